@@ -1,0 +1,62 @@
+# The two commands of the README: `make run` and `make test`. Everything else is a helper of theirs.
+SHELL := /bin/bash
+JOBS ?= $(shell nproc)
+SAMPLE := data/samples/animals/animals.kibe
+OUT := build/out
+FUZZ_SECONDS ?= 300
+
+.PHONY: all deps build run test test-core fuzz fuzz-smoke bench clean
+
+all: build
+
+deps:
+	@scripts/setup-deps
+
+build/release/build.ninja: CMakeLists.txt
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTABRIX_TESTS=OFF -DTABRIX_BENCH=ON
+
+build: deps build/release/build.ninja
+	cmake --build build/release -j $(JOBS)
+
+run: build
+	@mkdir -p $(OUT)
+	build/release/src/cli/tabrix-cli check $(SAMPLE)
+	build/release/src/cli/tabrix-cli resave $(SAMPLE) $(OUT)/animals.kibe
+	@echo "The sample book was read and saved again as $(OUT)/animals.kibe"
+
+build/test/build.ninja: CMakeLists.txt
+	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTABRIX_SANITIZE=ON
+
+test-core: deps build/test/build.ninja
+	cmake --build build/test -j $(JOBS)
+	cd build/test && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	    ctest --output-on-failure -j $(JOBS)
+
+test: test-core
+	$(MAKE) --no-print-directory fuzz-smoke
+
+build/fuzz/build.ninja: CMakeLists.txt
+	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DTABRIX_SANITIZE=ON -DTABRIX_FUZZ=ON -DTABRIX_TESTS=OFF
+
+# Runs every fuzz target for FUZZ_SECONDS over a copy of its seed corpus; fails on a crash or a
+# sanitizer report.
+fuzz: deps build/fuzz/build.ninja
+	cmake --build build/fuzz -j $(JOBS)
+	@set -e; for f in build/fuzz/tests/fuzz/*_fuzzer; do \
+	    name=$$(basename $$f); corpus=build/fuzz/corpus/$$name; mkdir -p $$corpus; \
+	    cp -n tests/fuzz/corpus/$${name%_fuzzer}/* $$corpus/ 2>/dev/null || true; \
+	    echo "fuzzing $$name for $(FUZZ_SECONDS) s"; \
+	    $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=build/fuzz/ $$corpus \
+	        > build/fuzz/$$name.log 2>&1 || { tail -n 60 build/fuzz/$$name.log; exit 1; }; \
+	    grep -E "^(Done|stat::number_of_executed_units)" build/fuzz/$$name.log || true; \
+	done
+
+fuzz-smoke:
+	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60
+
+bench: build
+	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+
+clean:
+	rm -rf build

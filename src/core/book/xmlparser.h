@@ -1,0 +1,137 @@
+#pragma once
+// The book file's own small XML parser: turns a whole UTF-8 document held in memory into a tree of
+// nodes plus the data of the XML declaration, and raises EXMLException with a fixed English message
+// at the first error. It never writes XML.
+//
+// Two properties the book reader depends on: a text node's Value is the trimmed raw text with its
+// entity references still encoded (the decoded text is its Name), and attribute values are stored
+// raw, exactly as written between the quotes.
+
+#include <cstdint>
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tabrix::xml {
+
+class EXMLException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class NodeKind : uint8_t { Element = 0, Comment = 1, Text = 2, CData = 3, ProcessingInstruction = 4 };
+
+struct TXMLAttribute {
+    std::string Name;
+    std::string Value; // raw, as written between the quotes
+};
+
+class TXMLAttributes {
+public:
+    int Count() const { return static_cast<int>(items_.size()); }
+    const TXMLAttribute& Item(int i) const { return items_[i]; }
+    // The attribute of that name, or nullptr.
+    const TXMLAttribute* Find(std::string_view name) const;
+    // Appends an attribute; an empty name raises "Attribute's name is empty.", a name already in the
+    // list "Attribute %s already used.".
+    void Add(std::string name, std::string value);
+    void Clear() { items_.clear(); }
+
+private:
+    std::vector<TXMLAttribute> items_;
+};
+
+class TXMLNode;
+
+// An ordered list of nodes and the node that owns it (nullptr for the document's top level).
+class TXMLNodes {
+public:
+    int Count() const { return static_cast<int>(items_.size()); }
+    TXMLNode* Item(int i) const { return items_[i]; }
+    TXMLNode* Owner() const { return owner_; }
+
+private:
+    friend class TXMLDoc;
+    friend class TXMLNode;
+    std::vector<TXMLNode*> items_;
+    TXMLNode* owner_ = nullptr;
+};
+
+class TXMLNode {
+public:
+    NodeKind Kind() const { return kind_; }
+    // Element: tag name; text: decoded text; CDATA: content; comment: content; PI: target.
+    const std::string& Name() const { return name_; }
+    // Text: trimmed raw text; PI: the instruction's content; empty for the other kinds.
+    const std::string& Value() const { return value_; }
+    int ChildCount() const { return children_.Count(); }
+    // Child i (from 0), or nullptr when i is out of range.
+    TXMLNode* Child(int i) const;
+    const TXMLNodes& Children() const { return children_; }
+    bool HasAttributes() const { return kind_ != NodeKind::Text && attributes_.Count() > 0; }
+    const TXMLAttributes& Attributes() const { return attributes_; }
+    TXMLAttributes& Attributes() { return attributes_; }
+    // The list that holds the node.
+    TXMLNodes* OwnerList() const { return ownerList_; }
+
+    // Set name and value with the checks of the node's kind (comment, CDATA, PI target, text decoding).
+    void SetName(std::string name);
+    void SetValue(std::string value);
+
+    // Creates a child of that kind, appended to the children; the node belongs to the document.
+    TXMLNode* AddChild(NodeKind kind);
+
+private:
+    friend class TXMLDoc;
+    explicit TXMLNode(class TXMLDoc* doc, NodeKind kind) : doc_(doc), kind_(kind) {}
+    TXMLDoc* doc_;
+    NodeKind kind_;
+    std::string name_;
+    std::string value_;
+    TXMLAttributes attributes_;
+    TXMLNodes children_;
+    TXMLNodes* ownerList_ = nullptr;
+};
+
+class TXMLDeclaration {
+public:
+    const std::string& Version() const { return version_; }
+    const std::string& Encoding() const { return encoding_; }
+    const std::string& Standalone() const { return standalone_; }
+    // Setters check what they store (see the messages of EXMLException).
+    void SetVersion(std::string v);
+    void SetEncoding(std::string e);
+    void SetStandalone(std::string s);
+    void Clear();
+
+private:
+    std::string version_, encoding_, standalone_;
+};
+
+class TXMLDoc {
+public:
+    TXMLDoc() = default;
+    TXMLDoc(const TXMLDoc&) = delete;
+    TXMLDoc& operator=(const TXMLDoc&) = delete;
+
+    // Parses text into the document. On error the document is cleared and EXMLException propagates.
+    // Deep nesting never overflows the stack: parsing and freeing do not recurse.
+    void LoadFromText(std::string_view text);
+    void Clear();
+
+    const TXMLDeclaration& Declaration() const { return declaration_; }
+    const TXMLNodes& Nodes() const { return nodes_; }
+
+private:
+    friend class TXMLNode;
+    TXMLNode* newNode(NodeKind kind);
+
+    TXMLDeclaration declaration_;
+    TXMLNodes nodes_;
+    std::deque<TXMLNode> arena_; // every node of the tree; freed in one go, without recursion
+    // Parser state lives in the implementation file.
+};
+
+} // namespace tabrix::xml

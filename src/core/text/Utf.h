@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace tabrix {
+
+// UTF-8 to UTF-16. Malformed bytes become U+FFFD.
+std::u16string utf8ToUtf16(std::string_view s);
+// UTF-16 to UTF-8. An unpaired surrogate becomes U+FFFD.
+std::string utf16ToUtf8(std::u16string_view s);
+// Each byte of an ISO-8859-1 text to its UTF-8 form.
+std::string latin1ToUtf8(std::string_view s);
+// Appends the UTF-8 bytes of one code point (U+FFFD for values outside Unicode or surrogates).
+void appendUtf8(std::string& out, char32_t cp);
+
+} // namespace tabrix
