@@ -1,0 +1,233 @@
+#include "book/BookWriter.h"
+
+#include "book/BookLines.h"
+#include "book/PageMedia.h"
+#include "book/PageWriter.h"
+#include "util/FileIO.h"
+#include "util/Paths.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace tabrix {
+
+using booklines::element;
+using booklines::escaped;
+using booklines::Line;
+
+std::string EscapeText(std::string_view s) {
+    // One pass gives the same text as the five replacements in turn, the ampersand first.
+    std::string out;
+    out.reserve(s.size() + s.size() / 8);
+    for (char c : s) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '\'':
+            out += "&apos;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        default:
+            out += c;
+            break;
+        }
+    }
+    return out;
+}
+
+std::string UnescapeText(std::string_view s) {
+    // In turn, the ampersand last: "&amp;lt;" comes back as "&lt;", not as "<".
+    std::string out = replaceAll(s, "&apos;", "'");
+    out = replaceAll(out, "&quot;", "\"");
+    out = replaceAll(out, "&lt;", "<");
+    out = replaceAll(out, "&gt;", ">");
+    return replaceAll(out, "&amp;", "&");
+}
+
+namespace {
+
+// The decimal text of a position edit: an empty edit counts 0, leading zeros go.
+std::string integerText(const std::string& edit) {
+    size_t first = edit.find_first_not_of(" \t");
+    size_t last = edit.find_last_not_of(" \t");
+    if (first == std::string::npos) return "0";
+    std::string_view digits(edit.data() + first, last - first + 1);
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    int32_t value = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || ec != std::errc{} || end != digits.data() + digits.size())
+        throw BookConversionError("\"" + edit + "\" is an invalid integer");
+    return std::to_string(value);
+}
+
+// What the file stores for a media reference. Web addresses stay as they are: they name no file of
+// the resources folder.
+std::string mediaRef(const BookFileFormat& f, const std::string& ref) {
+    if (!f.mediaName || ref.empty() || startsWith(ref, "http")) return ref;
+    return f.mediaName(ref);
+}
+
+void settingsLines(std::string& out, const BookSettings& st, const BookFileFormat& f, const std::string& posx,
+                   const std::string& posy) {
+    auto media = [&](const std::string& ref) { return escaped(mediaRef(f, ref)); };
+    auto optional = [&](int indent, std::string_view name, const std::string& value) {
+        if (!value.empty()) element(out, indent, name, escaped(value));
+    };
+    auto flag = [](bool on) { return on ? "1" : "0"; };
+
+    optional(8, "tag", st.tag);
+    if (!f.exported)
+        element(out, 10, "recursos", "$" + escaped(st.recursos));
+    else
+        optional(10, "recursos", f.exportedResourceFolder);
+    element(out, 8, "idioma", std::to_string(st.idioma));
+    element(out, 8, "licencia", escaped(st.licencia));
+
+    const std::vector<std::string>& attached = f.attachments ? *f.attachments : st.adxuntos;
+    if (!attached.empty()) {
+        std::string joined;
+        for (size_t i = 0; i < attached.size(); ++i) {
+            if (i > 0) joined += ',';
+            joined += media(attached[i]);
+        }
+        element(out, 8, "adxuntos", joined);
+    }
+    optional(8, "modo", st.modo);
+    optional(10, "corfondo", st.corfondo);
+    if (st.chbanda) optional(8, "corbanda", st.corbanda);
+    if (st.chbarra) optional(8, "cornavega", st.cornavega);
+    optional(8, "cormensaxes", st.cormensaxes);
+    optional(10, "cortexto", st.cortexto);
+    optional(10, "titulo", st.titulo);
+    optional(10, "subtitulo", st.subtitulo);
+    optional(10, "autor", st.autor);
+    optional(10, "iden", st.iden);
+
+    if (!st.logo.empty()) {
+        Line l(8, "logo");
+        if (!st.saltologo.empty()) l.attr("ir", escaped(st.saltologo)).raw(" ");
+        l.end(out, media(st.logo));
+    }
+    if (!st.imaxefondo.empty())
+        Line(10, "imaxefondo")
+            .attr("posx", posx)
+            .attr("posy", posy)
+            .attr("trans", escaped(st.trpf))
+            .end(out, media(st.imaxefondo));
+    if (!st.imbarra.empty()) Line(10, "imbarra").raw(" ").end(out, media(st.imbarra));
+
+    if (!st.aspectosup.empty()) {
+        Line(8, "aspectosup").raw(" ").end(out, media(st.aspectosup));
+        if (!st.aspectoinf.empty()) Line(8, "aspectoinf").raw(" ").end(out, media(st.aspectoinf));
+    } else if (!st.chskin1) {
+        const char* skin = st.chskin2 ? "2" : "0";
+        Line(8, "aspectosup").raw(" ").end(out, skin);
+        Line(8, "aspectoinf").raw(" ").end(out, skin);
+    }
+    if (!st.axuda.empty()) {
+        const bool address = st.axuda.find("http") != std::string::npos;
+        element(out, 8, "axuda", address ? escaped(st.axuda) : media(st.axuda));
+    }
+
+    if (st.pel) element(out, 10, "pel", "1");
+    element(out, 10, "informe", flag(st.informe));
+    element(out, 10, "botonson", flag(st.botonson));
+    element(out, 10, "maximizar", flag(st.maximizar));
+    element(out, 8, "desordenar", flag(st.desordenar));
+
+    if (!st.sonido.empty()) {
+        Line l(9, "sonido");
+        l.attr("nivel", escaped(st.sonvol));
+        if (st.chkrepiteson) l.raw(" modo=\"1\" ");
+        l.end(out, media(st.sonido));
+    }
+    auto message = [&](std::string_view name, const std::string& text, const std::string& sound, bool on) {
+        if (text.empty()) return;
+        Line l(8, name);
+        l.attr("son", media(sound));
+        if (on) l.raw(" modo=\"1\" ");
+        l.end(out, escaped(text));
+    };
+    message("correcto", st.correcto, st.benson, st.chkben);
+    message("incorrecto", st.incorrecto, st.malson, st.chkmal);
+
+    optional(8, "caracteres", st.caracteres);
+    if (st.chhorizontal)
+        element(out, 8, "modomenu", "1");
+    else if (st.chdereita)
+        element(out, 8, "modomenu", "2");
+    for (const MenuLink& link : st.liga)
+        if (!link.text.empty()) Line(8, "liga").attr("ir", escaped(link.target)).end(out, escaped(link.text));
+    optional(8, "final", st.final_);
+}
+
+} // namespace
+
+std::string bookFileText(Book& book, const BookFileFormat& format) {
+    BookSettings& st = book.settings;
+    // Converted before anything else, so that a failed save leaves the settings as they were.
+    std::string posx, posy;
+    if (!st.imaxefondo.empty()) {
+        posx = integerText(st.fondox);
+        posy = integerText(st.fondoy);
+    }
+    if (st.chkben && st.correcto.empty()) st.correcto = "CORRECTO";
+    if (st.chkmal && st.incorrecto.empty()) st.incorrecto = "INCORRECTO";
+
+    std::string out;
+    out += "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+    out += "<kib version=\"" + escaped(format.version) + "\">\n";
+    out += "    <config>\n";
+    settingsLines(out, st, format, posx, posy);
+    out += "    </config>\n";
+    out += "    <libro>\n";
+
+    // Records past the 99th are never part of a book, whatever the counter says.
+    const int last = std::min<int>(book.PageCount, kMaxPages);
+    for (int n = 1; n <= last; ++n) {
+        const PageRecord& live = book.record(n);
+        if (live[slot::Type].empty()) continue;
+        const int type = book.pageType(n);
+        // The escaped copy: the block reads and fills only this, never the live record.
+        PageRecord copy;
+        for (int k = 0; k < kSlotCount; ++k)
+            copy[k] = escaped(live[k]);
+        if (format.mediaName)
+            for (int k : mediaSlotsOfPage(type, live))
+                copy[k] = escaped(mediaRef(format, live[k]));
+        writePageBlock(out, n, type, copy, book.texts(n));
+    }
+
+    out += "    </libro>\n";
+    out += "</kib>\n";
+    return out;
+}
+
+SaveResult gardalocal(Book& book, const std::string& path) {
+    const std::string correcto = book.settings.correcto, incorrecto = book.settings.incorrecto;
+    std::string text;
+    try {
+        text = bookFileText(book);
+    } catch (const BookConversionError& e) {
+        return {SaveResult::Fault::Conversion, e.what()};
+    }
+    std::string reason = writeFileAtomic(path, text);
+    if (!reason.empty()) {
+        // Nothing was saved, so the book stays as it was.
+        book.settings.correcto = correcto;
+        book.settings.incorrecto = incorrecto;
+        return {SaveResult::Fault::Write, reason};
+    }
+    return {};
+}
+
+} // namespace tabrix
