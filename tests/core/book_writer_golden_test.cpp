@@ -16,13 +16,13 @@ namespace {
 
 // One page of the golden book: its type, the slots set ("a-b" a range, "k" one slot, each getting
 // the text "t<type>s<slot>"; "k=v" a given value) and its wide texts.
-struct PageSpec {
+struct GoldenPage {
     int type;
     const char* slots;
     std::vector<std::u16string> texts;
 };
 
-const std::vector<PageSpec> kAllTypes = {
+const std::vector<GoldenPage> kAllTypes = {
     {1, "2-9 19-22 14 33 31=1 32=1 34 35 36 37=1 38 39 40 41", {u"Choose the right answers"}},
     {2, "8 9 10 11 18 19 21=1 30=1 14 15=1 28 29 33", {u"A text <b>beside</b> the image"}},
     {3, "6 3 9=4 10=5 4 8=1", {}},
@@ -76,8 +76,8 @@ const std::vector<PageSpec> kAllTypes = {
     {51, "1 2 4 5 8=1 26=1 11=1", {}},
 };
 
-void setSlots(Book& b, int page, int type, const std::string& spec) {
-    std::istringstream in(spec);
+void setSlots(Book& b, int page, int type, const std::string& slots) {
+    std::istringstream in(slots);
     std::string token;
     while (in >> token) {
         const auto eq = token.find('=');
@@ -126,13 +126,13 @@ void expectGolden(const std::string& text, const char* name) {
 
 TEST(BookWriterGolden, OnePageOfEveryType) {
     Book b = newBook();
-    for (const PageSpec& spec : kAllTypes) {
+    for (const GoldenPage& golden : kAllTypes) {
         ASSERT_TRUE(b.paxinanova(1));
         const int page = b.CurrentPage;
-        b.at(page, 0) = std::to_string(spec.type);
-        setSlots(b, page, spec.type, spec.slots);
-        for (size_t i = 0; i < spec.texts.size(); ++i)
-            b.text(page, static_cast<int>(i)) = spec.texts[i];
+        b.at(page, 0) = std::to_string(golden.type);
+        setSlots(b, page, golden.type, golden.slots);
+        for (size_t i = 0; i < golden.texts.size(); ++i)
+            b.text(page, static_cast<int>(i)) = golden.texts[i];
     }
     ASSERT_EQ(b.PageCount, 51);
     const Book before = b;
