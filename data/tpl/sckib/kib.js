@@ -1,0 +1,364 @@
+/* The player of published KIB books: the one KIB object, the renderer registry, book data,
+   navigation, the book menu and the bridge to the SCORM script. Classic script, no modules:
+   published books are opened straight from file:// where modules are refused. */
+var KIB = (function () {
+    "use strict";
+
+    var K = {
+        version: "1.0",
+        renderers: {},   // JSON type name -> renderer
+        byNumber: {},    // page type number -> renderer
+        book: {},        // the book object of the page
+        pages: [],       // one entry per published page, in publishing order
+        order: [],       // reading order: indexes into pages (shuffled when the book asks for it)
+        current: -1,     // position in order; -1 is the cover
+        learner: "",
+        started: false
+    };
+
+    /* ---------- registry ---------- */
+
+    // A renderer lays out one JSON page type. Several page type numbers share a JSON name
+    // (e.g. "liga" is 9 and 28), so a renderer may say which number a page is with variant().
+    K.register = function (name, r) {
+        r.name = name;
+        r.types = r.types || [];
+        K.renderers[name] = r;
+        for (var i = 0; i < r.types.length; i++) K.byNumber[r.types[i]] = r;
+        return r;
+    };
+
+    K.rendererFor = function (props) {
+        return (props && K.renderers[props.type]) || null;
+    };
+
+    K.typeNumber = function (props) {
+        var r = K.rendererFor(props);
+        if (!r) return 0;
+        return r.variant ? r.variant(props) : r.types[0];
+    };
+
+    /* ---------- book data ---------- */
+
+    // The data blocks are JSON written by the publisher; a text slot that still holds a raw line
+    // break or tab would make the whole page unreadable, so such characters are escaped and the
+    // block parsed again before giving up.
+    K.parseData = function (text) {
+        text = (text || "").replace(/^\s+|\s+$/g, "");
+        if (!text) return null;
+        try {
+            return JSON.parse(text);
+        } catch (e) {
+            return JSON.parse(escapeControls(text));
+        }
+    };
+
+    function escapeControls(text) {
+        var out = "", inString = false, escaped = false;
+        for (var i = 0; i < text.length; i++) {
+            var c = text.charAt(i), code = text.charCodeAt(i);
+            if (inString) {
+                if (escaped) escaped = false;
+                else if (c === "\\") escaped = true;
+                else if (c === "\"") inString = false;
+                else if (code < 32) {
+                    c = code === 10 ? "\\n" : code === 13 ? "\\r" : code === 9 ? "\\t"
+                        : "\\u" + ("000" + code.toString(16)).slice(-4);
+                }
+            } else if (c === "\"") {
+                inString = true;
+            }
+            out += c;
+        }
+        return out;
+    }
+
+    // Splits a "||" joined item of the data into its fields.
+    K.fields = function (item) {
+        return String(item == null ? "" : item).split("||");
+    };
+
+    K.list = function (v) {
+        if (v == null || v === "") return [];
+        return Array.isArray(v) ? v : [v];
+    };
+
+    /* ---------- small pure helpers ---------- */
+
+    var entityBox = null;
+    // Texts carry HTML entities (the publisher writes apostrophes as &#39;); decode them for
+    // places that show plain text.
+    K.decode = function (s) {
+        s = String(s == null ? "" : s);
+        if (s.indexOf("&") < 0) return s;
+        if (!entityBox) entityBox = document.createElement("textarea");
+        entityBox.innerHTML = s;
+        return entityBox.value;
+    };
+
+    // A slot shown as plain text: entities decoded, the publisher's line breaks made spaces.
+    K.plain = function (s) {
+        return K.decode(String(s == null ? "" : s).replace(/<\/?br\s*\/?>/gi, " "));
+    };
+
+    // Colours are stored as six hexadecimal digits without "#"; anything else is not a colour.
+    K.colour = function (s) {
+        s = String(s || "").replace(/^#/, "");
+        return /^[0-9a-fA-F]{6}$/.test(s) ? "#" + s.toLowerCase() : "";
+    };
+
+    K.isDark = function (hex) {
+        var c = K.colour(hex);
+        if (!c) return false;
+        var r = parseInt(c.substr(1, 2), 16), g = parseInt(c.substr(3, 2), 16), b = parseInt(c.substr(5, 2), 16);
+        return (0.299 * r + 0.587 * g + 0.114 * b) < 140;
+    };
+
+    K.extension = function (ref) {
+        var name = String(ref || "").split(/[?#]/)[0];
+        var dot = name.lastIndexOf(".");
+        return dot < 0 ? "" : name.substr(dot + 1).toLowerCase();
+    };
+
+    K.mediaKind = function (ref) {
+        var ext = K.extension(ref);
+        if (/^(jpg|jpeg|gif|png|webp|svg|bmp)$/.test(ext)) return "image";
+        if (/^(mp3|acc|aac|ogg|oga|wav|m4a|opus)$/.test(ext)) return "sound";
+        if (/^(mp4|webm|wbm|ogv|flv|f4v|m4v)$/.test(ext)) return "video";
+        if (ext === "swf") return "flash";
+        return ext ? "file" : "";
+    };
+
+    // The same replacements the publisher applies to media file names, for the names the book
+    // object gives unsanitised (skins, bar image, attachments).
+    var SANITIZE = [
+        [" ", "_"], ["à", "_a"], ["á", "_a"], ["â", "_a"], ["ã", "_a"], ["ä", "_a"],
+        ["è", "_e"], ["é", "_e"], ["ê", "_e"], ["ë", "_e"], ["ì", "_i"], ["í", "_i"], ["î", "_i"],
+        ["ï", "_i"], ["ò", "_o"], ["ó", "_o"], ["ô", "_o"], ["õ", "_o"], ["ö", "_o"], ["ù", "_u"],
+        ["ú", "_u"], ["û", "_u"], ["ü", "uu"], ["À", "A"], ["Á", "A"], ["Â", "A"], ["Ã", "A"],
+        ["Ä", "A"], ["È", "E"], ["É", "E"], ["Ê", "E"], ["Ë", "E"], ["Ì", "I"], ["Í", "I"],
+        ["Î", "I"], ["Ò", "O"], ["Ó", "O"], ["Ô", "O"], ["Õ", "_O"], ["Ö", "_O"], ["Ù", "_U"],
+        ["Ú", "_U"], ["Û", "_U"], ["Ü", "UU"], ["ç", "cc"], ["Ç", "CC"], ["ñ", "nn"], ["Ñ", "NN"],
+        ["º", "_o"], ["ª", "_a"]
+    ];
+    K.sanitizeName = function (name) {
+        for (var i = 0; i < SANITIZE.length; i++) name = name.split(SANITIZE[i][0]).join(SANITIZE[i][1]);
+        return name;
+    };
+
+    // A bare file name from the book object lives in the resources folder.
+    K.bookMedia = function (name) {
+        name = String(name || "");
+        if (!name || /^\d+$/.test(name)) return "";
+        if (/^[a-z]+:/i.test(name) || name.indexOf("/") >= 0) return name;
+        var folder = K.book.recursos || "";
+        return (folder ? folder + "/" : "") + K.sanitizeName(name);
+    };
+
+    // Stable pseudo-random numbers, so a page looks the same every time it is opened.
+    K.random = function (seed) {
+        var s = (Number(seed) || 1) * 2654435761 % 4294967296;
+        return function () {
+            s = (s * 1664525 + 1013904223) % 4294967296;
+            return s / 4294967296;
+        };
+    };
+
+    K.shuffle = function (items, seed) {
+        var a = items.slice(), rnd = K.random(seed);
+        for (var i = a.length - 1; i > 0; i--) {
+            var j = Math.floor(rnd() * (i + 1)), t = a[i];
+            a[i] = a[j];
+            a[j] = t;
+        }
+        // A shuffle that leaves everything in place would give the answer away.
+        if (a.length > 1 && a.every(function (x, k) { return x === items[k]; })) a.push(a.shift());
+        return a;
+    };
+
+    /* ---------- interface texts ---------- */
+
+    K.t = function (key) {
+        var langs = K.lang || {};
+        var code = String(K.book.idioma || "ENG").toUpperCase();
+        var table = langs[code] || langs.ENG || {};
+        if (table[key] != null) return table[key];
+        var fallback = table._fallback && langs[table._fallback];
+        if (fallback && fallback[key] != null) return fallback[key];
+        return (langs.ENG && langs.ENG[key]) || key;
+    };
+
+    /* ---------- scoring totals and the SCORM bridge ---------- */
+
+    K.countActivities = function () {
+        return K.pages.filter(function (p) { return p.activity && p.activity.scored; }).length;
+    };
+
+    K.countSolved = function () {
+        return K.pages.filter(function (p) { return p.activity && p.activity.scored && p.activity.state === "solved"; }).length;
+    };
+
+    // The call the SCORM script makes into the player.
+    K.kib_dat = function (what, value) {
+        if (what === "get") {
+            if (value === "total_activ") return K.countActivities();
+            if (value === "total_ben") return K.countSolved();
+            if (value === "total_paxinas") return K.pages.length;
+            if (value === "nome_usuario") return K.learner;
+            return null;
+        }
+        if (what === "nome_usuario") {
+            K.learner = K.decode(value == null ? "" : String(value));
+            if (K.view) K.view.showLearner(K.learner);
+            return K.learner;
+        }
+        return null;
+    };
+
+    // Tells the SCORM script, when the page has one, what the reader does.
+    K.report = function (variable, value) {
+        if (typeof window.kib_sc !== "function") return;
+        try {
+            window.kib_sc(variable, value);
+        } catch (e) {
+            if (window.console) console.warn("kib_sc(" + variable + ") failed: " + e.message);
+        }
+    };
+
+    /* ---------- navigation ---------- */
+
+    K.pageCount = function () { return K.order.length; };
+
+    // Shows reading position pos (0-based; -1 the cover). Returns false when a page lock holds.
+    K.show = function (pos, force) {
+        var n = K.order.length;
+        if (pos < -1) pos = -1;
+        if (pos > n - 1) pos = n - 1;
+        if (!force && pos !== K.current && K.current >= 0) {
+            var here = K.pages[K.order[K.current]];
+            var act = here && here.activity;
+            if (act && act.interactive && act.state !== "solved") {
+                if (pos > K.current && act.props.dpasar === "1") return false;
+                if (pos < K.current && act.props.ipasar === "1") return false;
+            }
+        }
+        K.current = pos;
+        K.view.show(pos);
+        if (pos >= 0 && K.announced) K.report("paxina", pos + 1);
+        return true;
+    };
+
+    K.next = function () { return K.show(K.current + 1); };
+    K.previous = function () { return K.show(K.current - 1); };
+    K.first = function () { return K.show(0); };
+    K.last = function () { return K.show(K.order.length - 1); };
+    K.cover = function () { return K.show(-1); };
+
+    // Target of a menu entry, a link button or a "more" link: a page number jumps inside the
+    // book, anything else is an address opened beside the book.
+    K.salto = function (target) {
+        target = K.decode(String(target == null ? "" : target)).replace(/^\s+|\s+$/g, "");
+        if (!target) return;
+        if (/^\d+$/.test(target)) {
+            var number = parseInt(target, 10);
+            if (number === 0) return K.cover();
+            for (var i = 0; i < K.order.length; i++) {
+                if (K.pages[K.order[i]].number === number) return K.show(i);
+            }
+            return K.show(number - 1);
+        }
+        if (/^[+-]\d+$/.test(target)) return K.show(K.current + parseInt(target, 10));
+        if (/^javascript:/i.test(target)) return;
+        window.open(target, "_blank", "noopener");
+    };
+
+    /* ---------- start ---------- */
+
+    function readPages() {
+        var sections = document.querySelectorAll(".kib-page");
+        for (var i = 0; i < sections.length; i++) {
+            var section = sections[i], data = null, error = null;
+            var block = section.querySelector("script.kib-data");
+            try {
+                data = K.parseData(block ? block.textContent : "");
+            } catch (e) {
+                error = e;
+            }
+            var props = (data && data.properties) || {};
+            var fragment = section.querySelector(".kib-fragment");
+            K.pages.push({
+                index: i,
+                number: parseInt(props.id || section.getAttribute("data-page") || (i + 1), 10),
+                props: props,
+                section: section,
+                fragment: fragment,
+                error: error ? error.message : (data ? null : "no data"),
+                activity: null,
+                rendered: false
+            });
+        }
+    }
+
+    function readBook() {
+        var node = document.getElementById("kib-confkib");
+        try {
+            K.book = K.parseData(node ? node.textContent : "") || {};
+        } catch (e) {
+            K.book = {};
+            if (window.console) console.error("The book settings could not be read: " + e.message);
+        }
+    }
+
+    function shuffledOrder() {
+        var order = K.pages.map(function (p, i) { return i; });
+        if (K.book.desordenar !== "1" || order.length < 2) return order;
+        var a = order.slice();
+        for (var i = a.length - 1; i > 0; i--) {
+            var j = Math.floor(Math.random() * (i + 1)), t = a[i];
+            a[i] = a[j];
+            a[j] = t;
+        }
+        return a;
+    }
+
+    // Builds activities for every page at once, so the totals the SCORM script asks for are
+    // right before any page has been visited.
+    function createActivities() {
+        K.pages.forEach(function (page) {
+            page.activity = new K.Activity(page, K.rendererFor(page.props));
+        });
+    }
+
+    function announce() {
+        if (K.announced) return;
+        K.announced = true;
+        K.report("totalp", K.pages.length);
+        if (K.current >= 0) K.report("paxina", K.current + 1);
+    }
+
+    K.start = function () {
+        if (K.started) return;
+        K.started = true;
+        readBook();
+        readPages();
+        createActivities();
+        K.order = shuffledOrder();
+        K.view.build();
+        var start = -1;
+        if (K.book.npax) {
+            var wanted = parseInt(K.book.npax, 10);
+            if (wanted >= 1 && wanted <= K.order.length) start = wanted - 1;
+        }
+        var hash = /^#p(\d+)$/.exec(location.hash);
+        if (hash) start = Math.min(parseInt(hash[1], 10), K.order.length) - 1;
+        K.show(start, true);
+        // The SCORM script finds its API on load; tell it the page count only after that.
+        if (document.readyState === "complete") setTimeout(announce, 0);
+        else window.addEventListener("load", function () { setTimeout(announce, 0); });
+    };
+
+    return K;
+})();
+
+// The SCORM script and older books call these as globals.
+function kib_dat(what, value) { return KIB.kib_dat(what, value); }

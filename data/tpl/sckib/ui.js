@@ -1,0 +1,208 @@
+/* Building blocks the renderers lay pages out with: elements, rich texts, media, word chips,
+   answer blanks and a scaled stage for pages positioned in editor pixels. */
+(function (K) {
+    "use strict";
+
+    var ui = {};
+
+    ui.el = function (tag, cls, text) {
+        var e = document.createElement(tag);
+        if (cls) e.className = cls;
+        if (text != null && text !== "") e.textContent = K.plain(text);
+        return e;
+    };
+
+    ui.add = function (parent, child) {
+        if (child) parent.appendChild(child);
+        return child;
+    };
+
+    // Page texts are the editor's small HTML dialect: <font size> counts points, not the 1..7
+    // steps of HTML, and links to addresses should not replace the book.
+    ui.rich = function (html, cls) {
+        var box = ui.el("div", "kib-rich" + (cls ? " " + cls : ""));
+        ui.setRich(box, html);
+        return box;
+    };
+
+    ui.setRich = function (box, html) {
+        var t = document.createElement("template");
+        t.innerHTML = String(html == null ? "" : html);
+        ui.clean(t.content);
+        box.textContent = "";
+        box.appendChild(t.content);
+        return box;
+    };
+
+    // Makes author HTML safe to show and fits the editor's dialect to the browser.
+    ui.clean = function (root, keepEmbeds) {
+        var bad = root.querySelectorAll(keepEmbeds ? "script, style, link, meta, base, form"
+                                                   : "script, style, iframe, object, embed, link, meta, base, form");
+        for (var i = 0; i < bad.length; i++) bad[i].parentNode.removeChild(bad[i]);
+        var all = root.querySelectorAll("*");
+        for (var j = 0; j < all.length; j++) {
+            var node = all[j];
+            for (var a = node.attributes.length - 1; a >= 0; a--) {
+                var name = node.attributes[a].name.toLowerCase(), value = node.attributes[a].value;
+                if (name.indexOf("on") === 0) node.removeAttribute(name);
+                else if ((name === "href" || name === "src") && /^\s*javascript:/i.test(value)
+                         && !/^\s*javascript:\s*(KIB\.salto\(|;?\s*$)/.test(value)) node.removeAttribute(name);
+            }
+            if (node.tagName === "FONT") fixFont(node);
+            if (node.tagName === "A" && /^\s*(https?:|mailto:|www\.)/i.test(node.getAttribute("href") || "")) {
+                node.setAttribute("target", "_blank");
+                node.setAttribute("rel", "noopener");
+            }
+        }
+        return root;
+    };
+
+    function fixFont(node) {
+        var size = parseFloat(node.getAttribute("size"));
+        if (size > 7) {
+            node.removeAttribute("size");
+            node.style.fontSize = (size / 12).toFixed(3).replace(/\.?0+$/, "") + "em";
+        }
+        var face = node.getAttribute("face");
+        if (face) {
+            node.removeAttribute("face");
+            node.style.fontFamily = "\"" + face.replace(/"/g, "") + "\", var(--kib-font)";
+        }
+    }
+
+    ui.image = function (src, alt, cls) {
+        if (!src) return null;
+        var fig = ui.el("figure", "kib-figure" + (cls ? " " + cls : ""));
+        var img = ui.el("img");
+        img.src = src;
+        img.alt = K.decode(alt || "");
+        img.decoding = "async";
+        img.addEventListener("error", function () {
+            fig.classList.add("kib-missing");
+            fig.setAttribute("data-missing", src.split("/").pop());
+        });
+        fig.appendChild(img);
+        return fig;
+    };
+
+    ui.audio = function (src, label) {
+        if (!src) return null;
+        var wrap = ui.el("div", "kib-audio");
+        if (label) wrap.appendChild(ui.el("span", "kib-audio-label", label));
+        var a = ui.el("audio");
+        a.controls = true;
+        a.preload = "none";
+        a.src = src;
+        a.setAttribute("aria-label", label ? K.decode(label) : K.t("sound"));
+        wrap.appendChild(a);
+        return wrap;
+    };
+
+    ui.video = function (src) {
+        var v = ui.el("video", "kib-video");
+        v.controls = true;
+        v.preload = "metadata";
+        v.src = src;
+        return v;
+    };
+
+    // Any media reference, laid out by its kind.
+    ui.media = function (src, alt, cls) {
+        switch (K.mediaKind(src)) {
+        case "image": return ui.image(src, alt, cls);
+        case "sound": return ui.audio(src);
+        case "video": return ui.video(src);
+        case "": return null;
+        default:
+            var link = ui.el("a", "kib-file", src.split("/").pop());
+            link.href = src;
+            link.target = "_blank";
+            link.rel = "noopener";
+            return link;
+        }
+    };
+
+    ui.heading = function (text) {
+        return ui.el("h3", "kib-subhead", text);
+    };
+
+    ui.chips = function (words, cls) {
+        var box = ui.el("div", "kib-chips" + (cls ? " " + cls : ""));
+        words.forEach(function (w) {
+            if (w !== "" && w != null) box.appendChild(ui.el("span", "kib-chip", w));
+        });
+        return box;
+    };
+
+    // An empty answer field, as wide as the expected answer suggests. Read-only until the
+    // activity renderers take answers.
+    ui.blank = function (size, label) {
+        var input = ui.el("input", "kib-blank");
+        input.type = "text";
+        input.readOnly = true;
+        input.tabIndex = -1;
+        input.setAttribute("aria-label", label || K.t("answer"));
+        input.size = Math.max(4, Math.min(40, size || 8));
+        return input;
+    };
+
+    // Letter boxes for a word whose letters the reader finds (secret word, pyramid).
+    ui.letterBoxes = function (count, cls) {
+        var row = ui.el("div", "kib-letters" + (cls ? " " + cls : ""));
+        for (var i = 0; i < count; i++) row.appendChild(ui.el("span", "kib-letter"));
+        return row;
+    };
+
+    ui.grid = function (cls) {
+        return ui.el("div", "kib-grid" + (cls ? " " + cls : ""));
+    };
+
+    // A card: optional media on top, then a caption.
+    ui.card = function (media, caption, cls) {
+        var card = ui.el("div", "kib-card" + (cls ? " " + cls : ""));
+        if (media) card.appendChild(media);
+        if (caption != null && caption !== "") card.appendChild(ui.el("div", "kib-caption", caption));
+        return card;
+    };
+
+    ui.note = function (text) {
+        return ui.el("p", "kib-note", text);
+    };
+
+    ui.button = function (label, onclick, cls) {
+        var b = ui.el("button", "kib-button" + (cls ? " " + cls : ""), label);
+        b.type = "button";
+        if (onclick) b.addEventListener("click", onclick);
+        return b;
+    };
+
+    // A box of fixed editor pixels (the editor places some things by x and y) scaled down to
+    // the width available, never up.
+    ui.stage = function (width, height) {
+        var outer = ui.el("div", "kib-stage");
+        var inner = ui.el("div", "kib-stage-inner");
+        inner.style.width = width + "px";
+        inner.style.height = height + "px";
+        outer.appendChild(inner);
+        function fit() {
+            var avail = outer.clientWidth || width;
+            var scale = Math.min(1, avail / width);
+            inner.style.transform = scale < 1 ? "scale(" + scale + ")" : "";
+            outer.style.height = Math.ceil(height * scale) + "px";
+        }
+        if (window.ResizeObserver) new ResizeObserver(fit).observe(outer);
+        else window.addEventListener("resize", fit);
+        outer.fit = fit;
+        outer.inner = inner;
+        return outer;
+    };
+
+    ui.place = function (node, x, y) {
+        node.style.position = "absolute";
+        node.style.left = (parseInt(x, 10) || 0) + "px";
+        node.style.top = (parseInt(y, 10) || 0) + "px";
+        return node;
+    };
+
+    K.ui = ui;
+})(KIB);
