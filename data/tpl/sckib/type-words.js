@@ -172,9 +172,13 @@
             width = Math.max(width, (parseInt(f[1], 10) || 0) + 160);
             height = Math.max(height, (parseInt(f[2], 10) || 0) + 40);
         });
-        var stage = ui.stage(Math.max(width, 640), Math.max(height, 420));
+        var stage = ui.stage(Math.max(width, 320), Math.max(height, 120));
         if (pic) {
             ui.place(pic, picX, picY);
+            var img = pic.querySelector("img");
+            img.addEventListener("load", function () {
+                stage.grow((parseInt(picX, 10) || 0) + img.naturalWidth, (parseInt(picY, 10) || 0) + img.naturalHeight);
+            });
             pic.classList.add("kib-stage-picture");
             stage.inner.appendChild(pic);
         }

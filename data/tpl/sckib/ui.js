@@ -190,6 +190,14 @@
             inner.style.transform = scale < 1 ? "scale(" + scale + ")" : "";
             outer.style.height = Math.ceil(height * scale) + "px";
         }
+        // Grows the stage to hold a picture whose size is known only once it has loaded.
+        outer.grow = function (w, h) {
+            width = Math.max(width, w);
+            height = Math.max(height, h);
+            inner.style.width = width + "px";
+            inner.style.height = height + "px";
+            fit();
+        };
         if (window.ResizeObserver) new ResizeObserver(fit).observe(outer);
         else window.addEventListener("resize", fit);
         outer.fit = fit;

@@ -112,6 +112,7 @@
         var title = ui.el("div", "kib-band-title", K.book.titulo || document.title);
         band.appendChild(title);
         nodes.counter = ui.el("div", "kib-counter");
+        nodes.counter.id = "kib-counter";
         nodes.counter.setAttribute("aria-live", "polite");
         band.appendChild(nodes.counter);
         nodes.learner = ui.el("div", "kib-learner");

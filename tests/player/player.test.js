@@ -1,0 +1,214 @@
+// The player shows a published book from file:// with no network: cover, every page through
+// every way of navigating, pictures, the book menu, every page type, a phone screen.
+'use strict';
+
+const { describe, it, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('fs');
+const h = require('./helpers');
+const book = require('../fixtures/player/book');
+const allTypes = require('../fixtures/player/all-types');
+
+let browser;
+before(async () => { browser = await h.launch(); });
+after(async () => { await browser.close(); });
+
+const shown = (page) => page.evaluate(() => {
+    const s = document.querySelector('.kib-page:not([hidden])');
+    return s ? Number(s.getAttribute('data-page')) : 0;
+});
+
+describe('the fixture book', () => {
+    let pub;
+    before(() => { pub = h.publish(book); });
+    after(() => fs.rmSync(pub.dir, { recursive: true, force: true }));
+
+    it('opens on its cover with title, subtitle, author and logo', async () => {
+        const { page, problems } = await h.open(browser.context, pub.url);
+        assert.equal(await page.isVisible('#kib-cover'), true);
+        assert.equal(await page.textContent('.kib-title'), 'Around the house');
+        assert.equal(await page.textContent('.kib-subtitle'), 'A little book about home');
+        assert.equal(await page.textContent('.kib-author'), 'Ana Pereira');
+        const logo = await page.$eval('.kib-logo img', (i) => i.complete && i.naturalWidth);
+        assert.ok(logo > 0, 'logo loaded');
+        assert.equal(await page.$$eval('.kib-page:not([hidden])', (s) => s.length), 0);
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
+
+    it('reaches every page with the buttons and the keyboard, pictures loaded', async () => {
+        const { page, problems } = await h.open(browser.context, pub.url);
+        await page.click('#kib-start');
+        const n = book.pages.length;
+        for (let k = 1; k <= n; k++) {
+            assert.equal(await shown(page), k);
+            assert.equal(await page.textContent('#kib-counter'), `${k} / ${n}`);
+            for (const pic of await h.picturesOf(page)) assert.ok(pic.w > 0, `page ${k}: ${pic.src} not loaded`);
+            if (k < n) await page.click('#kib-next');
+        }
+        assert.equal(await page.isDisabled('#kib-next'), true);
+        assert.equal(await page.isDisabled('#kib-last'), true);
+        for (let k = n - 1; k >= 1; k--) {
+            await page.keyboard.press('ArrowLeft');
+            assert.equal(await shown(page), k);
+        }
+        await page.keyboard.press('ArrowLeft');
+        assert.equal(await page.isVisible('#kib-cover'), true, 'left of page 1 is the cover');
+        await page.keyboard.press('ArrowRight');
+        assert.equal(await shown(page), 1);
+        await page.keyboard.press('End');
+        assert.equal(await shown(page), n);
+        await page.click('#kib-first');
+        assert.equal(await shown(page), 1);
+        await page.click('#kib-last');
+        assert.equal(await shown(page), n);
+        await page.click('#kib-prev');
+        assert.equal(await shown(page), n - 1);
+        await page.selectOption('#kib-jump', '3');
+        assert.equal(await shown(page), 4);
+        await page.click('#kib-home');
+        assert.equal(await page.isVisible('#kib-cover'), true);
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
+
+    it('jumps through the book menu and the pages\' own links', async () => {
+        const { page, problems } = await h.open(browser.context, pub.url);
+        assert.equal(await page.isVisible('#kib-menu'), false, 'the menu waits for its button');
+        await page.click('#kib-menu-toggle');
+        assert.equal(await page.getAttribute('#kib-menu-toggle', 'aria-expanded'), 'true');
+        await page.click('#kib-menu >> text=Gallery');
+        assert.equal(await shown(page), 3);
+        assert.equal(await page.isVisible('#kib-menu'), false, 'a chosen entry closes the menu');
+        await page.click('#kib-menu-toggle');
+        await page.click('#kib-menu >> text=Clock');
+        assert.equal(await shown(page), 6);
+        await page.click('#kib-menu-toggle');
+        await page.keyboard.press('Escape');
+        assert.equal(await page.isVisible('#kib-menu'), false);
+        // The template page's button goes back to page 1; the menu page switches its tabs.
+        await page.evaluate(() => KIB.salto('7'));
+        await page.click('.kib-page:not([hidden]) >> text=Back to the start');
+        assert.equal(await shown(page), 1);
+        await page.evaluate(() => KIB.salto('4'));
+        assert.equal(await page.isVisible('text=The sun shines in the sky.'), true);
+        await page.click('.clmenu-bottab >> text=Garden');
+        assert.equal(await page.isVisible('text=Trees grow in the garden.'), true);
+        assert.equal(await page.isVisible('text=The sun shines in the sky.'), false);
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
+
+    it('shows page header, footer, sound and texts with their escapes undone', async () => {
+        const { page, problems } = await h.open(browser.context, pub.url + '#p1');
+        assert.equal(await shown(page), 1, 'a page address opens that page');
+        const sheet = '.kib-page:not([hidden]) ';
+        assert.equal(await page.textContent(sheet + '.kib-page-head'), 'Welcome to the house');
+        assert.equal(await page.textContent(sheet + '.kib-page-foot'), 'Ana said "come in" and opened the door.');
+        assert.equal(await page.getAttribute(sheet + '.kib-page-sound audio', 'src'), 'recursos/bell.ogg');
+        assert.match(await page.textContent(sheet + '.cltexto-tx'), /This is Ana's house\.\s*It has a red roof/);
+        // The editor's <font size="14"> counts points; it must not become HTML's huge size 7.
+        const size = await page.$eval(sheet + '.cltexto-tx font', (f) => parseFloat(getComputedStyle(f).fontSize));
+        assert.ok(size > 16 && size < 26, `font size ${size}`);
+        await page.evaluate(() => KIB.salto('2'));
+        assert.deepEqual(await page.$$eval(sheet + '.kib-option-text', (o) => o.map((x) => x.textContent)),
+                         ['The fish', 'The tree', 'The sun']);
+        assert.equal(await page.getAttribute(sheet + '.kib-page-image img', 'alt'), 'A fish');
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
+
+    it('takes the colours of the book object', async () => {
+        const coloured = { ...book, book: book.book.replace('"corfondo":"FFFFFF"', '"corfondo":"FFF7E0","corbanda":"7A1F1F","cornavega":"203040"')
+            .replace('"cortexto":"1D2733"', '"cortexto":"2A3B1C"') };
+        const p2 = h.publish(coloured);
+        const { page, problems } = await h.open(browser.context, p2.url);
+        const look = await page.evaluate(() => ({
+            band: getComputedStyle(document.querySelector('.kib-band')).backgroundColor,
+            bandText: getComputedStyle(document.querySelector('.kib-band')).color,
+            nav: getComputedStyle(document.querySelector('.kib-nav')).backgroundColor,
+            sheet: getComputedStyle(document.querySelector('.kib-cover-card')).backgroundColor,
+            text: getComputedStyle(document.querySelector('.kib-title')).color,
+        }));
+        assert.deepEqual(look, { band: 'rgb(122, 31, 31)', bandText: 'rgb(255, 255, 255)', nav: 'rgb(32, 48, 64)',
+                                 sheet: 'rgb(255, 247, 224)', text: 'rgb(42, 59, 28)' });
+        assert.deepEqual(problems, []);
+        await page.close();
+        fs.rmSync(p2.dir, { recursive: true, force: true });
+    });
+
+    it('fits a phone screen without sideways scrolling', async () => {
+        const { page, problems } = await h.open(browser.context, pub.url, { width: 360, height: 740 });
+        for (let pos = -1; pos < book.pages.length; pos++) {
+            await page.evaluate((p) => KIB.show(p), pos);
+            await h.picturesOf(page);
+            const wide = await page.evaluate(() => document.documentElement.scrollWidth);
+            assert.ok(wide <= 360, `position ${pos}: ${wide}px wide`);
+        }
+        assert.equal(await page.isVisible('#kib-next'), true);
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
+});
+
+describe('every page type', () => {
+    let pub;
+    before(() => { pub = h.publish(allTypes); });
+    after(() => fs.rmSync(pub.dir, { recursive: true, force: true }));
+
+    for (const [label, viewport] of [['desktop', null], ['phone', { width: 375, height: 740 }]]) {
+        it(`lays out each of the 51 types on a ${label}`, async () => {
+            const { page, problems } = await h.open(browser.context, pub.url, viewport);
+            for (let k = 0; k < allTypes.pages.length; k++) {
+                await page.evaluate((p) => KIB.show(p), k);
+                const seen = await page.evaluate(() => {
+                    const s = document.querySelector('.kib-page:not([hidden])');
+                    const box = s.querySelector('.kib-activity');
+                    return { type: Number(s.getAttribute('data-type')), parts: box.children.length,
+                             note: !!box.querySelector('.kib-note') && box.textContent.includes('read'),
+                             wide: document.documentElement.scrollWidth };
+                });
+                const expected = allTypes.numbers[k];
+                assert.equal(seen.type, expected, `page ${k + 1}`);
+                assert.ok(seen.parts > 0, `type ${expected} shows nothing`);
+                assert.equal(seen.note, false, `type ${expected} failed to render`);
+                for (const pic of await h.picturesOf(page)) assert.ok(pic.w > 0, `type ${expected}: ${pic.src}`);
+                if (viewport) assert.ok(seen.wide <= viewport.width, `type ${expected}: ${seen.wide}px wide`);
+            }
+            assert.deepEqual(problems, []);
+            await page.close();
+        });
+    }
+
+    it('speaks the book\'s language', async () => {
+        const { page } = await h.open(browser.context, pub.url);
+        assert.equal(await page.getAttribute('#kib-next', 'aria-label'), 'Páxina seguinte');
+        assert.equal(await page.getAttribute('html', 'lang'), 'gl');
+        await page.close();
+    });
+});
+
+describe('damaged page data', () => {
+    it('reads a page whose text kept a raw line break, and isolates a page that cannot be read', async () => {
+        const damaged = {
+            ...book,
+            pages: [
+                { props: '{"properties": { "type":"texto","id":"1","txcabe":"Two\nlines","texto":"first\tsecond"}}', html: '' },
+                { props: '{"properties": { "type":"texto","id":"2","txcabe":"Broken", "texto":', html: '' },
+                { props: '{"properties": { "type":"nosuchtype","id":"3","txcabe":"Future page"}}', html: '' },
+            ],
+        };
+        const pub = h.publish(damaged);
+        const { page, problems } = await h.open(browser.context, pub.url + '#p1');
+        assert.equal(await page.textContent('.kib-page:not([hidden]) .kib-page-head'), 'Two\nlines');
+        await page.click('#kib-next');
+        assert.equal(await page.isVisible('.kib-page:not([hidden]) >> text=This page could not be read.'), true);
+        assert.equal(problems.length, 1, problems.join('\n'));
+        assert.match(problems[0], /Page 2 could not be read/);
+        await page.click('#kib-next');
+        assert.equal(await page.textContent('.kib-page:not([hidden]) .kib-page-head'), 'Future page');
+        assert.equal(await page.isVisible('.kib-page:not([hidden]) >> text=This kind of page cannot be shown here.'), true);
+        await page.close();
+        fs.rmSync(pub.dir, { recursive: true, force: true });
+    });
+});
