@@ -5,7 +5,7 @@ SAMPLE := data/samples/animals/animals.kibe
 OUT := build/out
 FUZZ_SECONDS ?= 300
 
-.PHONY: all deps build run test test-core fuzz fuzz-smoke bench clean
+.PHONY: all deps build run test test-core test-player fuzz fuzz-smoke bench clean
 
 all: build
 
@@ -32,7 +32,10 @@ test-core: deps build/test/build.ninja
 	cd build/test && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	    ctest --output-on-failure -j $(JOBS)
 
-test: test-core
+test-player: deps
+	node --test tests/player/
+
+test: test-core test-player
 	$(MAKE) --no-print-directory fuzz-smoke
 
 build/fuzz/build.ninja: CMakeLists.txt

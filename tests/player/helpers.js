@@ -61,7 +61,7 @@ function publish(fixture, options = {}) {
     const html = expandTemplate(template, { ...fixture, scorm: !!options.scorm });
     copyFolder(path.join(TPL, 'sckib'), path.join(dir, 'sckib'));
     if (fixture.media) copyFolder(fixture.media, path.join(dir, 'recursos'));
-    if (options.scorm) fs.copyFileSync(SCORM_SCRIPT, path.join(dir, 'scormkib.js'));
+    if (options.scorm) fs.copyFileSync(options.scormScript || SCORM_SCRIPT, path.join(dir, 'scormkib.js'));
     const page = path.join(dir, 'book.html');
     fs.writeFileSync(page, html);
     return { dir, page, url: 'file://' + page };
