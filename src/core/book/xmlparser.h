@@ -7,8 +7,8 @@
 // entity references still encoded (the decoded text is its Name), and attribute values are stored
 // raw, exactly as written between the quotes.
 
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,8 +16,10 @@
 
 namespace tabrix::xml {
 
+class TXMLDocParser; // the scanner behind TXMLDoc::LoadFromText
+
 class EXMLException : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -29,7 +31,7 @@ struct TXMLAttribute {
 };
 
 class TXMLAttributes {
-public:
+  public:
     int Count() const { return static_cast<int>(items_.size()); }
     const TXMLAttribute& Item(int i) const { return items_[i]; }
     // The attribute of that name, or nullptr.
@@ -39,7 +41,8 @@ public:
     void Add(std::string name, std::string value);
     void Clear() { items_.clear(); }
 
-private:
+  private:
+    friend class TXMLDocParser;
     std::vector<TXMLAttribute> items_;
 };
 
@@ -47,28 +50,29 @@ class TXMLNode;
 
 // An ordered list of nodes and the node that owns it (nullptr for the document's top level).
 class TXMLNodes {
-public:
+  public:
     int Count() const { return static_cast<int>(items_.size()); }
     TXMLNode* Item(int i) const { return items_[i]; }
     TXMLNode* Owner() const { return owner_; }
 
-private:
+  private:
     friend class TXMLDoc;
     friend class TXMLNode;
+    friend class TXMLDocParser;
     std::vector<TXMLNode*> items_;
     TXMLNode* owner_ = nullptr;
 };
 
 class TXMLNode {
-public:
+  public:
     NodeKind Kind() const { return kind_; }
     // Element: tag name; text: decoded text; CDATA: content; comment: content; PI: target.
-    const std::string& Name() const { return name_; }
+    const std::string& Name() const { return nameIsValue_ ? value_ : name_; }
     // Text: trimmed raw text; PI: the instruction's content; empty for the other kinds.
     const std::string& Value() const { return value_; }
     int ChildCount() const { return children_.Count(); }
     // Child i (from 0), or nullptr when i is out of range.
-    TXMLNode* Child(int i) const;
+    TXMLNode* Child(int i) const { return i >= 0 && i < children_.Count() ? children_.items_[i] : nullptr; }
     const TXMLNodes& Children() const { return children_; }
     bool HasAttributes() const { return kind_ != NodeKind::Text && attributes_.Count() > 0; }
     const TXMLAttributes& Attributes() const { return attributes_; }
@@ -83,11 +87,17 @@ public:
     // Creates a child of that kind, appended to the children; the node belongs to the document.
     TXMLNode* AddChild(NodeKind kind);
 
-private:
+  private:
     friend class TXMLDoc;
-    explicit TXMLNode(class TXMLDoc* doc, NodeKind kind) : doc_(doc), kind_(kind) {}
+    friend class TXMLDocParser;
+    TXMLNode(class TXMLDoc* doc, NodeKind kind, TXMLNodes* ownerList)
+        : doc_(doc), kind_(kind), ownerList_(ownerList) {
+        children_.owner_ = this;
+    }
     TXMLDoc* doc_;
     NodeKind kind_;
+    // A text without references decodes to itself: Name then shares value_ instead of holding a copy.
+    bool nameIsValue_ = false;
     std::string name_;
     std::string value_;
     TXMLAttributes attributes_;
@@ -96,7 +106,7 @@ private:
 };
 
 class TXMLDeclaration {
-public:
+  public:
     const std::string& Version() const { return version_; }
     const std::string& Encoding() const { return encoding_; }
     const std::string& Standalone() const { return standalone_; }
@@ -106,15 +116,16 @@ public:
     void SetStandalone(std::string s);
     void Clear();
 
-private:
+  private:
     std::string version_, encoding_, standalone_;
 };
 
 class TXMLDoc {
-public:
+  public:
     TXMLDoc() = default;
     TXMLDoc(const TXMLDoc&) = delete;
     TXMLDoc& operator=(const TXMLDoc&) = delete;
+    ~TXMLDoc();
 
     // Parses text into the document. On error the document is cleared and EXMLException propagates.
     // Deep nesting never overflows the stack: parsing and freeing do not recurse.
@@ -124,14 +135,22 @@ public:
     const TXMLDeclaration& Declaration() const { return declaration_; }
     const TXMLNodes& Nodes() const { return nodes_; }
 
-private:
+  private:
     friend class TXMLNode;
-    TXMLNode* newNode(NodeKind kind);
+    friend class TXMLDocParser;
+    TXMLNode* newNode(NodeKind kind, TXMLNodes* ownerList);
+
+    // Every node of the tree lives in these blocks, so the tree is freed block by block, never by
+    // walking it: a deeply nested document cannot exhaust the stack when it goes away.
+    struct NodeBlock {
+        TXMLNode* nodes;
+        std::size_t used;
+        std::size_t capacity;
+    };
 
     TXMLDeclaration declaration_;
     TXMLNodes nodes_;
-    std::deque<TXMLNode> arena_; // every node of the tree; freed in one go, without recursion
-    // Parser state lives in the implementation file.
+    std::vector<NodeBlock> blocks_;
 };
 
 } // namespace tabrix::xml
