@@ -219,10 +219,13 @@ void TXMLDocParser::openElement() {
         attrs_.emplace_back(name, value);
     }
     if (!attrs_.empty()) {
-        std::vector<TXMLAttribute>& items = e->attributes_.items_;
+        std::pmr::vector<TXMLAttribute>& items = e->attributes_.items_;
         items.reserve(attrs_.size());
-        for (const auto& [name, value] : attrs_)
-            items.push_back(TXMLAttribute{std::string(name), std::string(value)});
+        for (const auto& [name, value] : attrs_) {
+            TXMLAttribute& a = items.emplace_back();
+            a.Name.assign(name);
+            a.Value.assign(value);
+        }
     }
 
     if (at("/>")) {
@@ -261,6 +264,10 @@ bool TXMLDocParser::attributeUsed(std::string_view name) {
 }
 
 void TXMLDocParser::parseText() {
+    // Most text between tags is indentation: skip it before searching for the next tag.
+    while (p_ < end_ && static_cast<unsigned char>(*p_) <= 32)
+        ++p_;
+    if (p_ == end_ || *p_ == '<') return;
     const char* s = p_;
     const void* lt = std::memchr(p_, '<', static_cast<std::size_t>(end_ - p_));
     const char* e = lt ? static_cast<const char*>(lt) : end_;
@@ -272,7 +279,9 @@ void TXMLDocParser::parseText() {
     if (s == e) return;
     TXMLNode* t = add(NodeKind::Text);
     t->value_.assign(s, static_cast<std::size_t>(e - s));
-    t->nameIsValue_ = !decodeReferences(t->value_, t->name_);
+    // The references are checked now; the decoded Name is built only if someone asks for it.
+    const bool hasReferences = decodeReferences(t->value_, nullptr);
+    t->nameFrom_ = hasReferences ? TXMLNode::NameFrom::DecodeValue : TXMLNode::NameFrom::Value;
 }
 
 void TXMLDocParser::parseCData() {

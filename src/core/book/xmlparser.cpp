@@ -50,11 +50,11 @@ bool isAsciiLetter(char c) {
 
 } // namespace
 
-bool decodeReferences(std::string_view raw, std::string& out) {
+bool decodeReferences(std::string_view raw, std::string* out) {
     const char* s = raw.data();
     const std::size_t n = raw.size();
     if (n == 0 || !std::memchr(s, '&', n)) return false;
-    out.reserve(out.size() + n);
+    if (out) out->reserve(out->size() + n);
     std::size_t i = 0;
     // The first ";" after the current ampersand. Remembered between ampersands so that a long run of
     // ampersands without any ";" costs one scan, not one scan each.
@@ -63,13 +63,17 @@ bool decodeReferences(std::string_view raw, std::string& out) {
     for (;;) {
         const char* a = static_cast<const char*>(std::memchr(s + i, '&', n - i));
         if (!a) {
-            out.append(s + i, n - i);
+            if (out) out->append(s + i, n - i);
             return true;
         }
         const std::size_t amp = static_cast<std::size_t>(a - s);
-        out.append(s + i, amp - i);
+        if (out) out->append(s + i, amp - i);
         if (!noSemi && semi <= amp) {
-            const void* f = std::memchr(s + amp + 1, ';', n - amp - 1);
+            // A well-formed reference runs straight to its ";": look there before searching.
+            std::size_t j = amp + 1;
+            while (j < n && (isNameByte(s[j]) || s[j] == '#'))
+                ++j;
+            const void* f = j < n && s[j] == ';' ? s + j : std::memchr(s + j, ';', n - j);
             if (f)
                 semi = static_cast<std::size_t>(static_cast<const char*>(f) - s);
             else
@@ -91,15 +95,17 @@ bool decodeReferences(std::string_view raw, std::string& out) {
             }
             if (j == first) fail(msg::ReferenceName);
             if (j >= n || s[j] != ';') fail(msg::ReferenceEnd);
-            appendUtf8(out, cp);
+            if (out) appendUtf8(*out, cp);
             i = j + 1;
         } else {
             const std::string_view name(s + amp + 1, semi - amp - 1);
             if (!isValidName(name)) fail(msg::ReferenceName);
-            if (char c = predefinedEntity(name))
-                out += c;
-            else
-                out.append(s + amp, semi - amp + 1); // unknown entities stay as written
+            if (out) {
+                if (char c = predefinedEntity(name))
+                    *out += c;
+                else
+                    out->append(s + amp, semi - amp + 1); // unknown entities stay as written
+            }
             i = semi + 1;
         }
     }
@@ -137,17 +143,29 @@ void TXMLNode::SetName(std::string name) {
         break;
     }
     name_ = std::move(name);
-    nameIsValue_ = false;
+    nameFrom_ = NameFrom::Name;
 }
 
 void TXMLNode::SetValue(std::string value) {
     if (kind_ == NodeKind::Text) {
-        std::string decoded;
-        const bool hasReferences = decodeReferences(value, decoded);
-        name_ = hasReferences ? std::move(decoded) : std::string();
-        nameIsValue_ = !hasReferences;
+        const bool hasReferences = decodeReferences(value, nullptr); // raises before anything changes
+        name_.clear();
+        nameFrom_ = hasReferences ? NameFrom::DecodeValue : NameFrom::Value;
     }
     value_ = std::move(value);
+}
+
+TXMLNode::TXMLNode(TXMLDoc* doc, NodeKind kind, TXMLNodes* ownerList)
+    : doc_(doc), kind_(kind), attributes_(&doc->pool_), children_(&doc->pool_), ownerList_(ownerList) {
+    children_.owner_ = this;
+}
+
+const std::string& TXMLNode::decodedName() const {
+    // The references were checked when the value was set, so decoding cannot raise here.
+    name_.clear();
+    decodeReferences(value_, &name_);
+    nameFrom_ = NameFrom::Name;
+    return name_;
 }
 
 TXMLNode* TXMLNode::AddChild(NodeKind kind) {
@@ -188,32 +206,44 @@ void TXMLDeclaration::Clear() {
 
 // ---- document ----
 
+namespace {
+constexpr std::size_t nodesPerBlock = 256; // a block stays below the size the C library maps apart
+constexpr std::size_t keptNodeBlocks = 64; // what Clear keeps for the next document
+} // namespace
+
 TXMLDoc::~TXMLDoc() {
     Clear();
+    for (NodeBlock& b : blocks_)
+        ::operator delete(static_cast<void*>(b.nodes));
 }
 
 void TXMLDoc::Clear() {
     declaration_.Clear();
-    nodes_.items_.clear();
+    // The top-level list lets go of its pool memory before the pool is reset.
+    std::pmr::vector<TXMLNode*>(&pool_).swap(nodes_.items_);
     // Nodes only point at each other, they do not own each other: destroying them block by block
     // frees any tree, however deep, in constant stack space.
     for (NodeBlock& b : blocks_) {
         for (std::size_t i = 0; i < b.used; ++i)
             b.nodes[i].~TXMLNode();
-        ::operator delete(static_cast<void*>(b.nodes));
+        b.used = 0;
     }
-    blocks_.clear();
+    for (std::size_t i = keptNodeBlocks; i < blocks_.size(); ++i)
+        ::operator delete(static_cast<void*>(blocks_[i].nodes));
+    if (blocks_.size() > keptNodeBlocks) blocks_.resize(keptNodeBlocks);
+    currentBlock_ = 0;
+    pool_.reset();
 }
 
 TXMLNode* TXMLDoc::newNode(NodeKind kind, TXMLNodes* ownerList) {
-    if (blocks_.empty() || blocks_.back().used == blocks_.back().capacity) {
-        const std::size_t capacity =
-            blocks_.empty() ? 32 : std::min<std::size_t>(blocks_.back().capacity * 2, 4096);
-        blocks_.reserve(blocks_.size() + 1);
-        auto* mem = static_cast<TXMLNode*>(::operator new(capacity * sizeof(TXMLNode)));
-        blocks_.push_back(NodeBlock{mem, 0, capacity});
+    if (currentBlock_ < blocks_.size() && blocks_[currentBlock_].used == nodesPerBlock) ++currentBlock_;
+    if (currentBlock_ == blocks_.size()) {
+        // Room in the list first, so that a failed allocation leaks nothing.
+        if (blocks_.size() == blocks_.capacity()) blocks_.reserve(blocks_.size() * 2 + 16);
+        auto* mem = static_cast<TXMLNode*>(::operator new(nodesPerBlock * sizeof(TXMLNode)));
+        blocks_.push_back(NodeBlock{mem, 0});
     }
-    NodeBlock& b = blocks_.back();
+    NodeBlock& b = blocks_[currentBlock_];
     TXMLNode* n = new (b.nodes + b.used) TXMLNode(this, kind, ownerList);
     ++b.used;
     return n;

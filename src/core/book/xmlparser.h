@@ -7,8 +7,11 @@
 // entity references still encoded (the decoded text is its Name), and attribute values are stored
 // raw, exactly as written between the quotes.
 
+#include "book/XMLPool.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,6 +35,9 @@ struct TXMLAttribute {
 
 class TXMLAttributes {
   public:
+    TXMLAttributes() = default;
+    explicit TXMLAttributes(std::pmr::memory_resource* pool) : items_(pool) {}
+
     int Count() const { return static_cast<int>(items_.size()); }
     const TXMLAttribute& Item(int i) const { return items_[i]; }
     // The attribute of that name, or nullptr.
@@ -43,7 +49,7 @@ class TXMLAttributes {
 
   private:
     friend class TXMLDocParser;
-    std::vector<TXMLAttribute> items_;
+    std::pmr::vector<TXMLAttribute> items_;
 };
 
 class TXMLNode;
@@ -51,6 +57,9 @@ class TXMLNode;
 // An ordered list of nodes and the node that owns it (nullptr for the document's top level).
 class TXMLNodes {
   public:
+    TXMLNodes() = default;
+    explicit TXMLNodes(std::pmr::memory_resource* pool) : items_(pool) {}
+
     int Count() const { return static_cast<int>(items_.size()); }
     TXMLNode* Item(int i) const { return items_[i]; }
     TXMLNode* Owner() const { return owner_; }
@@ -59,7 +68,7 @@ class TXMLNodes {
     friend class TXMLDoc;
     friend class TXMLNode;
     friend class TXMLDocParser;
-    std::vector<TXMLNode*> items_;
+    std::pmr::vector<TXMLNode*> items_;
     TXMLNode* owner_ = nullptr;
 };
 
@@ -67,7 +76,11 @@ class TXMLNode {
   public:
     NodeKind Kind() const { return kind_; }
     // Element: tag name; text: decoded text; CDATA: content; comment: content; PI: target.
-    const std::string& Name() const { return nameIsValue_ ? value_ : name_; }
+    // A text's decoded form is built on first use (the book reader never asks for it), so one
+    // document must not be read from two threads at once.
+    const std::string& Name() const {
+        return nameFrom_ == NameFrom::Name ? name_ : nameFrom_ == NameFrom::Value ? value_ : decodedName();
+    }
     // Text: trimmed raw text; PI: the instruction's content; empty for the other kinds.
     const std::string& Value() const { return value_; }
     int ChildCount() const { return children_.Count(); }
@@ -90,15 +103,17 @@ class TXMLNode {
   private:
     friend class TXMLDoc;
     friend class TXMLDocParser;
-    TXMLNode(class TXMLDoc* doc, NodeKind kind, TXMLNodes* ownerList)
-        : doc_(doc), kind_(kind), ownerList_(ownerList) {
-        children_.owner_ = this;
-    }
+    TXMLNode(class TXMLDoc* doc, NodeKind kind, TXMLNodes* ownerList);
+    const std::string& decodedName() const;
+
+    // Where a text's Name comes from: a text without references decodes to itself and shares
+    // value_; one with references is decoded into name_ when first asked for.
+    enum class NameFrom : uint8_t { Name, Value, DecodeValue };
+
     TXMLDoc* doc_;
     NodeKind kind_;
-    // A text without references decodes to itself: Name then shares value_ instead of holding a copy.
-    bool nameIsValue_ = false;
-    std::string name_;
+    mutable NameFrom nameFrom_ = NameFrom::Name;
+    mutable std::string name_;
     std::string value_;
     TXMLAttributes attributes_;
     TXMLNodes children_;
@@ -122,7 +137,7 @@ class TXMLDeclaration {
 
 class TXMLDoc {
   public:
-    TXMLDoc() = default;
+    TXMLDoc() : nodes_(&pool_) {}
     TXMLDoc(const TXMLDoc&) = delete;
     TXMLDoc& operator=(const TXMLDoc&) = delete;
     ~TXMLDoc();
@@ -141,16 +156,20 @@ class TXMLDoc {
     TXMLNode* newNode(NodeKind kind, TXMLNodes* ownerList);
 
     // Every node of the tree lives in these blocks, so the tree is freed block by block, never by
-    // walking it: a deeply nested document cannot exhaust the stack when it goes away.
+    // walking it: a deeply nested document cannot exhaust the stack when it goes away. Clear keeps
+    // a few blocks for the next document.
     struct NodeBlock {
         TXMLNode* nodes;
         std::size_t used;
-        std::size_t capacity;
     };
 
+    // The child and attribute arrays of the tree are carved from this pool and given back all at
+    // once by Clear: thousands of small elements cost a few allocations, not thousands.
+    XMLPool pool_;
     TXMLDeclaration declaration_;
     TXMLNodes nodes_;
     std::vector<NodeBlock> blocks_;
+    std::size_t currentBlock_ = 0;
 };
 
 } // namespace tabrix::xml

@@ -87,8 +87,9 @@ inline bool isValidComment(std::string_view s) {
     return s.find("--") == std::string_view::npos && (s.empty() || s.back() != '-');
 }
 
-// Decodes the references of a raw text into out (appended). Returns false, leaving out untouched,
-// when the text holds no ampersand and so decodes to itself. Raises the reference messages.
-bool decodeReferences(std::string_view raw, std::string& out);
+// Checks the references of a raw text, raising the reference messages, and when out is given
+// appends the decoded text to it. Returns false, without touching out, when the text holds no
+// ampersand and so decodes to itself.
+bool decodeReferences(std::string_view raw, std::string* out);
 
 } // namespace tabrix::xml
