@@ -29,8 +29,35 @@ std::string notCorrectMessage(const std::string& path);
 // an empty new book again. Never throws.
 ReadResult cargar(Book& book, const std::string& path, int languageIndex = 0);
 
+// How LoadItem reads a document: a full open takes pages 1..99 into records 1 onwards and reads the
+// settings; an import takes the user's range into the records after `fillIndex` and reads only the
+// resources folder of the other book.
+struct ReadMode {
+    bool fullOpen = true;
+    int firstPage = 1; // range of `paxina` elements, counted from 1 in document order
+    int lastPage = kMaxPages;
+    int fillIndex = 0;         // the record before the first one filled
+    int fillLimit = kMaxPages; // no record past this one is ever filled
+    std::string fileFolder;    // import: folder of the imported file, where its media names start
+};
+
+struct LoadOutcome {
+    int firstFilled = 0; // records firstFilled..lastFilled were filled (none when lastFilled < firstFilled)
+    int lastFilled = 0;
+    std::string readPrefix; // what was put in front of the media names of the file
+};
+
+// Reads a parsed book (its `kib` element) into the book. A full open sets PageCount (at most 99) and
+// CurrentPage; an import leaves both to its caller. Nothing is read unless the root has an attribute
+// and a child. Any element or attribute it does not know is ignored; extra items of a page are dropped.
+LoadOutcome LoadItem(Book& book, const xml::TXMLNode& root, const ReadMode& mode);
+
+// How many pages LoadItem would take from first..last of a parsed book (at most 99).
+int pagesInRange(const xml::TXMLNode& root, int first, int last);
+
 // The proposal of a page import: the range 1..n, n being the number of children of the root's second
-// child (0 when the root has fewer than two children).
+// child (the `libro` of a saved book); 1..0 when the root has fewer than two children or the file is
+// no book. A file that cannot be read or parsed fails like an open.
 struct ImportProposal {
     ReadResult result;
     int first = 1;
@@ -38,13 +65,17 @@ struct ImportProposal {
 };
 ImportProposal paraengadir(const std::string& path);
 
-// Imports pages first..last (texts as typed in the range edits) of the file after the current page.
-// `last` comes back lowered when the book would pass 99 pages. An empty, inverted or non-numeric range
-// imports nothing and says why in `message` (ok false, detail empty).
+// Imports pages first..last (texts as typed in the range edits) of the file after the current page;
+// CurrentPage then points at the first imported page. Exactly the pages the file has in the range are
+// inserted, and no more than the book has room for (99 pages in all); `last` comes back as the last
+// page actually taken. An empty path does nothing (ok false, no message). An empty, inverted or
+// non-numeric range, a range the file has no pages in, a full book or a file that is no book imports
+// nothing and says why in `message` (ok false, detail empty). A file that cannot be read or parsed
+// fails like an open, with the parser's message in `detail`; the book is then unchanged.
 struct ImportResult {
     ReadResult result;
-    int imported = 0;  // pages inserted
-    int last = 0;      // the range's last page after the 99-page cut
+    int imported = 0; // pages inserted
+    int last = 0;     // the range's last page actually taken
 };
 ImportResult engadir(Book& book, const std::string& path, const std::string& first, const std::string& last);
 

@@ -1,0 +1,55 @@
+#pragma once
+// A fixed set of names mapped to small ids, built at compile time as an open-addressing hash table.
+// The reader looks up every element and attribute name of a book file; one hash and (almost always)
+// one comparison replace a chain of dozens of string compares.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace tabrix {
+
+constexpr uint32_t nameHash(std::string_view s) {
+    uint32_t h = 2166136261u;
+    for (char c : s)
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+
+struct NamedId {
+    std::string_view name;
+    int id;
+};
+
+// Size must be a power of two, comfortably above the number of names.
+template <size_t Size> class NameTable {
+    static_assert((Size & (Size - 1)) == 0, "NameTable size must be a power of two");
+
+  public:
+    template <size_t N> constexpr explicit NameTable(const std::array<NamedId, N>& names) {
+        static_assert(N < Size / 2, "NameTable too small for its names");
+        for (const NamedId& n : names) {
+            size_t i = nameHash(n.name) & (Size - 1);
+            while (!slots_[i].name.empty())
+                i = (i + 1) & (Size - 1);
+            slots_[i] = n;
+        }
+    }
+
+    // The id of name, or `missing` when the name is not in the table.
+    constexpr int find(std::string_view name, int missing = -1) const {
+        if (name.empty()) return missing;
+        size_t i = nameHash(name) & (Size - 1);
+        while (!slots_[i].name.empty()) {
+            if (slots_[i].name == name) return slots_[i].id;
+            i = (i + 1) & (Size - 1);
+        }
+        return missing;
+    }
+
+  private:
+    std::array<NamedId, Size> slots_{};
+};
+
+} // namespace tabrix

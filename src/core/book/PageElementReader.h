@@ -1,0 +1,44 @@
+#pragma once
+// Reads the child elements of one `paxina` of a book file into a page record and its texts.
+
+#include "book/Book.h"
+
+#include <string>
+#include <string_view>
+
+namespace tabrix::xml {
+class TXMLNode;
+}
+
+namespace tabrix::reader {
+
+// One reader per page: it keeps the running item counter A and button counter B of the page. Every
+// element fills the slots its name stands for, in document order, so later elements win; unknown
+// elements and attributes are ignored. Items past the last slot (41) or the last text (T5) are
+// dropped, whatever the file holds.
+class PageElementReader {
+  public:
+    PageElementReader(PageRecord& record, PageTexts& texts, const std::string& readPrefix)
+        : rec_(record), texts_(texts), readPrefix_(readPrefix) {}
+
+    void read(const xml::TXMLNode& e);
+
+  private:
+    void put(int k, std::string_view v);
+    // A media reference: ReadPrefix in front unless it is a web address.
+    void putMedia(int k, std::string_view v);
+    // The same, only when v is non-empty.
+    void putMediaIfAny(int k, std::string_view v);
+    void putText(int k, std::string_view text, bool prefixed);
+    void putWide(int t, std::u16string v);
+    void nextItem();
+    void nextButton();
+
+    PageRecord& rec_;
+    PageTexts& texts_;
+    const std::string& readPrefix_;
+    int a_ = 0; // item counter A
+    int b_ = 0; // button counter B
+};
+
+} // namespace tabrix::reader
