@@ -1,5 +1,8 @@
 #include "book/BookReader.h"
 #include "book/BookWriter.h"
+#include "book/ReaderText.h"
+#include "resources/FileKind.h"
+#include "util/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -572,4 +575,43 @@ TEST(BookReader, RoundTripThroughTheWriter) {
     EXPECT_EQ(b.text(2, 0), a.text(2, 0));
     EXPECT_EQ(b.record(3), a.record(3));
     EXPECT_EQ(b.text(3, 0), a.text(3, 0));
+}
+
+TEST(BookReaderText, UnescapeMatchesTheFiveReplacementsInOrder) {
+    auto sequential = [](std::string s) {
+        for (auto [from, to] :
+             {std::pair{"&apos;", "'"}, {"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}})
+            s = replaceAll(s, from, to);
+        return s;
+    };
+    const char* texts[] = {"",    "plain",        "&amp;lt;",  "&&lt;",        "a &amp; b &quot;c&quot;",
+                           "&",   "x&",           "&am",       "&amp;amp;",    "&apos;&quot;&lt;&gt;&amp;",
+                           "&lt", "&#38; &nbsp;", "&&&amp;&&", "&amp;quot;;&", "tail &gt"};
+    for (const char* t : texts) {
+        std::string s = t;
+        reader::unescapeInPlace(s);
+        EXPECT_EQ(s, sequential(t)) << t;
+    }
+}
+
+TEST(BookReaderText, MediaTestOfLongTextsAgreesWithFileKind) {
+    const char* texts[] = {"a.jpg",
+                           "x/a.JPEG",
+                           "foto.jpeg;*",
+                           "a.b/c",
+                           ".",
+                           "a.",
+                           "son.mp3",
+                           "v.webm",
+                           "doc.html",
+                           "p.pn",
+                           "img.j",
+                           "a.jpgx",
+                           "a.gif ",
+                           "no dot at all",
+                           "a long sentence. Then more words without a dot",
+                           "path/to/file.ogg",
+                           "file.tar.gz"};
+    for (const char* t : texts)
+        EXPECT_EQ(reader::namesMediaFile(t), IsMediaFile(t)) << t;
 }

@@ -3,27 +3,27 @@
 #include "book/NameTable.h"
 #include "book/ReaderText.h"
 #include "book/xmlparser.h"
-#include "resources/FileKind.h"
 
 namespace tabrix::reader {
 
 namespace {
 
 // The element names of a page, and the attribute names they carry.
-#define TABRIX_PAGE_TAGS(X)                                                                                  \
-    X(tipo)                                                                                                  \
-    X(nonpasar) X(cabeceira) X(pe) X(mais) X(evalua) X(cfondo) X(imaxe) X(son) X(modo) X(forma) X(texto)     \
-        X(menu) X(resp) X(ctexto) X(caixa1) X(caixa2) X(nome) X(mini) X(fondo) X(filas) X(columnas) X(reixa) \
-            X(sopa) X(enunciado) X(colorea) X(cadro) X(chtml) X(parellas) X(ccara) X(ctapa) X(tempo)         \
-                X(imfondo) X(fondocaixa1) X(fondocaixa2) X(pregunta) X(cousa) X(unir) X(frase) X(galeria)    \
-                    X(arrastra) X(valor) X(peza) X(externa) X(rdim) X(estado) X(intentos) X(numero)          \
-                        X(reloxo) X(liga) X(etiqueta) X(completa) X(boton)
+// clang-format off
+#define TABRIX_PAGE_TAGS(X) \
+    X(tipo) X(nonpasar) X(cabeceira) X(pe) X(mais) X(evalua) X(cfondo) X(imaxe) X(son) X(modo) \
+    X(forma) X(texto) X(menu) X(resp) X(ctexto) X(caixa1) X(caixa2) X(nome) X(mini) X(fondo) \
+    X(filas) X(columnas) X(reixa) X(sopa) X(enunciado) X(colorea) X(cadro) X(chtml) \
+    X(parellas) X(ccara) X(ctapa) X(tempo) X(imfondo) X(fondocaixa1) X(fondocaixa2) \
+    X(pregunta) X(cousa) X(unir) X(frase) X(galeria) X(arrastra) X(valor) X(peza) X(externa) \
+    X(rdim) X(estado) X(intentos) X(numero) X(reloxo) X(liga) X(etiqueta) X(completa) X(boton)
 
-#define TABRIX_PAGE_ATTRIBUTES(X)                                                                            \
-    X(atras)                                                                                                 \
-    X(ir) X(crt) X(icrt) X(trans) X(posx) X(posy) X(auto) X(alt) X(texto) X(valor) X(caixa) X(enun) X(imaxe) \
-        X(son) X(res) X(nome) X(grande) X(dimx) X(dimy) X(hora) X(ant) X(post) X(ancho) X(largo) X(archivo)  \
-            X(boton)
+#define TABRIX_PAGE_ATTRIBUTES(X) \
+    X(atras) X(ir) X(crt) X(icrt) X(trans) X(posx) X(posy) X(auto) X(alt) X(texto) X(valor) \
+    X(caixa) X(enun) X(imaxe) X(son) X(res) X(nome) X(grande) X(dimx) X(dimy) X(hora) X(ant) \
+    X(post) X(ancho) X(largo) X(archivo) X(boton)
+
+// clang-format on
 
 #define TABRIX_ENUM_ENTRY(n) n##_,
 #define TABRIX_NAME_ENTRY(n) NamedId{#n, static_cast<int>(Id::n##_)},
@@ -265,7 +265,7 @@ void PageElementReader::read(const xml::TXMLNode& e) {
         k = A;
         eachAttribute(e, [&](Attr::Id a, std::string_view v) {
             if (a != Attr::enun_ || v.empty()) return;
-            if (IsMediaFile(v))
+            if (namesMediaFile(v))
                 putMedia(A + 17, v);
             else
                 put(A + 17, v);
@@ -387,7 +387,7 @@ void PageElementReader::read(const xml::TXMLNode& e) {
     case Tag::peza_:
         nextItem();
         k = A;
-        prefixed = IsMediaFile(text);
+        prefixed = namesMediaFile(text);
         eachAttribute(e, [&](Attr::Id a, std::string_view v) {
             if (a == Attr::imaxe_) putMediaIfAny(A + 3, v);
             if (a == Attr::texto_) put(A + 6, v);
@@ -445,7 +445,7 @@ void PageElementReader::read(const xml::TXMLNode& e) {
     case Tag::etiqueta_:
         nextItem();
         k = A;
-        prefixed = IsMediaFile(text);
+        prefixed = namesMediaFile(text);
         eachAttribute(e, [&](Attr::Id a, std::string_view v) {
             if (a == Attr::posx_ || a == Attr::texto_) put(A + 6, v);
             if (a == Attr::posy_) put(A + 18, v);
@@ -455,7 +455,7 @@ void PageElementReader::read(const xml::TXMLNode& e) {
     case Tag::completa_:
         nextItem();
         k = A;
-        prefixed = IsMediaFile(text);
+        prefixed = namesMediaFile(text);
         eachAttribute(e, [&](Attr::Id a, std::string_view v) {
             if (a == Attr::ant_) put(A + 6, v);
             if (a == Attr::post_) put(A + 18, v);

@@ -1,19 +1,47 @@
 #include "book/ReaderText.h"
 
 #include "book/xmlparser.h"
+#include "resources/FileKind.h"
 #include "text/Utf.h"
+
+#include <cstring>
 
 namespace tabrix::reader {
 
 namespace {
 
-struct Reference {
-    std::string_view text;
-    char value;
-};
-constexpr Reference kReferences[] = {
-    {"&apos;", '\''}, {"&quot;", '"'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'},
-};
+// The length of the reference at the start of rest (which starts with "&") and its character; 0 when
+// rest starts with no reference of the five.
+size_t reference(std::string_view rest, char& value) {
+    if (rest.size() < 4) return 0;
+    switch (rest[1]) {
+    case 'l':
+    case 'g':
+        if (rest[2] == 't' && rest[3] == ';') {
+            value = rest[1] == 'l' ? '<' : '>';
+            return 4;
+        }
+        return 0;
+    case 'a':
+        if (rest.starts_with("&amp;")) {
+            value = '&';
+            return 5;
+        }
+        if (rest.starts_with("&apos;")) {
+            value = '\'';
+            return 6;
+        }
+        return 0;
+    case 'q':
+        if (rest.starts_with("&quot;")) {
+            value = '"';
+            return 6;
+        }
+        return 0;
+    default:
+        return 0;
+    }
+}
 
 } // namespace
 
@@ -21,25 +49,23 @@ constexpr Reference kReferences[] = {
 // only "&" it contains and is replaced by a character other than "&", so no replacement can create,
 // hide or overlap another match.
 void unescapeInPlace(std::string& s) {
-    size_t i = s.find('&');
-    if (i == std::string::npos) return;
+    char* const base = s.data();
     const size_t n = s.size();
+    const void* hit = std::memchr(base, '&', n);
+    if (hit == nullptr) return;
+    size_t i = static_cast<size_t>(static_cast<const char*>(hit) - base);
     size_t out = i;
     while (i < n) {
-        if (s[i] == '&') {
-            const std::string_view rest(s.data() + i, n - i);
-            bool matched = false;
-            for (const Reference& r : kReferences) {
-                if (rest.starts_with(r.text)) {
-                    s[out++] = r.value;
-                    i += r.text.size();
-                    matched = true;
-                    break;
-                }
-            }
-            if (matched) continue;
-        }
-        s[out++] = s[i++];
+        // base[i] is "&": decode it, then move the run up to the next "&" down in one go.
+        char value = '&';
+        const size_t len = reference(std::string_view(base + i, n - i), value);
+        base[out++] = value;
+        i += len > 0 ? len : 1;
+        const void* next = i < n ? std::memchr(base + i, '&', n - i) : nullptr;
+        const size_t j = next ? static_cast<size_t>(static_cast<const char*>(next) - base) : n;
+        if (out != i) std::memmove(base + out, base + i, j - i);
+        out += j - i;
+        i = j;
     }
     s.resize(out);
 }
@@ -48,6 +74,15 @@ std::string unescaped(std::string_view s) {
     std::string out(s);
     unescapeInPlace(out);
     return out;
+}
+
+bool namesMediaFile(std::string_view text) {
+    // No extension of the media masks is longer than 7 bytes (".jpeg;*" is the longest piece of a mask
+    // with one dot), so only the tail can hold one; looking there spares a scan of long texts.
+    const size_t from = text.size() > 8 ? text.size() - 8 : 0;
+    const size_t dot = text.substr(from).rfind('.');
+    if (dot == std::string_view::npos) return false;
+    return IsMediaFile(text.substr(from + dot));
 }
 
 bool hasChild(const xml::TXMLNode& e) {

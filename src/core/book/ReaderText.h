@@ -18,6 +18,9 @@ namespace tabrix::reader {
 void unescapeInPlace(std::string& s);
 std::string unescaped(std::string_view s);
 
+// IsMediaFile, quick on long texts that are no file names.
+bool namesMediaFile(std::string_view text);
+
 // The raw text of an element: the Value of its first child, empty when it has none or when the first
 // child is not a text node (a CDATA section gives no raw text).
 std::string_view rawText(const xml::TXMLNode& e);

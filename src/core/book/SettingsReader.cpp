@@ -10,12 +10,15 @@ namespace tabrix::reader {
 
 namespace {
 
-#define TABRIX_CONFIG_TAGS(X)                                                                                \
-    X(recursos)                                                                                              \
-    X(adxuntos) X(corbanda) X(cornavega) X(cortexto) X(corfondo) X(cormensaxes) X(final) X(titulo)           \
-        X(subtitulo) X(licencia) X(autor) X(iden) X(caracteres) X(modo) X(tag) X(logo) X(aspectosup)         \
-            X(aspectoinf) X(imbarra) X(imaxefondo) X(desordenar) X(pel) X(informe) X(botonson) X(maximizar)  \
-                X(axuda) X(sonido) X(correcto) X(incorrecto) X(modomenu) X(liga)
+// clang-format off
+#define TABRIX_CONFIG_TAGS(X) \
+    X(recursos) X(adxuntos) X(corbanda) X(cornavega) X(cortexto) X(corfondo) X(cormensaxes) \
+    X(final) X(titulo) X(subtitulo) X(licencia) X(autor) X(iden) X(caracteres) X(modo) X(tag) \
+    X(logo) X(aspectosup) X(aspectoinf) X(imbarra) X(imaxefondo) X(desordenar) X(pel) \
+    X(informe) X(botonson) X(maximizar) X(axuda) X(sonido) X(correcto) X(incorrecto) \
+    X(modomenu) X(liga)
+
+// clang-format on
 
 #define TABRIX_ENUM_ENTRY(n) n##_,
 #define TABRIX_NAME_ENTRY(n) NamedId{#n, static_cast<int>(Id::n##_)},

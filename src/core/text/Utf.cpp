@@ -1,5 +1,8 @@
 #include "text/Utf.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace tabrix {
 
 void appendUtf8(std::string& out, char32_t cp) {
@@ -22,14 +25,27 @@ void appendUtf8(std::string& out, char32_t cp) {
 }
 
 std::u16string utf8ToUtf16(std::string_view s) {
-    std::u16string out;
-    out.reserve(s.size());
+    // A UTF-16 text never has more units than its UTF-8 form has bytes: size once, write through a
+    // pointer, trim at the end.
+    std::u16string out(s.size(), u'\0');
+    char16_t* o = out.data();
     size_t i = 0;
     const size_t n = s.size();
+    const unsigned char* b = reinterpret_cast<const unsigned char*>(s.data());
     while (i < n) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
+        // Runs of ASCII, the bulk of most texts, go eight bytes at a time.
+        while (i + 8 <= n) {
+            uint64_t word;
+            std::memcpy(&word, b + i, 8);
+            if (word & 0x8080808080808080ull) break;
+            for (int k = 0; k < 8; ++k) o[k] = static_cast<char16_t>(b[i + k]);
+            o += 8;
+            i += 8;
+        }
+        if (i >= n) break;
+        unsigned char c = b[i];
         if (c < 0x80) {
-            out += static_cast<char16_t>(c);
+            *o++ = static_cast<char16_t>(c);
             ++i;
             continue;
         }
@@ -38,7 +54,7 @@ std::u16string utf8ToUtf16(std::string_view s) {
         char32_t cp = len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
         bool ok = len > 0 && i + len <= n;
         for (int k = 1; ok && k < len; ++k) {
-            unsigned char cc = static_cast<unsigned char>(s[i + k]);
+            unsigned char cc = b[i + k];
             if ((cc & 0xC0) != 0x80) ok = false;
             cp = (cp << 6) | (cc & 0x3F);
         }
@@ -46,19 +62,20 @@ std::u16string utf8ToUtf16(std::string_view s) {
                    (len == 4 && (cp < 0x10000 || cp > 0x10FFFF))))
             ok = false;
         if (!ok) {
-            out += u'\uFFFD';
+            *o++ = u'\uFFFD';
             ++i;
             continue;
         }
         i += len;
         if (cp >= 0x10000) {
             cp -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (cp >> 10));
-            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+            *o++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+            *o++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
         } else {
-            out += static_cast<char16_t>(cp);
+            *o++ = static_cast<char16_t>(cp);
         }
     }
+    out.resize(static_cast<size_t>(o - out.data()));
     return out;
 }
 

@@ -22,7 +22,21 @@ std::optional<std::string> readFile(const std::string& path) {
     data.resize(st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0);
     size_t got = 0;
     for (;;) {
-        if (got == data.size()) data.resize(data.size() + 65536); // file grew, or size unknown
+        if (got == data.size()) {
+            // Usually the end of the file: confirm it without growing (and zero-filling) the buffer.
+            char probe[4096];
+            ssize_t n = ::read(fd, probe, sizeof probe);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                ::close(fd);
+                return std::nullopt;
+            }
+            if (n == 0) break;
+            data.append(probe, static_cast<size_t>(n)); // the file grew, or its size was unknown
+            got += static_cast<size_t>(n);
+            data.resize(got + 65536);
+            continue;
+        }
         ssize_t n = ::read(fd, data.data() + got, data.size() - got);
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -39,7 +53,8 @@ std::optional<std::string> readFile(const std::string& path) {
 
 std::string writeFileAtomic(const std::string& path, std::string_view data) {
     static thread_local std::mt19937_64 rng{std::random_device{}()};
-    const std::string temp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(rng() % 1000000);
+    const std::string temp =
+        path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(rng() % 1000000);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return std::strerror(errno);
     auto fail = [&](int err) {
