@@ -2,7 +2,6 @@
 
 #include "book/BookReader.h"
 #include "book/PageElementReader.h"
-#include "book/ReaderText.h"
 #include "book/SettingsReader.h"
 #include "book/xmlparser.h"
 
@@ -93,11 +92,6 @@ LoadOutcome LoadItem(Book& book, const xml::TXMLNode& root, const ReadMode& mode
             }
         }
     }
-
-    // The writer escapes every slot; the page texts are saved unescaped (or were decoded already).
-    for (int n = out.firstFilled; n <= fill; ++n)
-        for (std::string& s : book.record(n))
-            reader::unescapeInPlace(s);
 
     out.lastFilled = fill;
     out.readPrefix = readPrefix;

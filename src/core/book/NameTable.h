@@ -10,11 +10,15 @@
 
 namespace tabrix {
 
+// Length and three bytes (first, middle, last) mixed by one multiplication: constant time, and the
+// book file's names differ in at least one of them often enough for short probe chains.
 constexpr uint32_t nameHash(std::string_view s) {
-    uint32_t h = 2166136261u;
-    for (char c : s)
-        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return h;
+    if (s.empty()) return 0;
+    const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(s[i])); };
+    const uint32_t x =
+        byte(0) | byte(s.size() / 2) << 8 | byte(s.size() - 1) << 16 | static_cast<uint32_t>(s.size()) << 24;
+    const uint32_t h = x * 0x9E3779B1u;
+    return h ^ (h >> 15);
 }
 
 struct NamedId {

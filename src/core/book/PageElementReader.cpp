@@ -65,35 +65,39 @@ template <class F> void eachAttribute(const xml::TXMLNode& e, F&& f) {
 
 } // namespace
 
-void PageElementReader::put(int k, std::string_view v) {
-    if (k >= 0 && k < kSlotCount) rec_[k].assign(v);
+void PageElementReader::put(int k, std::string_view v, bool mayHoldReferences) {
+    if (k < 0 || k >= kSlotCount) return;
+    rec_[k].assign(v);
+    if (mayHoldReferences) unescapeInPlace(rec_[k]);
 }
 
-void PageElementReader::putMedia(int k, std::string_view v) {
+void PageElementReader::putMedia(int k, std::string_view v, bool mayHoldReferences) {
     if (k < 0 || k >= kSlotCount) return;
     if (v.empty() || v.starts_with("http")) {
-        rec_[k].assign(v);
+        put(k, v, mayHoldReferences);
         return;
     }
     std::string& s = rec_[k];
     s.reserve(readPrefix_.size() + v.size());
     s.assign(readPrefix_);
     s.append(v);
+    if (mayHoldReferences || readPrefix_.find('&') != std::string::npos) unescapeInPlace(s);
 }
 
 void PageElementReader::putMediaIfAny(int k, std::string_view v) {
     if (!v.empty()) putMedia(k, v);
 }
 
-void PageElementReader::putText(int k, std::string_view text, bool prefixed) {
+void PageElementReader::putText(int k, const xml::TXMLNode& e, std::string_view text, bool prefixed) {
+    const bool references = mayHoldReferences(e);
     if (prefixed)
-        putMedia(k, text);
+        putMedia(k, text, references);
     else
-        put(k, text);
+        put(k, text, references);
 }
 
-void PageElementReader::putWide(int t, std::u16string v) {
-    if (t >= 0 && t < kTextCount) texts_[t] = std::move(v);
+void PageElementReader::putWide(int t, const xml::TXMLNode& e) {
+    if (t >= 0 && t < kTextCount) cdataOrTextWide(e, true, texts_[t]);
 }
 
 void PageElementReader::nextItem() {
@@ -212,7 +216,7 @@ void PageElementReader::read(const xml::TXMLNode& e) {
             }
         });
         // A plain text is escaped XML text; a CDATA text is the page text as it stands.
-        putWide(0, cdataOrTextWide(e, true));
+        putWide(0, e);
         break;
     case Tag::menu_:
         nextItem();
@@ -220,7 +224,7 @@ void PageElementReader::read(const xml::TXMLNode& e) {
             if (a == Attr::imaxe_) putMediaIfAny(A + 21, v);
             if (a == Attr::boton_) put(A + 6, v);
         });
-        if (A >= 1 && A <= kTextCount) putWide(A - 1, cdataOrTextWide(e, true));
+        putWide(A - 1, e);
         break;
     case Tag::resp_:
         nextItem();
@@ -472,7 +476,7 @@ void PageElementReader::read(const xml::TXMLNode& e) {
         break;
     }
 
-    if (k != kNoSlot && hasChild(e)) putText(k, text, prefixed);
+    if (k != kNoSlot && hasChild(e)) putText(k, e, text, prefixed);
 }
 
 } // namespace tabrix::reader

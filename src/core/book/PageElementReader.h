@@ -15,7 +15,8 @@ namespace tabrix::reader {
 // One reader per page: it keeps the running item counter A and button counter B of the page. Every
 // element fills the slots its name stands for, in document order, so later elements win; unknown
 // elements and attributes are ignored. Items past the last slot (41) or the last text (T5) are
-// dropped, whatever the file holds.
+// dropped, whatever the file holds. The writer escapes every slot value, so each slot is unescaped
+// as it is written (the last write is what the slot keeps).
 class PageElementReader {
   public:
     PageElementReader(PageRecord& record, PageTexts& texts, const std::string& readPrefix)
@@ -24,13 +25,16 @@ class PageElementReader {
     void read(const xml::TXMLNode& e);
 
   private:
-    void put(int k, std::string_view v);
+    // Slot k (when it is one of 0..41) becomes v, unescaped unless v is known to hold no reference.
+    void put(int k, std::string_view v, bool mayHoldReferences = true);
     // A media reference: ReadPrefix in front unless it is a web address.
-    void putMedia(int k, std::string_view v);
+    void putMedia(int k, std::string_view v, bool mayHoldReferences = true);
     // The same, only when v is non-empty.
     void putMediaIfAny(int k, std::string_view v);
-    void putText(int k, std::string_view text, bool prefixed);
-    void putWide(int t, std::u16string v);
+    // The text of e (text, its raw text) into slot k.
+    void putText(int k, const xml::TXMLNode& e, std::string_view text, bool prefixed);
+    // Text t from e (CDATA as it stands, a raw text unescaped), when t is one of T0..T5.
+    void putWide(int t, const xml::TXMLNode& e);
     void nextItem();
     void nextButton();
 

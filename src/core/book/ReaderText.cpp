@@ -95,6 +95,12 @@ std::string_view rawText(const xml::TXMLNode& e) {
     return c->Value();
 }
 
+bool mayHoldReferences(const xml::TXMLNode& e) {
+    const xml::TXMLNode* c = e.Child(0);
+    if (c == nullptr || c->Kind() != xml::NodeKind::Text) return false;
+    return &c->Name() != &c->Value();
+}
+
 bool startsWithCData(const xml::TXMLNode& e) {
     const xml::TXMLNode* c = e.Child(0);
     return c != nullptr && c->Kind() == xml::NodeKind::CData;
@@ -115,17 +121,22 @@ std::string cdataOrText(const xml::TXMLNode& e, bool unescapeRaw) {
     return out;
 }
 
-std::u16string cdataOrTextWide(const xml::TXMLNode& e, bool unescapeRaw) {
+void cdataOrTextWide(const xml::TXMLNode& e, bool unescapeRaw, std::u16string& out) {
     // The usual case, one CDATA section or a raw text without references, converts straight from the
     // parsed node without an intermediate copy.
     const bool cdata = startsWithCData(e);
-    if (cdata && (e.ChildCount() == 1 || e.Child(1)->Kind() != xml::NodeKind::CData))
-        return utf8ToUtf16(e.Child(0)->Name());
+    if (cdata && (e.ChildCount() == 1 || e.Child(1)->Kind() != xml::NodeKind::CData)) {
+        utf8ToUtf16Into(out, e.Child(0)->Name());
+        return;
+    }
     if (!cdata) {
         const std::string_view raw = rawText(e);
-        if (!unescapeRaw || raw.find('&') == std::string_view::npos) return utf8ToUtf16(raw);
+        if (!unescapeRaw || raw.find('&') == std::string_view::npos) {
+            utf8ToUtf16Into(out, raw);
+            return;
+        }
     }
-    return utf8ToUtf16(cdataOrText(e, unescapeRaw));
+    utf8ToUtf16Into(out, cdataOrText(e, unescapeRaw));
 }
 
 } // namespace tabrix::reader

@@ -25,6 +25,9 @@ bool namesMediaFile(std::string_view text);
 // child is not a text node (a CDATA section gives no raw text).
 std::string_view rawText(const xml::TXMLNode& e);
 bool hasChild(const xml::TXMLNode& e);
+// False when the raw text of e certainly holds none of the five references, which spares a scan of
+// it: the parser shares one string for the raw and the decoded text when decoding changed nothing.
+bool mayHoldReferences(const xml::TXMLNode& e);
 // True when the first child is a CDATA section.
 bool startsWithCData(const xml::TXMLNode& e);
 
@@ -32,6 +35,7 @@ bool startsWithCData(const xml::TXMLNode& e);
 // right after it when the first child is CDATA (a "]]>" inside a text is saved as two adjacent
 // sections), else the raw text. CDATA content is used unchanged; `unescapeRaw` decodes a raw text.
 std::string cdataOrText(const xml::TXMLNode& e, bool unescapeRaw);
-std::u16string cdataOrTextWide(const xml::TXMLNode& e, bool unescapeRaw);
+// The same as UTF-16, into out (reusing its storage).
+void cdataOrTextWide(const xml::TXMLNode& e, bool unescapeRaw, std::u16string& out);
 
 } // namespace tabrix::reader

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace tabrix {
 
@@ -25,20 +28,38 @@ void appendUtf8(std::string& out, char32_t cp) {
 }
 
 std::u16string utf8ToUtf16(std::string_view s) {
+    std::u16string out;
+    utf8ToUtf16Into(out, s);
+    return out;
+}
+
+void utf8ToUtf16Into(std::u16string& out, std::string_view s) {
     // A UTF-16 text never has more units than its UTF-8 form has bytes: size once, write through a
     // pointer, trim at the end.
-    std::u16string out(s.size(), u'\0');
+    out.resize(s.size());
     char16_t* o = out.data();
     size_t i = 0;
     const size_t n = s.size();
     const unsigned char* b = reinterpret_cast<const unsigned char*>(s.data());
     while (i < n) {
-        // Runs of ASCII, the bulk of most texts, go eight bytes at a time.
+        // Runs of ASCII, the bulk of most texts, go sixteen or eight bytes at a time.
+#ifdef __SSE2__
+        while (i + 16 <= n) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+            if (_mm_movemask_epi8(bytes) != 0) break;
+            const __m128i zero = _mm_setzero_si128();
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_unpacklo_epi8(bytes, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 8), _mm_unpackhi_epi8(bytes, zero));
+            o += 16;
+            i += 16;
+        }
+#endif
         while (i + 8 <= n) {
             uint64_t word;
             std::memcpy(&word, b + i, 8);
             if (word & 0x8080808080808080ull) break;
-            for (int k = 0; k < 8; ++k) o[k] = static_cast<char16_t>(b[i + k]);
+            for (int k = 0; k < 8; ++k)
+                o[k] = static_cast<char16_t>(b[i + k]);
             o += 8;
             i += 8;
         }
@@ -76,7 +97,6 @@ std::u16string utf8ToUtf16(std::string_view s) {
         }
     }
     out.resize(static_cast<size_t>(o - out.data()));
-    return out;
 }
 
 std::string utf16ToUtf8(std::u16string_view s) {

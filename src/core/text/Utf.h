@@ -6,6 +6,8 @@ namespace tabrix {
 
 // UTF-8 to UTF-16. Malformed bytes become U+FFFD.
 std::u16string utf8ToUtf16(std::string_view s);
+// The same into out, reusing its storage.
+void utf8ToUtf16Into(std::u16string& out, std::string_view s);
 // UTF-16 to UTF-8. An unpaired surrogate becomes U+FFFD.
 std::string utf16ToUtf8(std::u16string_view s);
 // Each byte of an ISO-8859-1 text to its UTF-8 form.
