@@ -46,13 +46,21 @@ template <size_t Size> class NameTable {
         if (name.empty()) return missing;
         size_t i = nameHash(name) & (Size - 1);
         while (!slots_[i].name.empty()) {
-            if (slots_[i].name == name) return slots_[i].id;
+            if (same(slots_[i].name, name)) return slots_[i].id;
             i = (i + 1) & (Size - 1);
         }
         return missing;
     }
 
   private:
+    // Names are a few bytes long: a plain loop beats a call to memcmp.
+    static constexpr bool same(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+
     std::array<NamedId, Size> slots_{};
 };
 

@@ -65,35 +65,34 @@ template <class F> void eachAttribute(const xml::TXMLNode& e, F&& f) {
 
 } // namespace
 
-void PageElementReader::put(int k, std::string_view v, bool mayHoldReferences) {
+void PageElementReader::put(int k, std::string_view v) {
     if (k < 0 || k >= kSlotCount) return;
     rec_[k].assign(v);
-    if (mayHoldReferences) unescapeInPlace(rec_[k]);
+    unescapeInPlace(rec_[k]);
 }
 
-void PageElementReader::putMedia(int k, std::string_view v, bool mayHoldReferences) {
+void PageElementReader::putMedia(int k, std::string_view v) {
     if (k < 0 || k >= kSlotCount) return;
-    if (v.empty() || v.starts_with("http")) {
-        put(k, v, mayHoldReferences);
+    if (v.empty() || (v[0] == 'h' && v.starts_with("http"))) {
+        put(k, v);
         return;
     }
     std::string& s = rec_[k];
     s.reserve(readPrefix_.size() + v.size());
     s.assign(readPrefix_);
     s.append(v);
-    if (mayHoldReferences || readPrefix_.find('&') != std::string::npos) unescapeInPlace(s);
+    unescapeInPlace(s);
 }
 
 void PageElementReader::putMediaIfAny(int k, std::string_view v) {
     if (!v.empty()) putMedia(k, v);
 }
 
-void PageElementReader::putText(int k, const xml::TXMLNode& e, std::string_view text, bool prefixed) {
-    const bool references = mayHoldReferences(e);
+void PageElementReader::putText(int k, std::string_view text, bool prefixed) {
     if (prefixed)
-        putMedia(k, text, references);
+        putMedia(k, text);
     else
-        put(k, text, references);
+        put(k, text);
 }
 
 void PageElementReader::putWide(int t, const xml::TXMLNode& e) {
@@ -476,7 +475,7 @@ void PageElementReader::read(const xml::TXMLNode& e) {
         break;
     }
 
-    if (k != kNoSlot && hasChild(e)) putText(k, e, text, prefixed);
+    if (k != kNoSlot && hasChild(e)) putText(k, text, prefixed);
 }
 
 } // namespace tabrix::reader

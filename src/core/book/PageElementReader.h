@@ -25,14 +25,13 @@ class PageElementReader {
     void read(const xml::TXMLNode& e);
 
   private:
-    // Slot k (when it is one of 0..41) becomes v, unescaped unless v is known to hold no reference.
-    void put(int k, std::string_view v, bool mayHoldReferences = true);
+    // Slot k (when it is one of 0..41) becomes v, unescaped.
+    void put(int k, std::string_view v);
     // A media reference: ReadPrefix in front unless it is a web address.
-    void putMedia(int k, std::string_view v, bool mayHoldReferences = true);
+    void putMedia(int k, std::string_view v);
     // The same, only when v is non-empty.
     void putMediaIfAny(int k, std::string_view v);
-    // The text of e (text, its raw text) into slot k.
-    void putText(int k, const xml::TXMLNode& e, std::string_view text, bool prefixed);
+    void putText(int k, std::string_view text, bool prefixed);
     // Text t from e (CDATA as it stands, a raw text unescaped), when t is one of T0..T5.
     void putWide(int t, const xml::TXMLNode& e);
     void nextItem();

@@ -95,12 +95,6 @@ std::string_view rawText(const xml::TXMLNode& e) {
     return c->Value();
 }
 
-bool mayHoldReferences(const xml::TXMLNode& e) {
-    const xml::TXMLNode* c = e.Child(0);
-    if (c == nullptr || c->Kind() != xml::NodeKind::Text) return false;
-    return &c->Name() != &c->Value();
-}
-
 bool startsWithCData(const xml::TXMLNode& e) {
     const xml::TXMLNode* c = e.Child(0);
     return c != nullptr && c->Kind() == xml::NodeKind::CData;

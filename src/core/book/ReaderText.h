@@ -25,9 +25,6 @@ bool namesMediaFile(std::string_view text);
 // child is not a text node (a CDATA section gives no raw text).
 std::string_view rawText(const xml::TXMLNode& e);
 bool hasChild(const xml::TXMLNode& e);
-// False when the raw text of e certainly holds none of the five references, which spares a scan of
-// it: the parser shares one string for the raw and the decoded text when decoding changed nothing.
-bool mayHoldReferences(const xml::TXMLNode& e);
 // True when the first child is a CDATA section.
 bool startsWithCData(const xml::TXMLNode& e);
 
