@@ -2,6 +2,7 @@
 #include "book/BookWriter.h"
 #include "book/ReaderText.h"
 #include "resources/FileKind.h"
+#include "util/FileIO.h"
 #include "util/Paths.h"
 
 #include <gtest/gtest.h>
@@ -577,20 +578,18 @@ TEST(BookReader, RoundTripThroughTheWriter) {
     EXPECT_EQ(b.text(3, 0), a.text(3, 0));
 }
 
-TEST(BookReaderText, UnescapeMatchesTheFiveReplacementsInOrder) {
-    auto sequential = [](std::string s) {
-        for (auto [from, to] :
-             {std::pair{"&apos;", "'"}, {"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}})
-            s = replaceAll(s, from, to);
-        return s;
-    };
-    const char* texts[] = {"",    "plain",        "&amp;lt;",  "&&lt;",        "a &amp; b &quot;c&quot;",
-                           "&",   "x&",           "&am",       "&amp;amp;",    "&apos;&quot;&lt;&gt;&amp;",
-                           "&lt", "&#38; &nbsp;", "&&&amp;&&", "&amp;quot;;&", "tail &gt"};
+// The reader decodes in one pass; the result must be the writer's UnescapeText, five replacements in
+// order with the ampersand last.
+TEST(BookReaderText, UnescapeMatchesTheWritersUnescapeText) {
+    const char* texts[] = {
+        "",          "plain",        "&amp;lt;",   "&&lt;",        "a &amp; b &quot;c&quot;",
+        "&",         "x&",           "&am",        "&amp;amp;",    "&apos;&quot;&lt;&gt;&amp;",
+        "&lt",       "&#38; &nbsp;", "&&&amp;&&",  "&amp;quot;;&", "tail &gt",
+        "&ap&apos;", "&q&quot;",     "<already> &"};
     for (const char* t : texts) {
         std::string s = t;
         reader::unescapeInPlace(s);
-        EXPECT_EQ(s, sequential(t)) << t;
+        EXPECT_EQ(s, UnescapeText(t)) << t;
     }
 }
 
@@ -614,4 +613,34 @@ TEST(BookReaderText, MediaTestOfLongTextsAgreesWithFileKind) {
                            "file.tar.gz"};
     for (const char* t : texts)
         EXPECT_EQ(reader::namesMediaFile(t), IsMediaFile(t)) << t;
+}
+
+// Every page type and every setting: what the reader takes from the writer's golden files is written
+// back byte for byte, once the few values that the file does not carry are put back.
+TEST(BookReader, GoldenFilesReadBackToTheSameText) {
+    struct Case {
+        const char* name;
+        std::string recursos; // a folder of another machine: the reader shows the book's folder instead
+        int idioma;           // written, never read back
+    } cases[] = {{"all_types.kibe", "/home/u/recursos/", 0}, {"settings.kibe", "/home/u/books/farm/", 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = std::string(TABRIX_FIXTURES) + "/golden/" + c.name;
+        const std::string original = readFile(path).value();
+        Book b;
+        const ReadResult r = cargar(b, path);
+        ASSERT_TRUE(r.ok) << r.detail;
+        EXPECT_EQ(b.settings.recursos, fixture("").substr(0, fixture("").size() - 7) + "golden/");
+        b.settings.recursos = c.recursos;
+        b.settings.idioma = c.idioma;
+        if (b.PageCount >= 16) {
+            ASSERT_EQ(b.at(16, 0), "16");
+            b.at(16, 7) = "1"; // the editor's trigger of the `valor` line is no part of the file
+        } else {
+            // A message switch that was off comes back on: `incorrecto` without `modo` reads as on.
+            EXPECT_TRUE(b.settings.chkmal);
+            b.settings.chkmal = false;
+        }
+        EXPECT_EQ(bookFileText(b), original);
+    }
 }
