@@ -2,6 +2,7 @@
 #include "book/BookWriter.h"
 #include "book/ReaderText.h"
 #include "resources/FileKind.h"
+#include "text/Utf.h"
 #include "util/FileIO.h"
 #include "util/Paths.h"
 
@@ -643,4 +644,21 @@ TEST(BookReader, GoldenFilesReadBackToTheSameText) {
         }
         EXPECT_EQ(bookFileText(b), original);
     }
+}
+
+// Page texts go through the UTF-16 conversion, whose fast paths take ASCII in blocks: a character
+// of any length at any place in a block must come out whole.
+TEST(BookReaderText, WideTextsSurviveEveryBlockPosition) {
+    const std::string pieces[] = {"\xc3\xa1", "\xe2\x82\xac", "\xf0\x9f\x98\x80"};
+    for (const std::string& piece : pieces)
+        for (size_t at = 0; at < 40; ++at)
+            for (size_t total : {at, at + 7, at + 16, at + 33}) {
+                std::string s(at, 'a');
+                s += piece;
+                s += std::string(total - at, 'b');
+                EXPECT_EQ(utf16ToUtf8(utf8ToUtf16(s)), s) << at << " " << total;
+            }
+    EXPECT_EQ(utf8ToUtf16("0123456789abcdef\xff"
+                          "0123456789abcdef"),
+              u"0123456789abcdef\uFFFD0123456789abcdef");
 }

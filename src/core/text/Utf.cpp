@@ -45,13 +45,17 @@ void utf8ToUtf16Into(std::u16string& out, std::string_view s) {
         // Runs of ASCII, the bulk of most texts, go sixteen or eight bytes at a time.
 #ifdef __SSE2__
         while (i + 16 <= n) {
+            // Sixteen bytes are widened at once; when some are not ASCII only the ASCII ones before
+            // them count. The store stays inside the buffer: o trails i and i + 16 <= n.
             const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
-            if (_mm_movemask_epi8(bytes) != 0) break;
             const __m128i zero = _mm_setzero_si128();
             _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_unpacklo_epi8(bytes, zero));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 8), _mm_unpackhi_epi8(bytes, zero));
-            o += 16;
-            i += 16;
+            const int high = _mm_movemask_epi8(bytes);
+            const int ascii = high == 0 ? 16 : __builtin_ctz(static_cast<unsigned>(high));
+            o += ascii;
+            i += static_cast<size_t>(ascii);
+            if (ascii < 16) break;
         }
 #endif
         while (i + 8 <= n) {
