@@ -5,6 +5,9 @@
 #include "text/Utf.h"
 
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace tabrix::reader {
 
@@ -43,6 +46,23 @@ size_t reference(std::string_view rest, char& value) {
     }
 }
 
+// The position of the next "&" in p[0..n), n when there is none. Between the references of an
+// escaped text the gaps are short: an inline scan beats a library call per reference.
+size_t nextAmpersand(const char* p, size_t n) {
+    size_t i = 0;
+#ifdef __SSE2__
+    const __m128i amp = _mm_set1_epi8('&');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, amp));
+        if (mask != 0) return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+    }
+#endif
+    for (; i < n; ++i)
+        if (p[i] == '&') return i;
+    return n;
+}
+
 } // namespace
 
 // One pass gives the same result as the five replacements in sequence: every pattern starts with the
@@ -61,8 +81,7 @@ void unescapeInPlace(std::string& s) {
         const size_t len = reference(std::string_view(base + i, n - i), value);
         base[out++] = value;
         i += len > 0 ? len : 1;
-        const void* next = i < n ? std::memchr(base + i, '&', n - i) : nullptr;
-        const size_t j = next ? static_cast<size_t>(static_cast<const char*>(next) - base) : n;
+        const size_t j = i + nextAmpersand(base + i, n - i);
         if (out != i) std::memmove(base + out, base + i, j - i);
         out += j - i;
         i = j;
