@@ -1,6 +1,7 @@
 // Opening a large book (99 pages, every slot filled, about 1 MB) against pugixml parsing the same
-// bytes. Prints the ratio of the whole open (read, parse, fill the book, unescape) to the reference;
-// the target is at most 2.
+// bytes. Prints the ratio of the whole open (read, parse, fill the book, unescape) to the reference,
+// both timed as the fastest call over rounds that alternate them; the target is at most 2. The
+// Google Benchmark runs before it show the parts (own parse, filling the book) on their own.
 
 #include "book/BookReader.h"
 #include "book/xmlparser.h"
