@@ -69,10 +69,10 @@ int pagesInRange(const xml::TXMLNode& root, int first, int last) {
 
 LoadOutcome LoadItem(Book& book, const xml::TXMLNode& root, const ReadMode& mode) {
     LoadOutcome out;
-    out.firstFilled = mode.fillIndex + 1;
+    out.firstFilled = std::max(mode.fillIndex, 0) + 1;
     std::string readPrefix = mode.fullOpen ? book.BookFolder : mode.fileFolder;
     const int limit = std::min(mode.fillLimit, kMaxPages);
-    int fill = mode.fillIndex;
+    int fill = std::max(mode.fillIndex, 0);
 
     if (rootIsReadable(root)) {
         for (int i = 0; i < root.ChildCount(); ++i) {
