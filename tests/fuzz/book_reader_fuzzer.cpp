@@ -4,9 +4,9 @@
 #include "book/BookReader.h"
 #include "book/xmlparser.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
