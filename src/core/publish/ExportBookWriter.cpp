@@ -5,6 +5,7 @@
 #include "util/FileIO.h"
 #include "util/Paths.h"
 
+#include <exception>
 #include <utility>
 
 namespace tabrix::publish {
@@ -23,14 +24,10 @@ std::string exportBookText(Book& book, const std::string& resourceFolderName) {
     format.exported = true;
     format.exportedResourceFolder = resourceFolderName;
 
-    // The writer joins the attachment list as it stands; give it the exported names for this one
-    // text and put the author's list back whatever happens.
-    struct Restore {
-        std::vector<std::string>& list;
-        std::vector<std::string> saved;
-        ~Restore() { list = std::move(saved); }
-    } restore{book.settings.adxuntos, book.settings.adxuntos};
-    book.settings.adxuntos = exportedAttachments(restore.saved);
+    std::vector<std::string> attached;
+    for (const std::string& a : book.settings.adxuntos)
+        if (fileExists(a)) attached.push_back(a);
+    format.attachments = std::move(attached);
     return bookFileText(book, format);
 }
 

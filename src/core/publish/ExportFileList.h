@@ -26,11 +26,6 @@ class ExportFileList {
     std::set<std::string, std::less<>> refs_;
 };
 
-// The media slots of a page type, in collection order (slots 14 and 36 not included). A WordSearch
-// page answers its statement slots only in picture mode, an external activity its file only when it is
-// not a web address; the record is needed for those two.
-std::vector<int> pageMediaSlots(int pageType, const PageRecord& record);
-
 // The book-wide media, each only when set: logo, background, bar, the two skin images, the help file,
 // the two message sounds and the background sound.
 void collectBookMedia(const BookSettings& settings, ExportFileList& list);
