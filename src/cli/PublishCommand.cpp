@@ -2,6 +2,7 @@
 
 #include "book/Book.h"
 #include "book/BookReader.h"
+#include "i18n/Languages.h"
 #include "publish/Export.h"
 #include "util/Paths.h"
 
@@ -176,7 +177,8 @@ int runPublish(const std::vector<std::string>& args) {
     publish::ExportEnvironment env;
     env.programFolder = programFolder();
     env.currentFolder = cwd;
-    if (o.language) env.languageCode = *o.language;
+    // The book file does not keep its player language; the player speaks Spanish unless told.
+    env.languageCode = o.language ? *o.language : std::string(playerLanguageCode(0));
     env.progress = progressPrinter();
     // Missing folders are created, as the author answering OK would.
     env.confirm = [](int, const std::string&) { return true; };

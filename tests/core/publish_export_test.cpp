@@ -13,9 +13,9 @@ namespace tabrix::publish {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::quoted;
 using testing::readText;
 using testing::run;
+using testing::shellQuoted;
 using testing::writeText;
 
 class ExportTest : public ::testing::Test {
@@ -60,7 +60,7 @@ class ExportTest : public ::testing::Test {
 
     std::vector<std::string> zipNames(const std::string& zip) {
         std::vector<std::string> names;
-        std::istringstream in(run("unzip -Z1 " + quoted(zip)));
+        std::istringstream in(run("unzip -Z1 " + shellQuoted(zip)));
         for (std::string line; std::getline(in, line);)
             names.push_back(line);
         return names;
@@ -69,7 +69,7 @@ class ExportTest : public ::testing::Test {
     // Archive name -> compression method as unzip reports it ("Stored", "Defl:N").
     std::map<std::string, std::string> zipMethods(const std::string& zip) {
         std::map<std::string, std::string> methods;
-        std::istringstream in(run("unzip -v " + quoted(zip)));
+        std::istringstream in(run("unzip -v " + shellQuoted(zip)));
         for (std::string line; std::getline(in, line);) {
             std::istringstream cols(line);
             std::string length, method, size, cmpr, date, time, crc, name;
@@ -138,7 +138,7 @@ TEST_F(ExportTest, ZipStoresMediaAndDeflatesTheRest) {
     ASSERT_TRUE(r.ok()) << r.detail;
     const std::string zip = target + "paquete.zip";
     EXPECT_EQ(r.zipPath, zip);
-    EXPECT_EQ(system(("unzip -tq " + quoted(zip) + " >/dev/null").c_str()), 0);
+    EXPECT_EQ(system(("unzip -tq " + shellQuoted(zip) + " >/dev/null").c_str()), 0);
 
     EXPECT_EQ(zipNames(zip), (std::vector<std::string>{"recursos/UU.png", "recursos/Mi_foto_nn.jpg",
                                                        "recursos/guia.txt", "recursos/son.mp3",
@@ -151,7 +151,7 @@ TEST_F(ExportTest, ZipStoresMediaAndDeflatesTheRest) {
     EXPECT_EQ(methods.at("recursos/guia.txt").rfind("Defl", 0), 0u);
     EXPECT_EQ(methods.at("libro_mar.html").rfind("Defl", 0), 0u);
     EXPECT_EQ(methods.at("libro_mar.kib").rfind("Defl", 0), 0u);
-    EXPECT_EQ(run("unzip -p " + quoted(zip) + " recursos/Mi_foto_nn.jpg"), "JPEGDATA");
+    EXPECT_EQ(run("unzip -p " + shellQuoted(zip) + " recursos/Mi_foto_nn.jpg"), "JPEGDATA");
 }
 
 TEST_F(ExportTest, ScormWithBuiltInFilesAndWithTheProgramsOwn) {
@@ -166,7 +166,7 @@ TEST_F(ExportTest, ScormWithBuiltInFilesAndWithTheProgramsOwn) {
     ASSERT_GE(names.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(names.end() - 3, names.end()),
               (std::vector<std::string>{"scormkib.js", "lom.xml", "imsmanifest.xml"}));
-    const std::string manifest = run("unzip -p " + quoted(zip) + " imsmanifest.xml");
+    const std::string manifest = run("unzip -p " + shellQuoted(zip) + " imsmanifest.xml");
     EXPECT_NE(manifest.find("identifier=\"KIB\""), std::string::npos);
     EXPECT_NE(manifest.find("href=\"libro_mar.html\""), std::string::npos);
     EXPECT_NE(manifest.find("<title>O mar</title>"), std::string::npos);
@@ -176,7 +176,8 @@ TEST_F(ExportTest, ScormWithBuiltInFilesAndWithTheProgramsOwn) {
     EXPECT_NE(manifest.find("<file href=\"scormkib.js\" />\r<file href=\"lom.xml\" />\r"), std::string::npos);
     EXPECT_EQ(manifest.find("[["), std::string::npos);
     EXPECT_FALSE(fs::exists(target + "imsmanifest.xml"));
-    EXPECT_NE(run("unzip -p " + quoted(zip) + " scormkib.js").find("function kib_sc"), std::string::npos);
+    EXPECT_NE(run("unzip -p " + shellQuoted(zip) + " scormkib.js").find("function kib_sc"),
+              std::string::npos);
     EXPECT_NE(readText(target + "libro_mar.html").find("src=\"scormkib.js\""), std::string::npos);
 
     // Files of the program's tpl/scorm win over the built-in ones.
@@ -184,8 +185,8 @@ TEST_F(ExportTest, ScormWithBuiltInFilesAndWithTheProgramsOwn) {
     writeText(program + "tpl/scorm/imsmanifest.xml", "<m>[[nomeweb]]|[[titulo]]|[[nomekib]]</m>");
     fields.edlomes.clear();
     ASSERT_TRUE(Export(book, fields, env).ok());
-    EXPECT_EQ(run("unzip -p " + quoted(zip) + " scormkib.js"), "// own script");
-    EXPECT_EQ(run("unzip -p " + quoted(zip) + " imsmanifest.xml"), "<m>libro_mar.html|O mar|O mar</m>");
+    EXPECT_EQ(run("unzip -p " + shellQuoted(zip) + " scormkib.js"), "// own script");
+    EXPECT_EQ(run("unzip -p " + shellQuoted(zip) + " imsmanifest.xml"), "<m>libro_mar.html|O mar|O mar</m>");
 }
 
 TEST_F(ExportTest, MediaStraightIntoTheTargetAndNeverOntoThemselves) {
@@ -302,7 +303,7 @@ TEST_F(ExportTest, TemplateFolderBringsItsOwnPlayerFiles) {
     EXPECT_EQ(readText(target + "sckib/kib.css"), "body { margin: 4px; }\n");
     EXPECT_TRUE(fs::exists(target + "sckib/kib.js"));
     EXPECT_TRUE(fs::exists(target + "plantilla.tlm"));
-    EXPECT_EQ(run("unzip -p " + quoted(target + "p.zip") + " sckib/kib.css"), "body { margin: 4px; }\n");
+    EXPECT_EQ(run("unzip -p " + shellQuoted(target + "p.zip") + " sckib/kib.css"), "body { margin: 4px; }\n");
 }
 
 TEST_F(ExportTest, PreviewAndExportPreview) {

@@ -222,7 +222,7 @@ inline std::string run(const std::string& command, int* status = nullptr) {
     return out;
 }
 
-inline std::string quoted(const std::string& s) {
+inline std::string shellQuoted(const std::string& s) {
     std::string out = "'";
     for (char c : s)
         out += c == '\'' ? std::string("'\\''") : std::string(1, c);

@@ -19,11 +19,18 @@ namespace tabrix::publish {
 
 namespace {
 
-ExportResult stop(ExportStatus status, int message, std::string detail = {}) {
+std::string wording(int message, const InterfaceTexts* texts) {
+    if (texts && message >= 0 && message < kInterfaceTextCount && !(*texts)[message].empty())
+        return (*texts)[message];
+    return std::string(englishText(message));
+}
+
+ExportResult stop(ExportStatus status, int message, std::string detail = {},
+                  const InterfaceTexts* texts = nullptr) {
     ExportResult r;
     r.status = status;
     r.message = message;
-    r.text = std::string(englishText(message));
+    r.text = wording(message, texts);
     r.detail = std::move(detail);
     return r;
 }
@@ -85,9 +92,7 @@ void copiaarquivos(const ExportFileList& list, const std::string& donde, const s
 
 ExportResult Export(Book& book, ExportFields& f, const ExportEnvironment& env) {
     Progress progress(env.progress);
-    auto ask = [&](int message) {
-        return env.confirm && env.confirm(message, std::string(englishText(message)));
-    };
+    auto ask = [&](int message) { return env.confirm && env.confirm(message, wording(message, env.texts)); };
 
     // The publish button's own rules.
     nlibroExit(f, book);
@@ -97,7 +102,7 @@ ExportResult Export(Book& book, ExportFields& f, const ExportEnvironment& env) {
     f.nlibro = SanitizeFileName(f.nlibro);
     f.txthtml = SanitizeFileName(f.txthtml);
     f.txtempa = SanitizeFileName(f.txtempa);
-    if (f.nlibro.empty()) return stop(ExportStatus::Failed, msg::TitleMissing);
+    if (f.nlibro.empty()) return stop(ExportStatus::Failed, msg::TitleMissing, {}, env.texts);
 
     // exportarlibro
     ZipPackage zip;
@@ -109,14 +114,15 @@ ExportResult Export(Book& book, ExportFields& f, const ExportEnvironment& env) {
     f.donde = withSlash(f.donde);
     if (!folderExists(f.donde)) {
         if (!ask(msg::TargetMissing)) return stop(ExportStatus::Cancelled, 0);
-        if (!createFolder(f.donde)) return stop(ExportStatus::Failed, msg::TargetNotCreated, f.donde);
+        if (!createFolder(f.donde))
+            return stop(ExportStatus::Failed, msg::TargetNotCreated, f.donde, env.texts);
     }
     while (!f.nalmacen.empty() && f.nalmacen.back() == '/')
         f.nalmacen.pop_back();
     if (!f.nalmacen.empty() && !folderExists(f.donde + f.nalmacen)) {
         if (!ask(msg::ResourcesMissing)) return stop(ExportStatus::Cancelled, 0);
         if (!createFolder(f.donde + f.nalmacen))
-            return stop(ExportStatus::Failed, msg::ResourcesNotCreated, f.donde + f.nalmacen);
+            return stop(ExportStatus::Failed, msg::ResourcesNotCreated, f.donde + f.nalmacen, env.texts);
     }
 
     if (f.txtempa.empty()) f.empa = false;
@@ -148,9 +154,10 @@ ExportResult Export(Book& book, ExportFields& f, const ExportEnvironment& env) {
                                                                   : std::string(baseNameOf(f.nlibro));
     const std::string templateFolder = templateFolderOf(f.txplant);
 
-    ExportResult result = stop(ExportStatus::Done, msg::Finalized);
+    ExportResult result = stop(ExportStatus::Done, msg::Finalized, {}, env.texts);
     auto fail = [&](std::string detail) {
-        if (result.ok()) result = stop(ExportStatus::Failed, msg::BookNotCreated, std::move(detail));
+        if (result.ok())
+            result = stop(ExportStatus::Failed, msg::BookNotCreated, std::move(detail), env.texts);
     };
 
     result.bookFile = f.donde + f.nlibro;

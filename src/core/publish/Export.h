@@ -4,6 +4,7 @@
 // Nothing here asks or shows anything: questions go through a callback, results come back as values.
 
 #include "book/Book.h"
+#include "i18n/Languages.h"
 #include "publish/ExportFields.h"
 
 #include <functional>
@@ -14,7 +15,9 @@ namespace tabrix::publish {
 struct ExportEnvironment {
     std::string programFolder;        // ends in "/"; holds tpl/ (html.tlm, sckib/, scorm/)
     std::string currentFolder;        // the target when the sheet names none
-    std::string languageCode = "ESP"; // LanguageCode of the player language number
+    std::string languageCode = "ESP"; // playerLanguageCode() of the player language number
+    // The interface texts of the author's language for the messages; English without them.
+    const InterfaceTexts* texts = nullptr;
     // Progress of the whole run, 0 to 100.
     std::function<void(int percent)> progress;
     // Answers the questions 119 (create the target folder?) and 121 (create the resources folder?):
