@@ -50,7 +50,9 @@ std::string bookObject(const Book& book, const JsonBookOptions& o) {
     lines.push_back("{\"version\":\"5.6\"");
     auto put = [&](std::string_view key, const std::string& safeValue, bool always = false) {
         if (safeValue.empty() && !always) return;
-        lines.push_back("\"" + std::string(key) + "\":\"" + safeValue + "\"");
+        std::string line;
+        line.append("\"").append(key).append("\":\"").append(safeValue).append("\"");
+        lines.push_back(std::move(line));
     };
 
     if (!o.exportMode) put("npax", std::to_string(book.CurrentPage));
@@ -78,11 +80,13 @@ std::string bookObject(const Book& book, const JsonBookOptions& o) {
         put("logo", media(st.logo));
         put("lnklogo", raw(st.saltologo));
     }
-    if (!st.imaxefondo.empty())
-        lines.push_back("\"imaxefondo\":{\"nome\":\"" + media(st.imaxefondo) +
-                        "\",\"posy\":" + std::to_string(integerOf(st.fondoy)) +
-                        ",\"posx\":" + std::to_string(integerOf(st.fondox)) + ",\"trans\":\"" + raw(st.trpf) +
-                        "\",\"repeat\":\"0\"}");
+    if (!st.imaxefondo.empty()) {
+        std::string v = "\"imaxefondo\":{\"nome\":\"";
+        v.append(media(st.imaxefondo)).append("\",\"posy\":").append(std::to_string(integerOf(st.fondoy)));
+        v.append(",\"posx\":").append(std::to_string(integerOf(st.fondox))).append(",\"trans\":\"");
+        v.append(raw(st.trpf)).append("\",\"repeat\":\"0\"}");
+        lines.push_back(std::move(v));
+    }
     put("imbarra", shownName(st.imbarra));
     put("aspectosup", shownName(st.aspectosup));
     put("aspectoinf", shownName(st.aspectoinf));
@@ -111,7 +115,9 @@ std::string bookObject(const Book& book, const JsonBookOptions& o) {
             if (l.text.empty()) continue;
             if (!first) arr += ',';
             first = false;
-            arr += "\"" + jsonSafe(JText2(l.text) + std::string(SEP) + JText2(l.target)) + "\"";
+            std::string item = JText2(l.text);
+            item.append(SEP).append(JText2(l.target));
+            arr.append("\"").append(jsonSafe(item)).append("\"");
         }
         lines.push_back(arr + "]");
     }
