@@ -128,8 +128,11 @@ function kib_pad(n, width) {
   return s;
 }
 
+var kib_finished = false;
+
 function salir() {
-  if (!kib_hasapi) return;
+  if (!kib_hasapi || kib_finished) return;
+  kib_finished = true;
   var seconds = Math.floor((new Date() - kib_start) / 1000);
   var h = Math.floor(seconds / 3600), m = Math.floor((seconds % 3600) / 60), s = seconds % 60;
   kib_set("cmi.core.session_time", kib_pad(h, 4) + ":" + kib_pad(m, 2) + ":" + kib_pad(s, 2));
@@ -150,5 +153,7 @@ function salir() {
 
 if (window.addEventListener) {
   window.addEventListener("load", iniscorm);
+  /* Whichever of the two a browser delivers when the page goes away; salir runs once. */
+  window.addEventListener("pagehide", salir);
   window.addEventListener("beforeunload", salir);
 }

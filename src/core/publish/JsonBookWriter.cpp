@@ -41,9 +41,10 @@ std::string bookObject(const Book& book, const JsonBookOptions& o) {
     auto media = [&](const std::string& ref) {
         return jsonSafe(MediaRef(ref, o.exportMode, o.resourceFolderName));
     };
-    // The bar and skin images are given by name; in export mode that is the name the copied file has.
+    // The bar and skin images are given by name (the player looks for them in the resources folder):
+    // in export mode the name the copied file has; in preview mode the full path, as nothing is copied.
     auto shownName = [&](const std::string& ref) {
-        return raw(o.exportMode ? exportedName(ref) : std::string(fileNameOf(ref)));
+        return o.exportMode ? raw(exportedName(ref)) : media(ref);
     };
 
     std::vector<std::string> lines;
