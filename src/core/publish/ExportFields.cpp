@@ -1,0 +1,42 @@
+#include "publish/ExportFields.h"
+
+#include "util/Paths.h"
+
+namespace tabrix::publish {
+
+void TabSheet5Show(ExportFields& f, const Book& book, const std::string& resourceFolderName,
+                   const std::string& currentFolder) {
+    if (f.nlibro.empty()) f.nlibro = book.bookName;
+    if (!f.nlibro.empty() && extensionOf(f.nlibro).empty()) f.nlibro += ".kib";
+    if (!resourceFolderName.empty()) f.nalmacen = resourceFolderName;
+    if (f.donde.empty()) f.donde = !book.BookFolder.empty() ? book.BookFolder : currentFolder;
+    f.adxuntos = book.settings.adxuntos;
+    f.txtlicencia = book.settings.licencia;
+}
+
+void nlibroExit(ExportFields& f, Book& book) {
+    if (f.nlibro.empty()) return;
+    if (book.bookName.empty()) book.bookName = f.nlibro;
+    if (extensionOf(f.nlibro).empty()) f.nlibro += ".kib";
+}
+
+void nlibroChange(ExportFields& f) {
+    f.txthtml = f.nlibro.empty() ? std::string() : changeExtension(f.nlibro, ".html");
+}
+
+void txthtmlExit(ExportFields& f) {
+    if (!f.txthtml.empty() && extensionOf(f.txthtml).empty()) f.txthtml += ".html";
+}
+
+void txtempaExit(ExportFields& f) {
+    if (!f.txtempa.empty()) f.txtempa = changeExtension(f.txtempa, ".zip");
+}
+
+void empaClick(ExportFields& f) {
+    if (f.empa)
+        f.txtempa = f.nlibro.empty() ? std::string() : changeExtension(f.nlibro, ".zip");
+    else
+        f.txtempa.clear();
+}
+
+} // namespace tabrix::publish

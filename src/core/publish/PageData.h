@@ -1,0 +1,32 @@
+#pragma once
+// Working copies of one page for the player data, shared by the properties and the HTML fragments.
+
+#include "book/Book.h"
+#include "publish/JsonBookWriter.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace tabrix::publish {
+
+struct PageData {
+    PageData(const Book& book, int page, const JsonBookOptions& options);
+
+    int type = 0;
+    int page = 0;
+    std::array<std::string, kSlotCount> S; // slots after escapeSlot
+    std::array<std::string, kTextCount> T; // wide texts in UTF-8 after escapeWideText
+    bool exportMode = true;
+    std::string folder;
+
+    bool set(int n) const { return !S[n].empty(); }
+    bool is(int n, std::string_view v) const { return S[n] == v; }
+    // The media reference of slot n as the player names it.
+    std::string M(int n) const;
+};
+
+// HTML fragment of page types 2, 15 and 38 (empty for the others).
+std::string htmlFragment(const PageData& p);
+
+} // namespace tabrix::publish
