@@ -638,9 +638,8 @@ TEST(BookReader, GoldenFilesReadBackToTheSameText) {
             ASSERT_EQ(b.at(16, 0), "16");
             b.at(16, 7) = "1"; // the editor's trigger of the `valor` line is no part of the file
         } else {
-            // A message switch that was off comes back on: `incorrecto` without `modo` reads as on.
-            EXPECT_TRUE(b.settings.chkmal);
-            b.settings.chkmal = false;
+            // A message switched off stays off (modo "0").
+            EXPECT_FALSE(b.settings.chkmal);
         }
         EXPECT_EQ(bookFileText(b), original);
     }

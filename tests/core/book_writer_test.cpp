@@ -101,11 +101,12 @@ TEST(BookWriter, SkinAndMessageSwitches) {
         std::string skinLines, messageLine;
     } cases[] = {
         {true, false, true, "", "", "        <correcto son=\"\" modo=\"1\" >CORRECTO</correcto>\n"},
+        // A message switched off is written with modo "0", even without text, so it stays off.
         {false, true, false, "", "        <aspectosup >2</aspectosup>\n        <aspectoinf >2</aspectoinf>\n",
-         ""},
+         "        <correcto son=\"\" modo=\"0\" ></correcto>\n"},
         {false, false, false, "Good",
          "        <aspectosup >0</aspectosup>\n        <aspectoinf >0</aspectoinf>\n",
-         "        <correcto son=\"\">Good</correcto>\n"},
+         "        <correcto son=\"\" modo=\"0\" >Good</correcto>\n"},
     };
     for (const Case& c : cases) {
         Book b = newBook();

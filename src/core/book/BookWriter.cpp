@@ -151,10 +151,12 @@ void settingsLines(std::string& out, const BookSettings& st, const BookFileForma
         l.end(out, media(st.sonido));
     }
     auto message = [&](std::string_view name, const std::string& text, const std::string& sound, bool on) {
-        if (text.empty()) return;
+        // A message switched off is written with modo "0", also without text, so that it stays off
+        // when the book is opened again (a missing modo reads as on).
+        if (text.empty() && on) return;
         Line l(8, name);
         l.attr("son", media(sound));
-        if (on) l.raw(" modo=\"1\" ");
+        l.raw(on ? " modo=\"1\" " : " modo=\"0\" ");
         l.end(out, escaped(text));
     };
     message("correcto", st.correcto, st.benson, st.chkben);

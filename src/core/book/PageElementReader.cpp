@@ -152,9 +152,14 @@ void PageElementReader::read(const xml::TXMLNode& e) {
     case Tag::imaxe_:
         k = slot::Image;
         prefixed = true;
-        put(27, "100");
-        put(28, "0");
-        put(29, "0");
+        // Slots 27..29 are the image's opacity and position only on ImageText and Tags2 pages; on the
+        // other types they belong to the type (times, colours, opacities), and a default here would
+        // change an empty value of theirs every time the book is opened.
+        if (rec_[slot::Type] == "2" || rec_[slot::Type] == "30") {
+            put(27, "100");
+            put(28, "0");
+            put(29, "0");
+        }
         eachAttribute(e, [&](Attr::Id a, std::string_view v) {
             switch (a) {
             case Attr::trans_:
@@ -192,7 +197,9 @@ void PageElementReader::read(const xml::TXMLNode& e) {
         prefixed = rec_[slot::Type] == "9"; // a Links page keeps an image here
         break;
     case Tag::texto_:
-        k = 1;
+        // The page text also lands in slot 1, except on Pyramid and Orthography pages, whose slot 1 is
+        // a word of their own: there the text would turn into a word that was never typed.
+        k = rec_[slot::Type] == "37" || rec_[slot::Type] == "43" ? kNoSlot : 1;
         eachAttribute(e, [&](Attr::Id a, std::string_view v) {
             switch (a) {
             case Attr::posx_:
@@ -389,6 +396,9 @@ void PageElementReader::read(const xml::TXMLNode& e) {
         break;
     case Tag::peza_:
         nextItem();
+        // A Memory page names its two pictures "1" and "2"; the second keeps its place even when the
+        // first is missing, rather than moving up into the first.
+        if (rec_[slot::Type] == "51" && text == "2") a_ = 2;
         k = A;
         prefixed = namesMediaFile(text);
         eachAttribute(e, [&](Attr::Id a, std::string_view v) {

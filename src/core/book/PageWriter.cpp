@@ -388,12 +388,16 @@ void pairs2(Page& p) {
         items(p, "parellas", 1, 6, {{"son", 6}});
     } else {
         p.line("modo", "1");
+        // The first line written is indented 12. Counting it among the lines actually written (not by
+        // item number) keeps the file stable when the reader closes gaps between items.
+        bool first = true;
         for (int i = 1; i <= 6; ++i) {
             if (!p.has(i)) continue;
-            Line(i == 1 ? 12 : 14, "parellas")
+            Line(first ? 12 : 14, "parellas")
                 .attr("imaxe", p.at(i + 6))
                 .attr("texto", p.at(i + 18))
                 .end(p.out, p.at(i));
+            first = false;
         }
     }
     p.slotLine("cfondo", 18);

@@ -106,8 +106,10 @@ void readSettings(Book& book, const xml::TXMLNode& config, std::string& readPref
                 s.liga[n].target = unescaped(e.Attributes().Item(0).Value);
             continue;
         }
-        if (!hasChild(e)) continue;
-        const std::string text = unescaped(rawText(e));
+        // A message element without text still carries its switch (a message switched off).
+        const bool message = tag == Tag::correcto_ || tag == Tag::incorrecto_;
+        if (!hasChild(e) && !message) continue;
+        const std::string text = hasChild(e) ? unescaped(rawText(e)) : std::string();
 
         switch (static_cast<Tag::Id>(tag)) {
         case Tag::recursos_:
@@ -220,8 +222,11 @@ void readSettings(Book& book, const xml::TXMLNode& config, std::string& readPref
             (right ? s.correcto : s.incorrecto) = text;
             const std::string sound = attribute(e, "son");
             if (!sound.empty()) (right ? s.benson : s.malson) = media(readPrefix, sound);
-            // Without `modo` the switch stays as a new book has it.
-            if (attribute(e, "modo") == "1") (right ? s.chkben : s.chkmal) = true;
+            // Without `modo` the switch stays as a new book has it (on), as older files expect; "0",
+            // which only this program writes, keeps a message that was switched off.
+            const std::string mode = attribute(e, "modo");
+            if (mode == "1") (right ? s.chkben : s.chkmal) = true;
+            if (mode == "0") (right ? s.chkben : s.chkmal) = false;
             break;
         }
         case Tag::modomenu_:
