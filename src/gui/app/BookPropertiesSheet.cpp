@@ -191,10 +191,7 @@ QWidget* BookPropertiesSheet::mediaRow(const char* name, bool editable) {
     h->setSpacing(2);
     auto* e = new MediaNameEdit(QString::fromLatin1(name), row);
     // A help entry may be a web address typed in; what is typed is then the reference itself.
-    if (editable) {
-        e->setReadOnly(false);
-        connect(e, &QLineEdit::textEdited, e, [e](const QString& t) { e->setReference(t); });
-    }
+    e->setTypingAllowed(editable);
     auto* remove = new QToolButton(row);
     remove->setObjectName(QStringLiteral("btquita_") + QString::fromLatin1(name));
     remove->setText(QStringLiteral("\u2715"));

@@ -3,9 +3,13 @@
 
 namespace tabrix {
 
-// The interface text of entry n (0..220) in the current interface language. Until the language tables
-// are wired in, the English wording stands here for the entries this window uses; any other entry is
-// empty, as an entry missing from a language file would be.
+class LanguageSetting;
+
+// The program's interface language: the current interface texts, their LanguageIndex and the player
+// language number a saved book records. One for the whole program, as the texts are.
+LanguageSetting& interfaceLanguage();
+
+// Entry n (0..220) of the current interface texts.
 QString interfaceText(int n);
 
 // The name every message box of the program carries as its title.

@@ -4,6 +4,7 @@
 #include "app/DialogProvider.h"
 #include "app/InterfaceTexts.h"
 #include "app/Version.h"
+#include "i18n/LanguageSetting.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,6 +35,8 @@ MainWindow::MainWindow(const ProgramFolders& folders, std::unique_ptr<DialogProv
                        QWidget* parent)
     : QWidget(parent), folders_(folders), dialogs_(std::move(dialogs)) {
     if (!dialogs_) dialogs_ = std::make_unique<QtDialogProvider>();
+    // Everything made from here on shows the chosen interface language.
+    interfaceLanguage().LoadLanguageSetting(folders_.ConfigFolder.toStdString());
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kVersionText));
 

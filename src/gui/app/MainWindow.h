@@ -134,7 +134,6 @@ class MainWindow : public QWidget {
     QString saveFileName_;
     bool fullOpen_ = true;
     uint8_t currentPageType_ = 0;
-    int languageIndex_ = 5; // the English texts stand until the language tables are wired in
     int currentSheet_ = -1;
     std::array<QWidget*, sheet::Count> sheets_{};
 

@@ -6,6 +6,7 @@
 #include "app/Version.h"
 #include "book/BookReader.h"
 #include "book/BookWriter.h"
+#include "i18n/LanguageSetting.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -206,7 +207,7 @@ bool MainWindow::confirmDiscard() {
 }
 
 void MainWindow::inicializar() {
-    book_.inicializar(languageIndex_);
+    book_.inicializar(interfaceLanguage().playerLanguage());
     if (fullOpen_) saveFileName_.clear();
     emit bookReset();
 }
@@ -242,24 +243,30 @@ void MainWindow::openBookFile(const QString& path) {
     currentPageType_ = 0;
     enableBookCommands();
     saveFileName_.clear();
-    const ReadResult result = cargar(book_, path.toStdString(), languageIndex_);
+    const ReadResult result = cargar(book_, path.toStdString(), interfaceLanguage().playerLanguage());
     emit bookReset();
     panelsonavega_->hide();
     panel1_->show();
     // Also after a failed read: the properties sheet then shows the empty book the reader left, so no
     // page panel stays on screen for a page that no longer exists.
     showSheet(sheet::Properties);
+    // The parser's own message is not for the author; the "non é correcto" message says what matters.
     if (!result.ok)
         dialogs_->message(this, QMessageBox::Critical, programTitle(), QString::fromStdString(result.message),
-                          QMessageBox::Ok, QString::fromStdString(result.detail));
+                          QMessageBox::Ok);
     emit bookOpened(result.ok);
 }
 
 void MainWindow::writeBook(const QString& path) {
-    const std::string error = gardalocal(book_, path.toStdString());
-    if (!error.empty())
+    // A book records the player language of the interface it was saved in.
+    book_.settings.idioma = interfaceLanguage().playerLanguage();
+    const SaveResult result = gardalocal(book_, path.toStdString());
+    if (result.fault == SaveResult::Fault::Conversion)
+        dialogs_->message(this, QMessageBox::Critical, programTitle(), QString::fromStdString(result.reason),
+                          QMessageBox::Ok);
+    else if (result.fault == SaveResult::Fault::Write)
         dialogs_->message(this, QMessageBox::Critical, programTitle(), interfaceText(123), QMessageBox::Ok,
-                          QString::fromStdString(error));
+                          QString::fromStdString(result.reason));
 }
 
 void MainWindow::saveAs() {

@@ -12,8 +12,11 @@ class MediaNameEdit : public QLineEdit {
     explicit MediaNameEdit(const QString& name, QWidget* parent = nullptr);
 
     QString reference() const { return reference_; }
-    // Sets the full reference; the edit shows the part after its last "/".
+    // Sets the full reference; the edit shows the part after its last "/", or the whole of a web
+    // address.
     void setReference(const QString& reference);
+    // Lets the person type a reference (a web address); what is typed is the reference itself.
+    void setTypingAllowed(bool allowed);
 
   private:
     QString reference_;
