@@ -42,6 +42,7 @@ class MainWindowTest : public QObject {
     void keysReachTheWindowOnceFromAFocusedControl();
     void shortcutsActWhileTheirButtonIsDisabled();
     void closeAsksFirst();
+    void helpWithoutAHelpFileOffersTheWebSite();
     void tempFolderLivesWithTheWindow();
     void programFolders();
 };
@@ -250,6 +251,18 @@ void MainWindowTest::closeAsksFirst() {
     f.find<QAbstractButton>("SpeedButton169")->click();
     QVERIFY(!f.w().isVisible());
     QCOMPARE(f.dialogs->count("message"), 2);
+}
+
+void MainWindowTest::helpWithoutAHelpFileOffersTheWebSite() {
+    Fixture f;
+    f.dialogs->buttons = {QMessageBox::No};
+    QTest::keyClick(&f.w(), Qt::Key_F1);
+    QCOMPARE(f.dialogs->count("message"), 1);
+    const Asked& asked = f.dialogs->asked.back();
+    QVERIFY(asked.text.contains(QStringLiteral("web site")));
+    QCOMPARE(asked.icon, QMessageBox::Warning);
+    QCOMPARE(asked.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(asked.title, QStringLiteral("Tabrix"));
 }
 
 void MainWindowTest::tempFolderLivesWithTheWindow() {

@@ -116,6 +116,8 @@ MainWindow::MainWindow(const ProgramFolders& folders, std::unique_ptr<DialogProv
     if (QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->logicalDotsPerInch() > 100)
         resize(1000, 740);
     setMinimumSize(790, 560);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 
     book_.DefaultResourceFolder = folders_.WorkingFolder.toStdString();
     book_.settings.recursos = book_.DefaultResourceFolder;
@@ -238,7 +240,7 @@ QWidget* MainWindow::buildStartSheet() {
     titleFont.setPixelSize(20);
     title->setFont(titleFont);
     auto* version = named(new QLabel(QString::fromUtf8(kVersionText), s), "Label1");
-    auto* author = named(new QLabel(tr("Interactive multimedia books for schools"), s), "Label44");
+    auto* author = named(new QLabel(QStringLiteral("\u00a9 The Tabrix authors"), s), "Label44");
     auto* translator = named(new QLabel(interfaceText(162), s), "Label45");
     for (QLabel* l : {picture, title, version, author, translator}) {
         l->setAlignment(Qt::AlignCenter);
