@@ -2,6 +2,7 @@
 // program folders.
 #include "GuiTestSupport.h"
 
+#include "app/SplashWindow.h"
 #include "app/Version.h"
 
 #include <QLabel>
@@ -45,6 +46,9 @@ class MainWindowTest : public QObject {
     void helpWithoutAHelpFileOffersTheWebSite();
     void tempFolderLivesWithTheWindow();
     void programFolders();
+    void fileFiltersInQtNotation_data();
+    void fileFiltersInQtNotation();
+    void splashShowsTheVersion();
 };
 
 void MainWindowTest::startsWithTheStartSheetAndTheBookCommandsDisabled() {
@@ -305,6 +309,34 @@ void MainWindowTest::programFolders() {
     QVERIFY(QFileInfo(installed.TempFolder).isDir());
     installed.removeTempFolder();
     QVERIFY(!QFileInfo::exists(installed.TempFolder));
+}
+
+void MainWindowTest::fileFiltersInQtNotation_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("qt");
+    QTest::newRow("save") << "KIB|*.kibe;*.kib;*.xml|*.*|*.*"
+                          << "KIB (*.kibe *.kib *.xml);;*.* (*)";
+    QTest::newRow("open") << "Libros KIB|*.kibe;*.xml;*.kib"
+                          << "Libros KIB (*.kibe *.xml *.kib)";
+    QTest::newRow("dangling name") << "Images|*.png|Other"
+                                   << "Images (*.png)";
+}
+
+void MainWindowTest::fileFiltersInQtNotation() {
+    QFETCH(QString, filter);
+    QFETCH(QString, qt);
+    QCOMPARE(qtFileFilter(filter), qt);
+}
+
+void MainWindowTest::splashShowsTheVersion() {
+    SplashWindow splash;
+    QCOMPARE(splash.size(), QSize(240, 200));
+    QCOMPARE(splash.objectName(), QStringLiteral("frmsplash"));
+    auto* label = splash.findChild<QLabel*>(QStringLiteral("lbsplash"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), QString::fromUtf8(kVersionText));
+    QCOMPARE(label->y(), 156);
+    QCOMPARE(label->width(), 240);
 }
 
 QTEST_MAIN(MainWindowTest)
