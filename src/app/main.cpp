@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
     splash->repaint();
     QApplication::processEvents();
 
-    const auto folders = tabrix::ProgramFolders::fix(QString::fromLocal8Bit(argv[0]), QDir::homePath(),
+    // The executable's real path rather than argument 0: started through PATH, argument 0 has no folder.
+    const auto folders = tabrix::ProgramFolders::fix(QApplication::applicationFilePath(), QDir::homePath(),
                                                      QDir::currentPath(), QDir::tempPath());
     tabrix::MainWindow window(folders);
     if (!book.isEmpty()) window.openBookFile(book);
