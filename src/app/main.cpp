@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QStringList>
 
@@ -46,7 +47,8 @@ int main(int argc, char** argv) {
     const auto folders = tabrix::ProgramFolders::fix(QApplication::applicationFilePath(), QDir::homePath(),
                                                      QDir::currentPath(), QDir::tempPath());
     tabrix::MainWindow window(folders);
-    if (!book.isEmpty()) window.openBookFile(book);
+    // Made absolute: the book folder is the base of the resources folder for the whole run.
+    if (!book.isEmpty()) window.openBookFile(QFileInfo(book).absoluteFilePath());
 
     QApplication::processEvents();
     window.show();
