@@ -1,0 +1,69 @@
+// Start-up of the desktop program: splash, main window, the book named on the command line, event loop.
+//
+//   tabrix [BOOK] [--screenshot FILE [--size WxH] [--sheet N]]
+//
+// --screenshot draws the main window into FILE (PNG) once it is built and ends the program; the
+// screenshots of the documentation are made this way.
+#include "app/MainWindow.h"
+#include "app/ProgramFolders.h"
+#include "app/SplashWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QStringList>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QApplication::setApplicationName(QStringLiteral("Tabrix"));
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Tabrix"));
+
+    QString book, screenshot, size, sheetIndex;
+    const QStringList args = QApplication::arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        auto value = [&](QString& into) {
+            if (i + 1 < args.size()) into = args[++i];
+        };
+        if (a == QLatin1String("--screenshot"))
+            value(screenshot);
+        else if (a == QLatin1String("--size"))
+            value(size);
+        else if (a == QLatin1String("--sheet"))
+            value(sheetIndex);
+        else if (book.isEmpty())
+            book = a;
+    }
+
+    auto* splash = new tabrix::SplashWindow;
+    splash->show();
+    splash->repaint();
+    QApplication::processEvents();
+
+    // The executable's real path rather than argument 0: started through PATH, argument 0 has no folder.
+    const auto folders = tabrix::ProgramFolders::fix(QApplication::applicationFilePath(), QDir::homePath(),
+                                                     QDir::currentPath(), QDir::tempPath());
+    tabrix::MainWindow window(folders);
+    // Made absolute: the book folder is the base of the resources folder for the whole run.
+    if (!book.isEmpty()) window.openBookFile(QFileInfo(book).absoluteFilePath());
+
+    QApplication::processEvents();
+    window.show();
+    delete splash;
+
+    if (screenshot.isEmpty()) return app.exec();
+
+    const QStringList wh = size.split(QLatin1Char('x'));
+    if (wh.size() == 2) window.resize(wh[0].toInt(), wh[1].toInt());
+    if (!sheetIndex.isEmpty()) window.showSheet(sheetIndex.toInt());
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    if (!window.grab().save(screenshot)) {
+        std::fprintf(stderr, "tabrix: cannot write %s\n", qPrintable(screenshot));
+        return 1;
+    }
+    return 0;
+}

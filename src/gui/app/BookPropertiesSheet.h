@@ -1,0 +1,62 @@
+#pragma once
+#include "editor/Binding.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QBoxLayout;
+class QLineEdit;
+
+namespace tabrix {
+
+class Book;
+class ColorSwatch;
+class DialogProvider;
+
+// The book-properties sheet (TabSheet1): every book-wide setting with its control. It loads and
+// stores the settings through one binding table, as a page panel loads and stores its page record.
+class BookPropertiesSheet : public QWidget {
+    Q_OBJECT
+  public:
+    BookPropertiesSheet(DialogProvider& dialogs, QWidget* parent = nullptr);
+
+    // The rows tying each control to its field of the book (the settings and the book name).
+    static const std::vector<Binding<Book>>& bindings();
+
+    void load(const Book& book);
+    void store(Book& book) const;
+
+    QSize minimumSizeHint() const override;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  signals:
+    // The book name edit changed (the window caption follows it).
+    void bookNameChanged(const QString& name);
+    // A folder was chosen for the resources folder edit; the resource lists apply it.
+    void resourceFolderChosen(const QString& folder);
+
+  private:
+    QWidget* buildBookGroup();
+    QWidget* buildMediaGroup();
+    QWidget* buildColourGroup();
+    QWidget* buildEvaluationGroup();
+    QWidget* buildOptionsGroup();
+    QWidget* buildMenuPanel();
+    QWidget* buildAttachmentsGroup();
+    // A media name edit with its remove button, in one row.
+    QWidget* mediaRow(const char* name, bool editable = false);
+    ColorSwatch* swatch(const char* name);
+    QLineEdit* edit(const char* name, int maxWidth = 0);
+
+    int sideBySideWidth() const;
+
+    DialogProvider& dialogs_;
+    QBoxLayout* columns_ = nullptr;
+    QWidget* left_ = nullptr;
+    QWidget* right_ = nullptr;
+};
+
+} // namespace tabrix

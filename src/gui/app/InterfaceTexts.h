@@ -1,0 +1,20 @@
+#pragma once
+#include <QString>
+
+namespace tabrix {
+
+class LanguageSetting;
+
+// The program's interface language: the current interface texts, their LanguageIndex and the player
+// language number a saved book records. One for the whole program, as the texts are.
+LanguageSetting& interfaceLanguage();
+
+// Entry n (0..220) of the current interface texts.
+QString interfaceText(int n);
+
+// The name every message box of the program carries as its title.
+inline QString programTitle() {
+    return QStringLiteral("Tabrix");
+}
+
+} // namespace tabrix

@@ -1,0 +1,275 @@
+#include "app/MainWindow.h"
+
+#include "app/BookPropertiesSheet.h"
+#include "app/DialogProvider.h"
+#include "app/InterfaceTexts.h"
+#include "app/Version.h"
+#include "i18n/LanguageSetting.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tabrix {
+
+namespace {
+
+template <class W> W* named(W* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+} // namespace
+
+MainWindow::MainWindow(const ProgramFolders& folders, std::unique_ptr<DialogProvider> dialogs,
+                       QWidget* parent)
+    : QWidget(parent), folders_(folders), dialogs_(std::move(dialogs)) {
+    if (!dialogs_) dialogs_ = std::make_unique<QtDialogProvider>();
+    // Everything made from here on shows the chosen interface language.
+    interfaceLanguage().LoadLanguageSetting(folders_.ConfigFolder.toStdString());
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(kVersionText));
+
+    // Each return to the foreground lets the resource lists pick up files other programs added.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive) emit applicationActivated();
+    });
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* panel113 = named(new QWidget(this), "Panel113");
+    outer->addWidget(panel113);
+    auto* main = new QVBoxLayout(panel113);
+    main->setContentsMargins(0, 0, 0, 0);
+    main->setSpacing(0);
+
+    buildToolbar();
+    main->addWidget(toolBar2_);
+
+    sprspl_ = new QSplitter(Qt::Horizontal, panel113);
+    sprspl_->setObjectName(QStringLiteral("sprspl"));
+    sprspl_->setChildrenCollapsible(false);
+    main->addWidget(sprspl_, 1);
+
+    // The resources panel: its lists and previews belong to the resources folder code.
+    panel1_ = named(new QWidget, "Panel1");
+    panel1_->setMinimumWidth(180);
+    new QVBoxLayout(panel1_);
+    sprspl_->addWidget(panel1_);
+
+    auto* panel112 = named(new QWidget, "Panel112");
+    sprspl_->addWidget(panel112);
+    sprspl_->setStretchFactor(1, 1);
+    auto* column = new QVBoxLayout(panel112);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    titular_ = new QLabel(panel112);
+    titular_->setObjectName(QStringLiteral("titular"));
+    titular_->setFixedHeight(19);
+    QFont titleFont(QStringLiteral("Verdana"));
+    titleFont.setBold(true);
+    titular_->setFont(titleFont);
+    titular_->setContentsMargins(8, 0, 8, 0);
+    titular_->setStyleSheet(QStringLiteral("QLabel#titular { background: #e8f4f8; color: #005a70; }"));
+    column->addWidget(titular_);
+
+    // Header and footer of a page: filled by the page editor, hidden while no page is shown.
+    pcab_ = named(new QWidget(panel112), "pcab");
+    new QHBoxLayout(pcab_);
+    column->addWidget(pcab_);
+
+    modelos_ = new QScrollArea(panel112);
+    modelos_->setObjectName(QStringLiteral("modelos"));
+    modelos_->setWidgetResizable(true);
+    modelos_->setFrameShape(QFrame::NoFrame);
+    tipaxinas_ = new QStackedWidget;
+    tipaxinas_->setObjectName(QStringLiteral("tipaxinas"));
+    modelos_->setWidget(tipaxinas_);
+    column->addWidget(modelos_, 1);
+
+    ptxtpe_ = named(new QWidget(panel112), "ptxtpe");
+    new QHBoxLayout(ptxtpe_);
+    column->addWidget(ptxtpe_);
+
+    buildNavigation();
+    column->addWidget(panelsonavega_);
+
+    // The page-properties panel floats over the sheets; the page editor fills and shows it.
+    auto* proppax = named(new QFrame(panel112), "proppax");
+    proppax->move(150, 80);
+    proppax->hide();
+
+    buildSheets();
+
+    resize(892, 636);
+    if (QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->logicalDotsPerInch() > 100)
+        resize(1000, 740);
+    setMinimumSize(790, 560);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    book_.DefaultResourceFolder = folders_.WorkingFolder.toStdString();
+    book_.settings.recursos = book_.DefaultResourceFolder;
+
+    for (const char* name : {"bgardar", "btinserir", "bgardarcomo", "bconf", "bpaxinas"})
+        findChild<QWidget*>(QString::fromLatin1(name))->setEnabled(false);
+
+    panel1_->hide();
+    panelsonavega_->hide();
+    pcab_->hide();
+    ptxtpe_->hide();
+    showSheet(sheet::Start);
+
+    book_.CurrentPage = 0;
+    book_.PageCount = 1;
+
+    folders_.createTempFolder();
+
+    // The window sees every key before the focused control does.
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
+    folders_.removeTempFolder();
+}
+
+QToolButton* MainWindow::toolButton(QToolBar* bar, const char* name, const QString& text, int icon,
+                                    Command command) {
+    auto* b = new QToolButton(bar);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(text);
+    b->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(icon)));
+    b->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    b->setMinimumHeight(30);
+    b->setAutoRaise(true);
+    connect(b, &QToolButton::clicked, this, [this, command] { runCommand(command); });
+    bar->addWidget(b);
+    return b;
+}
+
+void MainWindow::buildToolbar() {
+    toolBar2_ = new QToolBar;
+    toolBar2_->setObjectName(QStringLiteral("ToolBar2"));
+    toolBar2_->setFixedHeight(36);
+    toolBar2_->setIconSize(QSize(20, 20));
+    toolBar2_->setMovable(false);
+    toolBar2_->setStyleSheet(
+        QStringLiteral("QToolBar#ToolBar2 { border-bottom: 1px solid #c8c8c8; spacing: 2px; }"));
+    toolButton(toolBar2_, "SpeedButton135", interfaceText(1), QStyle::SP_FileIcon, Command::NewBook);
+    toolButton(toolBar2_, "SpeedButton137", interfaceText(0), QStyle::SP_DialogOpenButton, Command::Open);
+    toolButton(toolBar2_, "bconf", interfaceText(4), QStyle::SP_FileDialogDetailedView, Command::Preferences);
+    toolButton(toolBar2_, "bgardar", interfaceText(2) + QStringLiteral("XML"), QStyle::SP_DialogSaveButton,
+               Command::Save);
+    toolButton(toolBar2_, "bgardarcomo", interfaceText(3), QStyle::SP_ArrowRight, Command::Export);
+    toolButton(toolBar2_, "bpaxinas", interfaceText(5), QStyle::SP_FileDialogListView, Command::Pages);
+    toolButton(toolBar2_, "btinserir", interfaceText(196), QStyle::SP_FileDialogNewFolder, Command::Import);
+    auto* spacer = new QWidget(toolBar2_);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    toolBar2_->addWidget(spacer);
+    toolButton(toolBar2_, "SpeedButton133", QString(), QStyle::SP_MessageBoxQuestion, Command::Help)
+        ->setToolTip(interfaceText(6));
+    toolButton(toolBar2_, "SpeedButton169", QString(), QStyle::SP_TitleBarCloseButton, Command::Close);
+}
+
+void MainWindow::buildNavigation() {
+    panelsonavega_ = named(new QWidget, "panelsonavega");
+    auto* row = new QHBoxLayout(panelsonavega_);
+    row->setContentsMargins(4, 2, 4, 2);
+
+    auto* navega = named(new QWidget(panelsonavega_), "navega");
+    auto* nav = new QHBoxLayout(navega);
+    nav->setContentsMargins(0, 0, 0, 0);
+    auto* toolBar1 = new QToolBar(navega);
+    toolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    toolBar1->setIconSize(QSize(18, 18));
+    const QString saveHint = interfaceText(2) + QStringLiteral("XML");
+    toolButton(toolBar1, "SpeedButton13", QString(), QStyle::SP_DialogSaveButton, Command::QuickSave)
+        ->setToolTip(saveHint);
+    toolButton(toolBar1, "SpeedButton167", QString(), QStyle::SP_FileDialogListView, Command::PageList)
+        ->setToolTip(interfaceText(5));
+    toolButton(toolBar1, "btclona", QString(), QStyle::SP_FileLinkIcon, Command::Clone);
+    toolButton(toolBar1, "SpeedButton11", QString(), QStyle::SP_FileIcon, Command::NewPage)
+        ->setToolTip(interfaceText(81));
+    toolButton(toolBar1, "SpeedButton8", QString(), QStyle::SP_MediaSkipBackward, Command::First);
+    toolButton(toolBar1, "SpeedButton9", QString(), QStyle::SP_MediaSeekBackward, Command::Back)
+        ->setToolTip(interfaceText(83));
+    toolButton(toolBar1, "SpeedButton10", QString(), QStyle::SP_MediaSeekForward, Command::Forward)
+        ->setToolTip(interfaceText(82));
+    toolButton(toolBar1, "SpeedButton12", QString(), QStyle::SP_MediaSkipForward, Command::Last);
+    toolButton(toolBar1, "SpeedButton7", QString(), QStyle::SP_TrashIcon, Command::DeletePage)
+        ->setToolTip(interfaceText(84));
+    nav->addWidget(toolBar1);
+    auto* numpaxinap = new QComboBox(navega);
+    numpaxinap->setObjectName(QStringLiteral("numpaxinap"));
+    numpaxinap->setMinimumWidth(60);
+    nav->addWidget(numpaxinap);
+    row->addWidget(navega);
+    row->addStretch(1);
+
+    // The page-sound group: the page editor fills it.
+    auto* grson = new QGroupBox(panelsonavega_);
+    grson->setObjectName(QStringLiteral("grson"));
+    new QHBoxLayout(grson);
+    row->addWidget(grson);
+}
+
+QWidget* MainWindow::buildStartSheet() {
+    auto* s = named(new QWidget, "TabSheet3");
+    auto* v = new QVBoxLayout(s);
+    v->addStretch(2);
+    auto* picture = named(new QLabel(QStringLiteral("Tabrix"), s), "Image2");
+    QFont big(QStringLiteral("Sans"));
+    big.setPixelSize(56);
+    big.setBold(true);
+    picture->setFont(big);
+    picture->setStyleSheet(QStringLiteral("color: #008080;"));
+    auto* title = named(new QLabel(interfaceText(130), s), "Label36");
+    QFont titleFont(QStringLiteral("Sans"));
+    titleFont.setPixelSize(20);
+    title->setFont(titleFont);
+    auto* version = named(new QLabel(QString::fromUtf8(kVersionText), s), "Label1");
+    auto* author = named(new QLabel(QStringLiteral("\u00a9 The Tabrix authors"), s), "Label44");
+    auto* translator = named(new QLabel(interfaceText(162), s), "Label45");
+    for (QLabel* l : {picture, title, version, author, translator}) {
+        l->setAlignment(Qt::AlignCenter);
+        v->addWidget(l);
+    }
+    v->addStretch(3);
+    return s;
+}
+
+void MainWindow::buildSheets() {
+    // Sheets 0..6 exist from the start; the page-type sheets are made when first shown.
+    sheets_[sheet::Start] = buildStartSheet();
+    auto* chooser = named(new QWidget, "TabSheet22");
+    new QVBoxLayout(named(new QWidget(chooser), "paneltipos"));
+    sheets_[sheet::Chooser] = chooser;
+    sheets_[sheet::Transit] = named(new QWidget, "TabSheet2");
+    sheets_[sheet::PageOrder] = named(new QWidget, "TabSheet30");
+    properties_ = new BookPropertiesSheet(*dialogs_);
+    connect(properties_, &BookPropertiesSheet::bookNameChanged, this,
+            [this](const QString& name) { setWindowTitle(captionFor(name)); });
+    sheets_[sheet::Properties] = properties_;
+    sheets_[sheet::Export] = named(new QWidget, "TabSheet5");
+    sheets_[sheet::Import] = named(new QWidget, "TabSheet44");
+    for (int i = 0; i < sheet::FirstPageType; ++i)
+        tipaxinas_->addWidget(sheets_[i]);
+}
+
+QString MainWindow::captionFor(const QString& bookName) {
+    return QString::fromUtf8(kVersionText) + QStringLiteral("      [ ") + bookName + QStringLiteral(" ]");
+}
+
+} // namespace tabrix

@@ -1,0 +1,152 @@
+#pragma once
+#include "app/DialogProvider.h"
+#include "app/ProgramFolders.h"
+#include "app/SheetRegistry.h"
+#include "book/Book.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+class QLabel;
+class QScrollArea;
+class QSplitter;
+class QStackedWidget;
+class QToolBar;
+class QToolButton;
+
+namespace tabrix {
+
+class BookPropertiesSheet;
+
+// What the toolbars and the keyboard ask the window to do.
+enum class Command {
+    Help,        // SpeedButton133, F1
+    NewBook,     // SpeedButton135, F2
+    Open,        // SpeedButton137, F3
+    Save,        // bgardar, F4: save with the dialog
+    Export,      // bgardarcomo, F5
+    Preferences, // bconf, F6
+    Pages,       // bpaxinas, F7
+    NewPage,     // SpeedButton11, F8
+    Clone,       // btclona, F9
+    DeletePage,  // SpeedButton7, F10
+    PageList,    // SpeedButton167, F11
+    First,       // SpeedButton8, Home
+    Back,        // SpeedButton9, PageDown
+    Forward,     // SpeedButton10, PageUp
+    Last,        // SpeedButton12, End
+    QuickSave,   // SpeedButton13
+    Import,      // btinserir
+    Close,       // SpeedButton169
+};
+
+// The main window (Form1): owns the one open book, the page control `tipaxinas` with its sheets, the
+// toolbars and the keyboard routes. Every change of the shown sheet goes through showSheet().
+class MainWindow : public QWidget {
+    Q_OBJECT
+  public:
+    // `dialogs` answers every question the window asks; null means the desktop's own dialogs.
+    explicit MainWindow(const ProgramFolders& folders, std::unique_ptr<DialogProvider> dialogs = nullptr,
+                        QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Book& book() { return book_; }
+    const ProgramFolders& folders() const { return folders_; }
+    DialogProvider& dialogs() { return *dialogs_; }
+    SheetRegistry& sheetRegistry() { return registry_; }
+    BookPropertiesSheet* propertiesSheet() const { return properties_; }
+
+    // Shows sheet `index` of the page control: stores the panel it leaves into the book (the current
+    // page, or the book settings) and loads the one it enters. A page-type sheet is made the first time
+    // it is shown; a type with no panel yet shows the transit sheet.
+    void showSheet(int index);
+    int currentSheet() const { return currentSheet_; }
+    // The widget showing sheet `index`, or nullptr while it has not been made.
+    QWidget* sheetWidget(int index) const { return sheets_[index]; }
+    // The page type of the page shown in the editor, 0 when none.
+    uint8_t currentPageType() const { return currentPageType_; }
+
+    // Runs a command as its button would, also while the button is disabled.
+    void runCommand(Command command);
+    // Routes a command to code outside the shell (page list operations, export, import ...).
+    void setCommandHandler(Command command, std::function<void()> handler);
+    // The keyboard rule: the key code alone picks the command; navigation keys act only while the
+    // navigation panel is shown. Returns whether a command ran. The key is never consumed.
+    bool formKeyDown(int key);
+
+    // Book commands.
+    void newBook();
+    void openBook();
+    // Opens a file without asking (the book named on the command line, the open dialog's choice).
+    void openBookFile(const QString& path);
+    void saveAs();
+    void quickSave();
+    // The name the save dialog keeps: the last name chosen for saving; empty after New and Open.
+    QString saveFileName() const { return saveFileName_; }
+
+    // The window title for a book name.
+    static QString captionFor(const QString& bookName);
+
+  signals:
+    // The program came back to the foreground: the resource lists re-read their folder.
+    void applicationActivated();
+    // The shown sheet changed (after the entered sheet was loaded).
+    void sheetChanged(int from, int to);
+    // The book was reset to an empty book (New, and the first step of Open): the other sheets reset
+    // their own state (rich-text buffers, export switches, resource views).
+    void bookReset();
+    // A book file was read (successfully or not) and the book-properties sheet shows it.
+    void bookOpened(bool ok);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildToolbar();
+    void buildNavigation();
+    void buildSheets();
+    QWidget* buildStartSheet();
+    QToolButton* toolButton(QToolBar* bar, const char* name, const QString& text, int icon, Command command);
+
+    QWidget* ensureSheet(int index);
+    void leaveSheet(int index);
+    void enterSheet(int index);
+
+    bool confirmDiscard();
+    // The reset shared by New and Open: the book model and the save name.
+    void inicializar();
+    void enableBookCommands();
+    void writeBook(const QString& path);
+    void help();
+
+    ProgramFolders folders_;
+    std::unique_ptr<DialogProvider> dialogs_;
+    Book book_;
+    SheetRegistry registry_;
+    std::map<Command, std::function<void()>> handlers_;
+
+    QString saveFileName_;
+    bool fullOpen_ = true;
+    uint8_t currentPageType_ = 0;
+    int currentSheet_ = -1;
+    std::array<QWidget*, sheet::Count> sheets_{};
+
+    QToolBar* toolBar2_ = nullptr;
+    QWidget* panel1_ = nullptr;
+    QSplitter* sprspl_ = nullptr;
+    QLabel* titular_ = nullptr;
+    QWidget* pcab_ = nullptr;
+    QWidget* ptxtpe_ = nullptr;
+    QScrollArea* modelos_ = nullptr;
+    QStackedWidget* tipaxinas_ = nullptr;
+    QWidget* panelsonavega_ = nullptr;
+    BookPropertiesSheet* properties_ = nullptr;
+};
+
+} // namespace tabrix

@@ -1,0 +1,295 @@
+// The main window's behaviour: sheet changes, command routes, keyboard rule, book commands, closing.
+#include "app/BookPropertiesSheet.h"
+#include "app/DialogProvider.h"
+#include "app/InterfaceTexts.h"
+#include "app/MainWindow.h"
+#include "app/Version.h"
+#include "book/BookReader.h"
+#include "book/BookWriter.h"
+#include "i18n/LanguageSetting.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QStackedWidget>
+#include <QUrl>
+
+namespace tabrix {
+
+namespace {
+
+const QString kSaveFilter = QStringLiteral("KIB|*.kibe;*.kib;*.xml|*.*|*.*");
+const QString kOpenFilter = QStringLiteral("Libros KIB|*.kibe;*.xml;*.kib");
+
+bool hasExtension(const QString& path) {
+    return !QFileInfo(path).suffix().isEmpty();
+}
+
+} // namespace
+
+// ---- sheets ----
+
+QWidget* MainWindow::ensureSheet(int index) {
+    if (sheets_[index]) return sheets_[index];
+    QWidget* made = registry_.create(index, tipaxinas_);
+    if (!made) return sheets_[sheet::Transit];
+    sheets_[index] = made;
+    tipaxinas_->addWidget(made);
+    return made;
+}
+
+void MainWindow::leaveSheet(int index) {
+    if (index == sheet::Properties) {
+        properties_->store(book_);
+    } else if (index >= sheet::FirstPageType && book_.CurrentPage > 0) {
+        if (auto* panel = qobject_cast<PagePanel*>(sheets_[index]))
+            panel->storePage(book_, book_.CurrentPage);
+    }
+}
+
+void MainWindow::enterSheet(int index) {
+    if (index == sheet::Properties) {
+        currentPageType_ = 0;
+        properties_->load(book_);
+    } else if (index >= sheet::FirstPageType) {
+        currentPageType_ = static_cast<uint8_t>(index - sheet::FirstPageType + 1);
+        if (book_.CurrentPage > 0)
+            if (auto* panel = qobject_cast<PagePanel*>(sheets_[index]))
+                panel->loadPage(book_, book_.CurrentPage);
+    }
+}
+
+void MainWindow::showSheet(int index) {
+    if (index < 0 || index >= sheet::Count) return;
+    const int from = currentSheet_;
+    if (from >= 0) leaveSheet(from);
+    QWidget* shown = ensureSheet(index);
+    currentSheet_ = index;
+    // Only the shown sheet counts for the page control's size, so a small sheet needs no scroll bars
+    // because a large one exists.
+    for (int i = 0; i < tipaxinas_->count(); ++i) {
+        QWidget* w = tipaxinas_->widget(i);
+        w->setSizePolicy(w == shown ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                         w == shown ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    }
+    tipaxinas_->setCurrentWidget(shown);
+    tipaxinas_->adjustSize();
+    enterSheet(index);
+    emit sheetChanged(from, index);
+}
+
+// ---- commands and keys ----
+
+void MainWindow::setCommandHandler(Command command, std::function<void()> handler) {
+    handlers_[command] = std::move(handler);
+}
+
+void MainWindow::runCommand(Command command) {
+    if (auto it = handlers_.find(command); it != handlers_.end() && it->second) {
+        it->second();
+        return;
+    }
+    switch (command) {
+    case Command::Help:
+        help();
+        break;
+    case Command::NewBook:
+        newBook();
+        break;
+    case Command::Open:
+        openBook();
+        break;
+    case Command::Save:
+        saveAs();
+        break;
+    case Command::QuickSave:
+        quickSave();
+        break;
+    case Command::Preferences:
+        showSheet(sheet::Properties);
+        break;
+    case Command::Pages:
+        showSheet(sheet::PageOrder);
+        break;
+    case Command::Import:
+        showSheet(sheet::Import);
+        break;
+    case Command::Close:
+        close();
+        break;
+    case Command::Export:
+        if (book_.CurrentPage == 0) break;
+        panelsonavega_->hide();
+        showSheet(sheet::Export);
+        break;
+    case Command::NewPage:
+        if (book_.PageCount < 100) showSheet(sheet::Chooser);
+        break;
+    // The page list operations register their own handlers.
+    case Command::Clone:
+    case Command::DeletePage:
+    case Command::PageList:
+    case Command::First:
+    case Command::Back:
+    case Command::Forward:
+    case Command::Last:
+        break;
+    }
+}
+
+bool MainWindow::formKeyDown(int key) {
+    struct Route {
+        int key;
+        Command command;
+        bool onlyWithNavigation;
+    };
+    static constexpr Route routes[] = {
+        {Qt::Key_F1, Command::Help, false},       {Qt::Key_F2, Command::NewBook, false},
+        {Qt::Key_F3, Command::Open, false},       {Qt::Key_F4, Command::Save, false},
+        {Qt::Key_F5, Command::Export, false},     {Qt::Key_F6, Command::Preferences, false},
+        {Qt::Key_F7, Command::Pages, false},      {Qt::Key_F8, Command::NewPage, false},
+        {Qt::Key_PageUp, Command::Forward, true}, {Qt::Key_PageDown, Command::Back, true},
+        {Qt::Key_End, Command::Last, true},       {Qt::Key_Home, Command::First, true},
+        {Qt::Key_F9, Command::Clone, true},       {Qt::Key_F10, Command::DeletePage, true},
+        {Qt::Key_F11, Command::PageList, true},
+    };
+    for (const Route& r : routes) {
+        if (r.key != key) continue;
+        if (r.onlyWithNavigation && panelsonavega_->isHidden()) return false;
+        runCommand(r.command);
+        return true;
+    }
+    return false;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        // A key travels from the focused control up to its parents; act on its first delivery only.
+        auto* target = static_cast<QWidget*>(watched);
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* first = focus && focus->window() == this ? focus : this;
+        if (target == first) formKeyDown(static_cast<QKeyEvent*>(event)->key());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    const auto answer = dialogs_->message(this, QMessageBox::NoIcon, programTitle(), interfaceText(195),
+                                          QMessageBox::Ok | QMessageBox::Cancel);
+    if (answer == QMessageBox::Ok)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::help() {
+    const QString stem = folders_.ProgramFolder + interfaceText(220);
+    for (const char* ext : {".htm", ".pdf"}) {
+        const QString file = stem + QString::fromLatin1(ext);
+        if (QFileInfo::exists(file)) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+            return;
+        }
+    }
+    if (dialogs_->message(this, QMessageBox::Warning, programTitle(), interfaceText(159),
+                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+        QDesktopServices::openUrl(QUrl(QString::fromLatin1(kWebSite)));
+}
+
+// ---- book commands ----
+
+bool MainWindow::confirmDiscard() {
+    if (book_.CurrentPage == 0) return true;
+    return dialogs_->message(this, QMessageBox::Warning, programTitle(), interfaceText(116),
+                             QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void MainWindow::inicializar() {
+    book_.inicializar(interfaceLanguage().playerLanguage());
+    if (fullOpen_) saveFileName_.clear();
+    emit bookReset();
+}
+
+void MainWindow::enableBookCommands() {
+    for (const char* name : {"bgardar", "btinserir", "bgardarcomo", "bconf", "bpaxinas"})
+        findChild<QWidget*>(QString::fromLatin1(name))->setEnabled(true);
+}
+
+void MainWindow::newBook() {
+    if (!confirmDiscard()) return;
+    // Leave the shown sheet while the old book is still there: its panel stores into the old book.
+    showSheet(sheet::Transit);
+    fullOpen_ = true;
+    currentPageType_ = 0;
+    inicializar();
+    panelsonavega_->hide();
+    panel1_->show();
+    enableBookCommands();
+    showSheet(sheet::Properties);
+}
+
+void MainWindow::openBook() {
+    if (!confirmDiscard()) return;
+    const QString path = dialogs_->openFile(this, interfaceText(0), kOpenFilter);
+    if (path.isEmpty()) return;
+    openBookFile(path);
+}
+
+void MainWindow::openBookFile(const QString& path) {
+    showSheet(sheet::Transit);
+    fullOpen_ = true;
+    currentPageType_ = 0;
+    enableBookCommands();
+    saveFileName_.clear();
+    const ReadResult result = cargar(book_, path.toStdString(), interfaceLanguage().playerLanguage());
+    emit bookReset();
+    panelsonavega_->hide();
+    panel1_->show();
+    // Also after a failed read: the properties sheet then shows the empty book the reader left, so no
+    // page panel stays on screen for a page that no longer exists.
+    showSheet(sheet::Properties);
+    // The parser's own message is not for the author; the "non é correcto" message says what matters.
+    if (!result.ok)
+        dialogs_->message(this, QMessageBox::Critical, programTitle(), QString::fromStdString(result.message),
+                          QMessageBox::Ok);
+    emit bookOpened(result.ok);
+}
+
+void MainWindow::writeBook(const QString& path) {
+    // A book records the player language of the interface it was saved in.
+    book_.settings.idioma = interfaceLanguage().playerLanguage();
+    const SaveResult result = gardalocal(book_, path.toStdString());
+    if (result.fault == SaveResult::Fault::Conversion)
+        dialogs_->message(this, QMessageBox::Critical, programTitle(), QString::fromStdString(result.reason),
+                          QMessageBox::Ok);
+    else if (result.fault == SaveResult::Fault::Write)
+        dialogs_->message(this, QMessageBox::Critical, programTitle(), interfaceText(123), QMessageBox::Ok,
+                          QString::fromStdString(result.reason));
+}
+
+void MainWindow::saveAs() {
+    const int remembered = currentSheet_;
+    showSheet(sheet::Transit); // stores the shown panel into the book
+    QString name = dialogs_->saveFile(this, interfaceText(2), saveFileName_, kSaveFilter);
+    if (!name.isEmpty()) {
+        if (!hasExtension(name)) name += QStringLiteral(".kibe");
+        saveFileName_ = name;
+        writeBook(name);
+    }
+    showSheet(remembered);
+}
+
+void MainWindow::quickSave() {
+    if (!hasExtension(saveFileName_)) {
+        saveAs();
+        return;
+    }
+    const int remembered = currentSheet_;
+    showSheet(sheet::Transit);
+    writeBook(saveFileName_);
+    showSheet(remembered);
+}
+
+} // namespace tabrix

@@ -1,0 +1,51 @@
+#pragma once
+// A binding table ties named controls of a sheet to the values of a model (the book settings, a page
+// record). One generic loader and one generic storer walk the rows; the controls are found by their
+// object names, so a panel built by hand and a panel built from the table behave the same.
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tabrix {
+
+enum class BindingKind {
+    Text,         // a line edit or a text box: the text as it stands
+    Flag,         // a check box or radio button: "1" checked, "0" not
+    InvertedFlag, // as Flag with the meaning turned round: "1" unchecked
+    Choice,       // a combo box: the index as decimal text
+    Colour,       // a colour swatch: six hexadecimal digits RRGGBB
+    Media,        // a read-only name edit: shows the file name, keeps the full reference
+    List,         // a list box: the items, one a line
+};
+
+template <class Model> struct Binding {
+    const char* control;
+    BindingKind kind;
+    std::function<std::string(const Model&)> get;
+    std::function<void(Model&, const std::string&)> set;
+};
+
+// Puts a model value (UTF-8) into a control; a control of a kind it cannot show is left alone.
+void setControlValue(QWidget* control, BindingKind kind, const std::string& value);
+// Reads a control back as the model keeps it (UTF-8).
+std::string controlValue(const QWidget* control, BindingKind kind);
+
+// The control of a row under root, or nullptr when the sheet has none of that name.
+QWidget* findControl(const QWidget* root, const char* name);
+
+template <class Model>
+void loadBindings(const QWidget* root, const std::vector<Binding<Model>>& rows, const Model& model) {
+    for (const auto& row : rows)
+        if (QWidget* w = findControl(root, row.control)) setControlValue(w, row.kind, row.get(model));
+}
+
+template <class Model>
+void storeBindings(const QWidget* root, const std::vector<Binding<Model>>& rows, Model& model) {
+    for (const auto& row : rows)
+        if (QWidget* w = findControl(root, row.control)) row.set(model, controlValue(w, row.kind));
+}
+
+} // namespace tabrix

@@ -1,0 +1,221 @@
+// New, Open, Save as and quick save from the toolbar, with scripted dialogs.
+#include "GuiTestSupport.h"
+
+#include "app/BookPropertiesSheet.h"
+#include "app/Version.h"
+#include "book/BookReader.h"
+#include "book/BookWriter.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace tabrix;
+using namespace tabrix::test;
+
+class BookCommandsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void newBookWithNoPageShownAsksNothing();
+    void newBookWithAPageShownAsksFirst();
+    void saveAsAddsKibeAndKeepsOtherExtensions_data();
+    void saveAsAddsKibeAndKeepsOtherExtensions();
+    void saveAsCancelledWritesNothingAndReturnsToTheSheet();
+    void quickSaveAsksOnceAfterNew();
+    void openShowsTheBookAndItsNameInTheCaption();
+    void openAsksBeforeDiscardingAndCanBeCancelled();
+    void openOfABrokenFileSaysSo();
+    void saveThatCannotWriteSaysSo();
+
+  private:
+    // Writes an empty book file with the given title, as the writer makes it.
+    static void writeBookFile(const QString& path, const std::string& title) {
+        Book book;
+        book.inicializar(5);
+        book.settings.titulo = title;
+        QVERIFY(gardalocal(book, path.toStdString()).ok());
+    }
+};
+
+void BookCommandsTest::newBookWithNoPageShownAsksNothing() {
+    Fixture f;
+    QSignalSpy reset(&f.w(), &MainWindow::bookReset);
+    f.find<QAbstractButton>("SpeedButton135")->click();
+    QVERIFY(f.dialogs->asked.empty());
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(f.w().currentSheet(), sheet::Properties);
+    for (const char* name : {"bgardar", "btinserir", "bgardarcomo", "bconf", "bpaxinas"})
+        QVERIFY2(f.find(name)->isEnabled(), name);
+    QVERIFY(!f.find("Panel1")->isHidden());
+    QVERIFY(f.find("panelsonavega")->isHidden());
+    QCOMPARE(int(f.w().book().PageCount), 0);
+    // The sheet shows the new book's values and the working folder as the resources folder.
+    QCOMPARE(f.find<QLineEdit>("txtdirrec")->text(), f.w().folders().WorkingFolder);
+    QCOMPARE(f.find<QLineEdit>("trpf")->text(), QStringLiteral("100"));
+}
+
+void BookCommandsTest::newBookWithAPageShownAsksFirst() {
+    Fixture f;
+    f.w().newBook();
+    f.find<QLineEdit>("txttitulo")->setText(QStringLiteral("Animals"));
+    f.w().book().paxinanova(1);
+    f.w().book().at(1, 0) = "2";
+    QCOMPARE(int(f.w().book().CurrentPage), 1);
+
+    f.dialogs->buttons = {QMessageBox::No};
+    f.w().runCommand(Command::NewBook);
+    QCOMPARE(f.dialogs->count("message"), 1);
+    const Asked& asked = f.dialogs->asked.back();
+    QCOMPARE(asked.text, QStringLiteral("This action will detele all pages, are you agree?"));
+    QCOMPARE(asked.icon, QMessageBox::Warning);
+    QCOMPARE(asked.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(int(f.w().book().PageCount), 1);
+    QCOMPARE(f.find<QLineEdit>("txttitulo")->text(), QStringLiteral("Animals"));
+
+    f.dialogs->buttons = {QMessageBox::Yes};
+    f.w().runCommand(Command::NewBook);
+    QCOMPARE(int(f.w().book().PageCount), 0);
+    QCOMPARE(int(f.w().book().CurrentPage), 0);
+    QCOMPARE(f.find<QLineEdit>("txttitulo")->text(), QString());
+}
+
+void BookCommandsTest::saveAsAddsKibeAndKeepsOtherExtensions_data() {
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no extension") << "animals"
+                                  << "animals.kibe";
+    QTest::newRow(".xml kept") << "animals.xml"
+                               << "animals.xml";
+    QTest::newRow(".kib kept") << "animals.kib"
+                               << "animals.kib";
+    QTest::newRow(".kibe kept") << "animals.kibe"
+                                << "animals.kibe";
+}
+
+void BookCommandsTest::saveAsAddsKibeAndKeepsOtherExtensions() {
+    QFETCH(QString, given);
+    QFETCH(QString, written);
+    Fixture f;
+    f.w().newBook();
+    f.find<QLineEdit>("txttitulo")->setText(QStringLiteral("Saved from the sheet"));
+    f.dialogs->files = {f.path(given)};
+    f.find<QAbstractButton>("bgardar")->click();
+    QCOMPARE(f.dialogs->count("save"), 1);
+    QCOMPARE(f.dialogs->asked.back().filter, QStringLiteral("KIB|*.kibe;*.kib;*.xml|*.*|*.*"));
+    QVERIFY(QFileInfo::exists(f.path(written)));
+    QCOMPARE(f.w().saveFileName(), f.path(written));
+    // What the sheet showed reached the file: the sheet is stored before the book is written.
+    QVERIFY(readAll(f.path(written)).contains("Saved from the sheet"));
+    if (given != written) QVERIFY(!QFileInfo::exists(f.path(given)));
+    QCOMPARE(f.w().currentSheet(), sheet::Properties);
+}
+
+void BookCommandsTest::saveAsCancelledWritesNothingAndReturnsToTheSheet() {
+    Fixture f;
+    f.w().newBook();
+    f.w().showSheet(sheet::PageOrder);
+    f.w().saveAs();
+    QCOMPARE(f.dialogs->count("save"), 1);
+    QCOMPARE(f.w().saveFileName(), QString());
+    QCOMPARE(f.w().currentSheet(), sheet::PageOrder);
+    QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList());
+}
+
+void BookCommandsTest::quickSaveAsksOnceAfterNew() {
+    Fixture f;
+    f.w().newBook();
+    f.dialogs->files = {f.path("quick")};
+    f.w().runCommand(Command::QuickSave);
+    QCOMPARE(f.dialogs->count("save"), 1);
+    QVERIFY(QFileInfo::exists(f.path("quick.kibe")));
+
+    f.find<QLineEdit>("txttitulo")->setText(QStringLiteral("Second save"));
+    f.find<QAbstractButton>("SpeedButton13")->click();
+    QCOMPARE(f.dialogs->count("save"), 1);
+    QVERIFY(readAll(f.path("quick.kibe")).contains("Second save"));
+    QCOMPARE(f.w().currentSheet(), sheet::Properties);
+
+    // A new book forgets the name: the next quick save asks again.
+    f.w().newBook();
+    f.dialogs->files = {f.path("other.xml")};
+    f.w().quickSave();
+    QCOMPARE(f.dialogs->count("save"), 2);
+    QCOMPARE(f.dialogs->asked.back().text, QString());
+    QVERIFY(QFileInfo::exists(f.path("other.xml")));
+}
+
+void BookCommandsTest::openShowsTheBookAndItsNameInTheCaption() {
+    Fixture f;
+    writeBookFile(f.path("animals.kibe"), "The animals");
+    f.dialogs->files = {f.path("animals.kibe")};
+    QSignalSpy opened(&f.w(), &MainWindow::bookOpened);
+    f.find<QAbstractButton>("SpeedButton137")->click();
+    QCOMPARE(f.dialogs->count("open"), 1);
+    QCOMPARE(f.dialogs->asked.front().filter, QStringLiteral("Libros KIB|*.kibe;*.xml;*.kib"));
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(opened.at(0).at(0).toBool(), true);
+    QCOMPARE(f.w().windowTitle(), QString::fromUtf8(kVersionText) + QStringLiteral("      [ animals ]"));
+    QCOMPARE(f.w().currentSheet(), sheet::Properties);
+    QCOMPARE(f.find<QLineEdit>("txtlibro")->text(), QStringLiteral("animals"));
+    QCOMPARE(f.find<QLineEdit>("txttitulo")->text(), QStringLiteral("The animals"));
+    for (const char* name : {"bgardar", "btinserir", "bgardarcomo", "bconf", "bpaxinas"})
+        QVERIFY2(f.find(name)->isEnabled(), name);
+
+    // The caption follows the book name as it is edited.
+    f.find<QLineEdit>("txtlibro")->setText(QStringLiteral("pets"));
+    QCOMPARE(f.w().windowTitle(), QString::fromUtf8(kVersionText) + QStringLiteral("      [ pets ]"));
+
+    // Opening does not give the save dialog a name: the first quick save asks.
+    f.dialogs->files = {f.path("copy")};
+    f.w().quickSave();
+    QCOMPARE(f.dialogs->count("save"), 1);
+    QVERIFY(QFileInfo::exists(f.path("copy.kibe")));
+}
+
+void BookCommandsTest::openAsksBeforeDiscardingAndCanBeCancelled() {
+    Fixture f;
+    f.w().newBook();
+    f.find<QLineEdit>("txttitulo")->setText(QStringLiteral("Kept"));
+    f.w().book().paxinanova(1);
+    f.w().book().at(1, 0) = "2";
+
+    f.dialogs->buttons = {QMessageBox::No};
+    f.w().openBook();
+    QCOMPARE(f.dialogs->count("open"), 0);
+
+    // Yes, then a cancelled open dialog: nothing changes.
+    f.dialogs->buttons = {QMessageBox::Yes};
+    f.w().openBook();
+    QCOMPARE(f.dialogs->count("open"), 1);
+    QCOMPARE(int(f.w().book().PageCount), 1);
+    QCOMPARE(f.find<QLineEdit>("txttitulo")->text(), QStringLiteral("Kept"));
+}
+
+void BookCommandsTest::openOfABrokenFileSaysSo() {
+    Fixture f;
+    const QString broken = f.path("broken.kibe");
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<kib version=\"5.6.3\"><config><titulo>half");
+    file.close();
+    f.w().openBookFile(broken);
+    QCOMPARE(f.dialogs->count("message"), 1);
+    const Asked& asked = f.dialogs->asked.back();
+    QCOMPARE(asked.text, QString::fromStdString(notCorrectMessage(broken.toStdString())));
+    QVERIFY(asked.text.contains(QStringLiteral(":: broken.kibe ::")));
+    QCOMPARE(f.w().currentSheet(), sheet::Properties);
+    QCOMPARE(f.find<QLineEdit>("txttitulo")->text(), QString());
+    QCOMPARE(int(f.w().book().PageCount), 0);
+}
+
+void BookCommandsTest::saveThatCannotWriteSaysSo() {
+    Fixture f;
+    f.w().newBook();
+    f.dialogs->files = {f.path("missing-folder/book")};
+    f.w().saveAs();
+    QCOMPARE(f.dialogs->count("message"), 1);
+    QCOMPARE(f.dialogs->asked.back().text, QStringLiteral("ERROR: IMPOSSIBLE TO CREATE THE BOOK"));
+    QVERIFY(!f.dialogs->asked.back().detail.isEmpty());
+}
+
+QTEST_MAIN(BookCommandsTest)
+#include "tst_bookcommands.moc"

@@ -1,0 +1,343 @@
+// The main window's shell: start-up state, component names, sheets, keyboard rule, close query,
+// program folders.
+#include "GuiTestSupport.h"
+
+#include "app/SplashWindow.h"
+#include "app/Version.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include <unistd.h>
+
+using namespace tabrix;
+using namespace tabrix::test;
+
+namespace {
+
+// A page panel that remembers what the window asked of it.
+class RecordingPanel : public PagePanel {
+  public:
+    std::vector<QString> calls;
+    void loadPage(const Book& book, int page) override {
+        calls.push_back(QStringLiteral("load %1 %2").arg(page).arg(QString::fromStdString(book.at(page, 1))));
+    }
+    void storePage(Book& book, int page) override {
+        calls.push_back(QStringLiteral("store %1").arg(page));
+        book.at(page, 1) = "stored";
+    }
+};
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void startsWithTheStartSheetAndTheBookCommandsDisabled();
+    void everyShellComponentCarriesItsName();
+    void pageTypeSheetsAreMadeWhenFirstShownAndStoredWhenLeft();
+    void keyboardRule_data();
+    void keyboardRule();
+    void keysReachTheWindowOnceFromAFocusedControl();
+    void shortcutsActWhileTheirButtonIsDisabled();
+    void closeAsksFirst();
+    void helpWithoutAHelpFileOffersTheWebSite();
+    void tempFolderLivesWithTheWindow();
+    void programFolders();
+    void fileFiltersInQtNotation_data();
+    void fileFiltersInQtNotation();
+    void splashShowsTheVersion();
+};
+
+void MainWindowTest::startsWithTheStartSheetAndTheBookCommandsDisabled() {
+    Fixture f;
+    QCOMPARE(f.w().currentSheet(), sheet::Start);
+    QCOMPARE(qobject_cast<QStackedWidget*>(f.find("tipaxinas"))->currentWidget(), f.find("TabSheet3"));
+    for (const char* name : {"bgardar", "btinserir", "bgardarcomo", "bconf", "bpaxinas"})
+        QVERIFY2(!f.find(name)->isEnabled(), name);
+    for (const char* name : {"SpeedButton135", "SpeedButton137", "SpeedButton133", "SpeedButton169"})
+        QVERIFY2(f.find(name)->isEnabled(), name);
+    for (const char* name : {"Panel1", "panelsonavega", "pcab", "ptxtpe", "proppax"})
+        QVERIFY2(f.find(name)->isHidden(), name);
+    QCOMPARE(f.w().windowTitle(), QString::fromUtf8(kVersionText));
+    QCOMPARE(f.w().minimumSize(), QSize(790, 560));
+    QCOMPARE(int(f.w().book().CurrentPage), 0);
+    QCOMPARE(int(f.w().book().PageCount), 1);
+    QCOMPARE(f.find<QAbstractButton>("SpeedButton135")->text(), QStringLiteral("New"));
+    QCOMPARE(f.find<QAbstractButton>("bgardar")->text(), QStringLiteral("SaveXML"));
+    QCOMPARE(f.find<QLabel>("Label1")->text(), QString::fromUtf8(kVersionText));
+    QVERIFY(f.dialogs->asked.empty());
+}
+
+void MainWindowTest::everyShellComponentCarriesItsName() {
+    Fixture f;
+    const char* names[] = {
+        "Form1",          "Panel113",       "ToolBar2",      "SpeedButton135", "SpeedButton137",
+        "bconf",          "bgardar",        "bgardarcomo",   "bpaxinas",       "btinserir",
+        "SpeedButton133", "SpeedButton169", "Panel1",        "sprspl",         "Panel112",
+        "titular",        "pcab",           "modelos",       "tipaxinas",      "ptxtpe",
+        "panelsonavega",  "navega",         "ToolBar1",      "numpaxinap",     "grson",
+        "SpeedButton13",  "SpeedButton167", "btclona",       "SpeedButton11",  "SpeedButton8",
+        "SpeedButton9",   "SpeedButton10",  "SpeedButton12", "SpeedButton7",   "TabSheet3",
+        "TabSheet22",     "paneltipos",     "TabSheet2",     "TabSheet30",     "TabSheet1",
+        "TabSheet5",      "TabSheet44",     "Label36",       "Label1",         "Label44",
+        "Label45",        "proppax",        "panelmenu"};
+    for (const char* name : names) {
+        if (QByteArray(name) == "Form1")
+            QCOMPARE(f.w().objectName(), QStringLiteral("Form1"));
+        else
+            QVERIFY2(f.find(name), name);
+    }
+    const char* sheetNames[] = {"TabSheet3", "TabSheet22", "TabSheet2", "TabSheet30",
+                                "TabSheet1", "TabSheet5",  "TabSheet44"};
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(f.w().sheetWidget(i)->objectName(), QString::fromLatin1(sheetNames[i]));
+    for (int i = sheet::FirstPageType; i < sheet::Count; ++i)
+        QVERIFY(!f.w().sheetWidget(i));
+    QCOMPARE(f.find("titular")->height(), 19);
+}
+
+void MainWindowTest::pageTypeSheetsAreMadeWhenFirstShownAndStoredWhenLeft() {
+    Fixture f;
+    int made = 0;
+    RecordingPanel* panel = nullptr;
+    f.w().sheetRegistry().add(7, [&](QWidget* parent) {
+        ++made;
+        panel = new RecordingPanel;
+        panel->setParent(parent);
+        return panel;
+    });
+    Book& book = f.w().book();
+    book.PageCount = 1;
+    book.CurrentPage = 0;
+    book.paxinanova(1);
+    book.at(1, 0) = "1";
+    book.at(1, 1) = "question";
+
+    QSignalSpy changes(&f.w(), &MainWindow::sheetChanged);
+    f.w().showSheet(7);
+    QCOMPARE(made, 1);
+    QCOMPARE(int(f.w().currentPageType()), 1);
+    QCOMPARE(qobject_cast<QStackedWidget*>(f.find("tipaxinas"))->currentWidget(), panel);
+    f.w().showSheet(sheet::Transit);
+    f.w().showSheet(7);
+    QCOMPARE(made, 1);
+    QCOMPARE(panel->calls, (std::vector<QString>{"load 1 question", "store 1", "load 1 stored"}));
+    QCOMPARE(changes.count(), 3);
+    QCOMPARE(changes.at(0).at(0).toInt(), sheet::Start);
+    QCOMPARE(changes.at(0).at(1).toInt(), 7);
+
+    // A type nobody has a panel for yet shows the transit sheet, and its number stays the current sheet.
+    f.w().showSheet(8);
+    QCOMPARE(f.w().currentSheet(), 8);
+    QCOMPARE(int(f.w().currentPageType()), 2);
+    QCOMPARE(qobject_cast<QStackedWidget*>(f.find("tipaxinas"))->currentWidget(), f.find("TabSheet2"));
+    QVERIFY(!f.w().sheetWidget(8));
+}
+
+void MainWindowTest::keyboardRule_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("navigationShown");
+    QTest::addColumn<int>("command"); // -1: nothing runs
+
+    struct Row {
+        const char* name;
+        int key;
+        int command;
+        bool needsNavigation;
+    };
+    const Row rows[] = {
+        {"F1", Qt::Key_F1, int(Command::Help), false},
+        {"F2", Qt::Key_F2, int(Command::NewBook), false},
+        {"F3", Qt::Key_F3, int(Command::Open), false},
+        {"F4", Qt::Key_F4, int(Command::Save), false},
+        {"F5", Qt::Key_F5, int(Command::Export), false},
+        {"F6", Qt::Key_F6, int(Command::Preferences), false},
+        {"F7", Qt::Key_F7, int(Command::Pages), false},
+        {"F8", Qt::Key_F8, int(Command::NewPage), false},
+        {"PageUp is next page", Qt::Key_PageUp, int(Command::Forward), true},
+        {"PageDown is previous page", Qt::Key_PageDown, int(Command::Back), true},
+        {"End", Qt::Key_End, int(Command::Last), true},
+        {"Home", Qt::Key_Home, int(Command::First), true},
+        {"F9", Qt::Key_F9, int(Command::Clone), true},
+        {"F10", Qt::Key_F10, int(Command::DeletePage), true},
+        {"F11", Qt::Key_F11, int(Command::PageList), true},
+        {"F12", Qt::Key_F12, -1, false},
+        {"A", Qt::Key_A, -1, false},
+    };
+    for (const Row& r : rows) {
+        QTest::addRow("%s, navigation shown", r.name) << r.key << true << r.command;
+        QTest::addRow("%s, navigation hidden", r.name)
+            << r.key << false << (r.needsNavigation ? -1 : r.command);
+    }
+}
+
+void MainWindowTest::keyboardRule() {
+    QFETCH(int, key);
+    QFETCH(bool, navigationShown);
+    QFETCH(int, command);
+    Fixture f;
+    std::vector<int> ran;
+    for (int c = 0; c <= int(Command::Close); ++c)
+        f.w().setCommandHandler(Command(c), [&ran, c] { ran.push_back(c); });
+    f.find("panelsonavega")->setVisible(navigationShown);
+    for (Qt::KeyboardModifiers mods :
+         {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier),
+          Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier)}) {
+        ran.clear();
+        QTest::keyClick(&f.w(), Qt::Key(key), mods);
+        QCOMPARE(ran, command < 0 ? std::vector<int>{} : std::vector<int>{command});
+    }
+}
+
+void MainWindowTest::keysReachTheWindowOnceFromAFocusedControl() {
+    Fixture f;
+    f.w().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.w()));
+    f.w().showSheet(sheet::Properties);
+    auto* title = f.find<QLineEdit>("txttitulo");
+    title->setFocus();
+    int runs = 0;
+    f.w().setCommandHandler(Command::Pages, [&] { ++runs; });
+    QTest::keyClick(title, Qt::Key_F7);
+    QCOMPARE(runs, 1);
+    // The key is not consumed: the edit still receives ordinary keys typed after it.
+    QTest::keyClicks(title, "ab");
+    QCOMPARE(title->text(), QStringLiteral("ab"));
+}
+
+void MainWindowTest::shortcutsActWhileTheirButtonIsDisabled() {
+    Fixture f;
+    QVERIFY(!f.find("bconf")->isEnabled());
+    QTest::keyClick(&f.w(), Qt::Key_F6);
+    QCOMPARE(f.w().currentSheet(), sheet::Properties);
+
+    // F5 with no page shown does nothing; F7 shows the page order sheet; F8 the chooser.
+    QTest::keyClick(&f.w(), Qt::Key_F5);
+    QCOMPARE(f.w().currentSheet(), sheet::Properties);
+    QTest::keyClick(&f.w(), Qt::Key_F7);
+    QCOMPARE(f.w().currentSheet(), sheet::PageOrder);
+    QTest::keyClick(&f.w(), Qt::Key_F8);
+    QCOMPARE(f.w().currentSheet(), sheet::Chooser);
+
+    // The chooser is not opened when the book is full.
+    f.w().showSheet(sheet::Start);
+    f.w().book().PageCount = 100;
+    QTest::keyClick(&f.w(), Qt::Key_F8);
+    QCOMPARE(f.w().currentSheet(), sheet::Start);
+
+    // F5 with a page shown hides the navigation panel and shows the export sheet.
+    f.w().book().PageCount = 1;
+    f.w().book().CurrentPage = 1;
+    f.find("panelsonavega")->show();
+    QTest::keyClick(&f.w(), Qt::Key_F5);
+    QCOMPARE(f.w().currentSheet(), sheet::Export);
+    QVERIFY(f.find("panelsonavega")->isHidden());
+}
+
+void MainWindowTest::closeAsksFirst() {
+    Fixture f;
+    f.w().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.w()));
+    f.dialogs->buttons = {QMessageBox::Cancel};
+    QVERIFY(!f.w().close());
+    QVERIFY(f.w().isVisible());
+    const Asked& asked = f.dialogs->asked.back();
+    QCOMPARE(asked.text, QStringLiteral("Do you really want to exit?"));
+    QCOMPARE(asked.title, QStringLiteral("Tabrix"));
+    QCOMPARE(asked.icon, QMessageBox::NoIcon);
+    QCOMPARE(asked.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+
+    // The close button of the toolbar goes through the same question.
+    f.dialogs->buttons = {QMessageBox::Ok};
+    f.find<QAbstractButton>("SpeedButton169")->click();
+    QVERIFY(!f.w().isVisible());
+    QCOMPARE(f.dialogs->count("message"), 2);
+}
+
+void MainWindowTest::helpWithoutAHelpFileOffersTheWebSite() {
+    Fixture f;
+    f.dialogs->buttons = {QMessageBox::No};
+    QTest::keyClick(&f.w(), Qt::Key_F1);
+    QCOMPARE(f.dialogs->count("message"), 1);
+    const Asked& asked = f.dialogs->asked.back();
+    QVERIFY(asked.text.contains(QStringLiteral("web site")));
+    QCOMPARE(asked.icon, QMessageBox::Warning);
+    QCOMPARE(asked.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(asked.title, QStringLiteral("Tabrix"));
+}
+
+void MainWindowTest::tempFolderLivesWithTheWindow() {
+    QString temp;
+    {
+        Fixture f;
+        temp = f.w().folders().TempFolder;
+        QCOMPARE(temp, f.path("bin/.tmpkib/"));
+        QVERIFY(QFileInfo(temp).isDir());
+        QFile scratch(temp + QStringLiteral("preview.html"));
+        QVERIFY(scratch.open(QIODevice::WriteOnly));
+        scratch.close();
+        f.window.reset();
+        QVERIFY(!QFileInfo::exists(temp));
+    }
+}
+
+void MainWindowTest::programFolders() {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("bin"));
+
+    // A writable program folder holds the temporary folder; the configuration stays beside the program.
+    auto local = ProgramFolders::fix(dir.path() + QStringLiteral("/bin/tabrix"), QStringLiteral("/home/ana"),
+                                     QStringLiteral("/work"), QStringLiteral("/tmp"));
+    QCOMPARE(local.ProgramFolder, dir.path() + QStringLiteral("/bin/"));
+    QCOMPARE(local.ConfigFolder, local.ProgramFolder);
+    QCOMPARE(local.WorkingFolder, QStringLiteral("/work/"));
+    QCOMPARE(local.TempFolder, local.ProgramFolder + QStringLiteral(".tmpkib/"));
+
+    // Under /usr/ the configuration lives in the home folder; a program folder that cannot hold the
+    // temporary folder sends it to a folder of this user and this process.
+    auto installed = ProgramFolders::fix(QStringLiteral("/nonexistent/usr/bin/tabrix"),
+                                         QStringLiteral("/home/ana"), QStringLiteral("/work/"), dir.path());
+    QCOMPARE(installed.ProgramFolder, QStringLiteral("/nonexistent/usr/bin/"));
+    QCOMPARE(installed.ConfigFolder, QStringLiteral("/home/ana//"));
+    QCOMPARE(installed.TempFolder,
+             dir.path() +
+                 QStringLiteral("/tabrix-%1/%2/").arg(qulonglong(getuid())).arg(qlonglong(getpid())));
+    installed.createTempFolder();
+    QVERIFY(QFileInfo(installed.TempFolder).isDir());
+    installed.removeTempFolder();
+    QVERIFY(!QFileInfo::exists(installed.TempFolder));
+}
+
+void MainWindowTest::fileFiltersInQtNotation_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("qt");
+    QTest::newRow("save") << "KIB|*.kibe;*.kib;*.xml|*.*|*.*"
+                          << "KIB (*.kibe *.kib *.xml);;*.* (*)";
+    QTest::newRow("open") << "Libros KIB|*.kibe;*.xml;*.kib"
+                          << "Libros KIB (*.kibe *.xml *.kib)";
+    QTest::newRow("dangling name") << "Images|*.png|Other"
+                                   << "Images (*.png)";
+}
+
+void MainWindowTest::fileFiltersInQtNotation() {
+    QFETCH(QString, filter);
+    QFETCH(QString, qt);
+    QCOMPARE(qtFileFilter(filter), qt);
+}
+
+void MainWindowTest::splashShowsTheVersion() {
+    SplashWindow splash;
+    QCOMPARE(splash.size(), QSize(240, 200));
+    QCOMPARE(splash.objectName(), QStringLiteral("frmsplash"));
+    auto* label = splash.findChild<QLabel*>(QStringLiteral("lbsplash"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), QString::fromUtf8(kVersionText));
+    QCOMPARE(label->y(), 156);
+    QCOMPARE(label->width(), 240);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
