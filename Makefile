@@ -18,11 +18,16 @@ build/release/build.ninja: CMakeLists.txt
 build: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS)
 
+# The editor on the sample book; without a display, the sample book published from the command line.
 run: build
-	@mkdir -p $(OUT)
-	build/release/src/cli/tabrix-cli check $(SAMPLE)
-	build/release/src/cli/tabrix-cli resave $(SAMPLE) $(OUT)/animals.kibe
-	@echo "The sample book was read and saved again as $(OUT)/animals.kibe"
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	    build/release/src/app/tabrix $(SAMPLE); \
+	else \
+	    echo "No display found: publishing the sample book with tabrix-cli instead."; \
+	    mkdir -p $(OUT) && \
+	    build/release/src/cli/tabrix-cli check $(SAMPLE) && \
+	    build/release/src/cli/tabrix-cli publish $(SAMPLE) --target $(OUT)/animals/ --resources media --language ENG; \
+	fi
 
 build/test/build.ninja: CMakeLists.txt
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTABRIX_SANITIZE=ON
@@ -40,7 +45,7 @@ test: test-core test-player
 
 build/fuzz/build.ninja: CMakeLists.txt
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    -DTABRIX_SANITIZE=ON -DTABRIX_FUZZ=ON -DTABRIX_TESTS=OFF
+	    -DTABRIX_SANITIZE=ON -DTABRIX_FUZZ=ON -DTABRIX_TESTS=OFF -DTABRIX_GUI=OFF
 
 # Runs every fuzz target for FUZZ_SECONDS over a copy of its seed corpus; fails on a crash or a
 # sanitizer report.

@@ -59,6 +59,7 @@ BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // Peak resident memory of `tabrix-cli check` on the book, in MB.
 double checkPeakMegabytes() {
+    std::fflush(stdout);
     pid_t pid = fork();
     if (pid == 0) {
         freopen("/dev/null", "w", stdout);

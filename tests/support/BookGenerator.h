@@ -13,6 +13,6 @@ std::unique_ptr<Book> randomBook(uint64_t seed);
 
 // A 99-page book, types 1..51 in turn, with every slot and wide text filled with texts of about
 // textLength bytes, and every setting set.
-std::unique_ptr<Book> fullBook(size_t textLength = 200);
+std::unique_ptr<Book> fullBook(size_t textLength = 400);
 
 } // namespace tabrix::testing
