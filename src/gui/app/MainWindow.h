@@ -3,6 +3,7 @@
 #include "app/ProgramFolders.h"
 #include "app/SheetRegistry.h"
 #include "book/Book.h"
+#include "resources/ResourceSelection.h"
 
 #include <QWidget>
 
@@ -60,6 +61,8 @@ class MainWindow : public QWidget {
     DialogProvider& dialogs() { return *dialogs_; }
     SheetRegistry& sheetRegistry() { return registry_; }
     BookPropertiesSheet* propertiesSheet() const { return properties_; }
+    // What the resource lists last published; drop targets read it.
+    ResourceSelection& resourceSelection() { return resourceSelection_; }
 
     // Shows sheet `index` of the page control: stores the panel it leaves into the book (the current
     // page, or the book settings) and loads the one it enters. A page-type sheet is made the first time
@@ -131,6 +134,7 @@ class MainWindow : public QWidget {
     SheetRegistry registry_;
     std::map<Command, std::function<void()>> handlers_;
 
+    ResourceSelection resourceSelection_;
     QString saveFileName_;
     bool fullOpen_ = true;
     uint8_t currentPageType_ = 0;
