@@ -43,11 +43,11 @@ template <class W> W* named(W* w, const char* name) {
 }
 
 // A panel laid over a group of options: while it shows, the options do not apply and cannot be reached.
+// It is clear, so the options stay readable, greyed out, beneath it.
 class CoverPanel : public QWidget {
   public:
     CoverPanel(const char* name, QWidget* covered) : QWidget(covered) {
         setObjectName(QString::fromLatin1(name));
-        setAutoFillBackground(true);
         covered->installEventFilter(this);
         setGeometry(covered->rect());
     }
@@ -174,14 +174,14 @@ QWidget* ExportSheet::buildHtmlGroup() {
     f->setContentsMargins(0, 0, 0, 0);
     f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     txthtml_ = edit("txthtml");
-    f->addRow(tr("Web page"), txthtml_);
+    f->addRow(interfaceText(31), txthtml_);
     txplant_ = edit("txplant");
     auto chooseTemplate = [this] {
         const QString chosen =
-            window_.dialogs().openFile(this, tr("Template"), QStringLiteral("*.tlm|*.tlm|*.*|*.*"));
+            window_.dialogs().openFile(this, interfaceText(189), QStringLiteral("*.tlm|*.tlm|*.*|*.*"));
         if (!chosen.isEmpty()) txplant_->setText(chosen);
     };
-    f->addRow(tr("Template"), withButton(txplant_, "botplant", chooseTemplate));
+    f->addRow(interfaceText(189), withButton(txplant_, "botplant", chooseTemplate));
     auto* size = new QHBoxLayout;
     txdimx_ = edit("txdimx");
     txdimy_ = edit("txdimy");
@@ -191,7 +191,7 @@ QWidget* ExportSheet::buildHtmlGroup() {
     size->addWidget(new QLabel(QStringLiteral("\u00d7")));
     size->addWidget(txdimy_);
     size->addStretch(1);
-    f->addRow(tr("Player size"), size);
+    f->addRow(interfaceText(188), size);
     v->addWidget(options);
     panel2_ = new CoverPanel("Panel2", options);
     return g;
@@ -207,19 +207,19 @@ QWidget* ExportSheet::buildPackGroup() {
     f->setContentsMargins(0, 0, 0, 0);
     f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     txtempa_ = edit("txtempa");
-    f->addRow(tr("Zip file"), txtempa_);
+    f->addRow(QStringLiteral("Zip"), txtempa_);
     chscorm_ = named(new QCheckBox(QStringLiteral("SCORM 1.2")), "chscorm");
     f->addRow(QString(), chscorm_);
     edlomes_ = edit("edlomes");
     auto chooseLom = [this] {
         const QString chosen =
-            window_.dialogs().openFile(this, tr("Metadata (LOM)"), QStringLiteral("XML|*.xml|*.*|*.*"));
+            window_.dialogs().openFile(this, QStringLiteral("LOM"), QStringLiteral("XML|*.xml|*.*|*.*"));
         if (!chosen.isEmpty()) {
             edlomes_->setText(chosen);
             txtempaExit();
         }
     };
-    f->addRow(tr("Metadata (LOM)"), withButton(edlomes_, "btlomes", chooseLom));
+    f->addRow(QStringLiteral("LOM"), withButton(edlomes_, "btlomes", chooseLom));
     v->addWidget(options);
     pltempa_ = new CoverPanel("pltempa", options);
     return g;
@@ -313,6 +313,7 @@ void ExportSheet::showFields(const publish::ExportFields& f) {
         if (e->text() != q(v)) e->setText(q(v));
     };
     set(donde_, f.donde);
+    donde_->setCursorPosition(0); // a long path shows where it starts
     set(nlibro_, f.nlibro);
     set(nalmacen_, f.nalmacen);
     set(txthtml_, f.txthtml);

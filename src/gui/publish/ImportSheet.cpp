@@ -6,6 +6,7 @@
 #include "book/BookReader.h"
 
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -40,6 +41,10 @@ ImportSheet::ImportSheet(MainWindow& window, QWidget* parent) : QWidget(parent),
     heading->setFont(bold);
     outer->addWidget(heading);
 
+    auto* box = new QGroupBox;
+    box->setObjectName(QStringLiteral("GroupBoxImport"));
+    box->setMaximumWidth(640);
+    auto* inBox = new QVBoxLayout(box);
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     auto* fileRow = new QHBoxLayout;
@@ -67,7 +72,7 @@ ImportSheet::ImportSheet(MainWindow& window, QWidget* parent) : QWidget(parent),
     range->addWidget(engadeata_);
     range->addStretch(1);
     form->addRow(interfaceText(5), range);
-    outer->addLayout(form);
+    inBox->addLayout(form);
 
     btinserirxa_ = named(new QPushButton(interfaceText(196)), "btinserirxa");
     btinserirxa_->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
@@ -76,7 +81,8 @@ ImportSheet::ImportSheet(MainWindow& window, QWidget* parent) : QWidget(parent),
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addWidget(btinserirxa_);
     buttonRow->addStretch(1);
-    outer->addLayout(buttonRow);
+    inBox->addLayout(buttonRow);
+    outer->addWidget(box);
     outer->addStretch(1);
 
     prepare();
