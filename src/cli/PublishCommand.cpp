@@ -4,6 +4,7 @@
 #include "book/BookReader.h"
 #include "i18n/Languages.h"
 #include "publish/Export.h"
+#include "util/DataFolder.h"
 #include "util/Paths.h"
 
 #include <cstdio>
@@ -33,21 +34,6 @@ struct Options {
     bool noHtml = false, scorm = false;
     std::vector<std::string> attach;
 };
-
-// The folder that holds tpl/: beside the program, in its share folder, or the source tree's data.
-std::string programFolder() {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    std::vector<fs::path> candidates;
-    if (!ec) {
-        candidates.push_back(exe.parent_path());
-        candidates.push_back(exe.parent_path() / ".." / "share" / "tabrix");
-    }
-    if (*TABRIX_DATA_DIR) candidates.emplace_back(TABRIX_DATA_DIR);
-    for (const fs::path& c : candidates)
-        if (fs::is_directory(c / "tpl", ec)) return fs::weakly_canonical(c, ec).string() + "/";
-    return candidates.empty() ? std::string() : candidates.front().string() + "/";
-}
 
 std::optional<Options> parse(const std::vector<std::string>& args, std::string& error) {
     Options o;
@@ -175,7 +161,7 @@ int runPublish(const std::vector<std::string>& args) {
         f.adxuntos.push_back(absolute(a));
 
     publish::ExportEnvironment env;
-    env.programFolder = programFolder();
+    env.programFolder = dataFolderFor(executableFolder(), TABRIX_DATA_DIR);
     env.currentFolder = cwd;
     // The book file does not keep its player language; the player speaks Spanish unless told.
     env.languageCode = o.language ? *o.language : std::string(playerLanguageCode(0));

@@ -122,9 +122,9 @@ void PropertiesSheetTest::everyRowHasItsControlOfTheRightKind() {
             QFAIL(row.control);
         }
     }
-    // Every setting but the language number (written, never edited) and the menu links, the book name,
-    // and the 14 pairs of the book menu.
-    QCOMPARE(int(BookPropertiesSheet::bindings().size()), 46 + 1 + 2 * kMenuLinkCount);
+    // Every setting but the language number (written, never edited), the menu links, the licence and
+    // the attachments (both on the export sheet), the book name, and the 14 pairs of the book menu.
+    QCOMPARE(int(BookPropertiesSheet::bindings().size()), 44 + 1 + 2 * kMenuLinkCount);
 }
 
 void PropertiesSheetTest::menuLinkEditsSitAtTheirPlaces() {
@@ -147,6 +147,9 @@ void PropertiesSheetTest::loadAndStoreRoundTripEverySetting() {
     const Book full = everySettingSet(QStringLiteral("/books/res"));
     sheet.load(full);
     Book back;
+    // The licence and the attachments live on the export sheet.
+    back.settings.licencia = full.settings.licencia;
+    back.settings.adxuntos = full.settings.adxuntos;
     sheet.store(back);
     QCOMPARE(back.bookName, full.bookName);
     QVERIFY(back.settings.idioma == full.settings.idioma);
@@ -157,6 +160,8 @@ void PropertiesSheetTest::loadAndStoreRoundTripEverySetting() {
     fresh.inicializar(0);
     sheet.load(fresh);
     Book again = full;
+    again.settings.licencia = fresh.settings.licencia;
+    again.settings.adxuntos = fresh.settings.adxuntos;
     sheet.store(again);
     QVERIFY(again.settings == fresh.settings);
     QCOMPARE(again.bookName, std::string());

@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -51,20 +50,6 @@ std::vector<Row> makeBindings() {
         text("tipolibro", &BookSettings::modo),
         text("txcaracter", &BookSettings::caracteres),
         text("txtenlacefinal", &BookSettings::final_),
-        text("txtlicencia", &BookSettings::licencia),
-        {"adxuntos", K::List,
-         [](const Book& b) {
-             std::string joined;
-             for (const auto& name : b.settings.adxuntos)
-                 joined += (joined.empty() ? "" : "\n") + name;
-             return joined;
-         },
-         [](Book& b, const std::string& v) {
-             b.settings.adxuntos.clear();
-             for (const QString& name :
-                  QString::fromStdString(v).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-                 b.settings.adxuntos.push_back(name.toStdString());
-         }},
         text("txtlogo", &BookSettings::logo, K::Media),
         text("saltologo", &BookSettings::saltologo),
         text("txtimaxe", &BookSettings::imaxefondo, K::Media),
@@ -154,7 +139,6 @@ BookPropertiesSheet::BookPropertiesSheet(DialogProvider& dialogs, QWidget* paren
     left->setSpacing(10);
     left->addWidget(buildBookGroup());
     left->addWidget(buildMediaGroup());
-    left->addWidget(buildAttachmentsGroup());
     left->addStretch(1);
 
     right_ = new QWidget(this);
@@ -283,27 +267,6 @@ QWidget* BookPropertiesSheet::buildMediaGroup() {
     volume->addWidget(check("chkrepiteson", interfaceText(183)));
     volume->addStretch(1);
     f->addRow(QString(), volume);
-    return g;
-}
-
-QWidget* BookPropertiesSheet::buildAttachmentsGroup() {
-    auto* g = group(interfaceText(218), "GroupBoxAdxuntos");
-    auto* f = new QFormLayout(g);
-    f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    auto* list = new QListWidget;
-    list->setObjectName(QStringLiteral("adxuntos"));
-    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list->setMaximumHeight(70);
-    auto* remove = new QToolButton;
-    remove->setObjectName(QStringLiteral("btadxuntosbr"));
-    remove->setText(QStringLiteral("\u2715"));
-    remove->setToolTip(interfaceText(132));
-    connect(remove, &QToolButton::clicked, list, [list] { qDeleteAll(list->selectedItems()); });
-    auto* row = new QHBoxLayout;
-    row->addWidget(list, 1);
-    row->addWidget(remove, 0, Qt::AlignTop);
-    f->addRow(row);
-    f->addRow(interfaceText(219), edit("txtlicencia"));
     return g;
 }
 

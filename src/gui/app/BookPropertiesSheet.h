@@ -45,7 +45,6 @@ class BookPropertiesSheet : public QWidget {
     QWidget* buildEvaluationGroup();
     QWidget* buildOptionsGroup();
     QWidget* buildMenuPanel();
-    QWidget* buildAttachmentsGroup();
     // A media name edit with its remove button, in one row.
     QWidget* mediaRow(const char* name, bool editable = false);
     ColorSwatch* swatch(const char* name);

@@ -5,6 +5,9 @@
 #include "app/InterfaceTexts.h"
 #include "app/Version.h"
 #include "i18n/LanguageSetting.h"
+#include "publish/ExportSheet.h"
+#include "publish/ImportSheet.h"
+#include "publish/PublishSheets.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -262,8 +265,10 @@ void MainWindow::buildSheets() {
     connect(properties_, &BookPropertiesSheet::bookNameChanged, this,
             [this](const QString& name) { setWindowTitle(captionFor(name)); });
     sheets_[sheet::Properties] = properties_;
-    sheets_[sheet::Export] = named(new QWidget, "TabSheet5");
-    sheets_[sheet::Import] = named(new QWidget, "TabSheet44");
+    // The export and import sheets, their commands and the preview button.
+    auto* publishing = new PublishSheets(*this);
+    sheets_[sheet::Export] = publishing->exportSheet();
+    sheets_[sheet::Import] = publishing->importSheet();
     for (int i = 0; i < sheet::FirstPageType; ++i)
         tipaxinas_->addWidget(sheets_[i]);
 }

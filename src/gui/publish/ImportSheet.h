@@ -1,0 +1,37 @@
+#pragma once
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+
+namespace tabrix {
+
+class MainWindow;
+
+// The import sheet (TabSheet44): pages first..last of another book go in after the current page.
+// Choosing the file proposes its whole range; the core checks the range and does the import.
+class ImportSheet : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ImportSheet(MainWindow& window, QWidget* parent = nullptr);
+
+    // The sheet was opened: path and range emptied, the import button off until a book is chosen.
+    void prepare();
+    // A book file was chosen: shows its path and proposes its range (paraengadir).
+    void paraengadir(const QString& path);
+    // The import button (engadir): true when pages were imported.
+    bool engadir();
+
+  signals:
+    // Pages were imported; the window shows the page list.
+    void imported(int pages);
+
+  private:
+    MainWindow& window_;
+    QLineEdit* arquivoengadir_ = nullptr;
+    QLineEdit* engadedesde_ = nullptr;
+    QLineEdit* engadeata_ = nullptr;
+    QPushButton* btinserirxa_ = nullptr;
+};
+
+} // namespace tabrix
