@@ -2,6 +2,7 @@
 
 #include "text/Utf.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -40,43 +41,38 @@ int decodeUtf8(const unsigned char* p, const unsigned char* end, char32_t& cp) {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD"; // U+FFFD
 
-// What a byte asks of the writer: kEntity for the five escaped characters, kCheck for control
-// characters and every byte of a multi-byte sequence (tab, line feed and carriage return pass).
-constexpr uint8_t kEntity = 1, kCheck = 2;
-constexpr std::array<uint8_t, 256> kByteKind = [] {
-    std::array<uint8_t, 256> t{};
+// Control characters other than tab, line feed and carriage return, and every byte of a multi-byte
+// sequence: what cleaning has to look at.
+constexpr bool needsLook(int c) {
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c >= 0x80;
+}
+
+// What one byte becomes: itself, or with Escape one of the five entities; size 0 (with Clean) for a
+// byte to look at more closely. Eight bytes, so that every byte is written with one move.
+struct alignas(8) Output {
+    char text[7];
+    uint8_t size;
+};
+template <bool Escape, bool Clean>
+constexpr std::array<Output, 256> kOutput = [] {
+    std::array<Output, 256> t{};
     for (int c = 0; c < 256; ++c)
-        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c >= 0x80) t[c] = kCheck;
-    for (unsigned char c : {'&', '\'', '"', '<', '>'})
-        t[c] = kEntity;
+        t[c] = {{static_cast<char>(c)}, static_cast<uint8_t>(Clean && needsLook(c) ? 0 : 1)};
+    if (Escape) {
+        t['&'] = {"&amp;", 5};
+        t['\''] = {"&apos;", 6};
+        t['"'] = {"&quot;", 6};
+        t['<'] = {"&lt;", 4};
+        t['>'] = {"&gt;", 4};
+    }
     return t;
 }();
 
-// The entity of an escaped character, padded to eight bytes so that it is copied in one move.
-struct Entity {
-    char text[8];
-    size_t size;
-};
-Entity entity(unsigned char c) {
-    switch (c) {
-    case '&':
-        return {"&amp;", 5};
-    case '\'':
-        return {"&apos;", 6};
-    case '"':
-        return {"&quot;", 6};
-    case '<':
-        return {"&lt;", 4};
-    default:
-        return {"&gt;", 4};
-    }
-}
-
 // One pass over s, written through a pointer into out, which is sized for s as it is and grown only
-// when entities and replacements outgrow that. Plain bytes are copied sixteen at a time where they
-// can be: the bulk of every value is plain text.
+// when entities and replacements outgrow that. Blocks of sixteen plain bytes (the bulk of every
+// value) are copied at once; a block with something to change goes byte by byte, by table.
 template <bool Escape, bool Clean> void appendText(std::string& out, std::string_view s) {
-    constexpr uint8_t wanted = (Escape ? kEntity : 0) | (Clean ? kCheck : 0);
+    constexpr size_t kBlock = 16;
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const auto* const end = p + s.size();
     size_t written = out.size();
@@ -92,13 +88,13 @@ template <bool Escape, bool Clean> void appendText(std::string& out, std::string
         limit = out.data() + out.size();
     };
     room(0);
-    for (;;) {
+    while (p < end) {
 #ifdef __SSE2__
-        while (end - p >= 16) {
+        while (static_cast<size_t>(end - p) >= kBlock) {
             const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
             __m128i hit = _mm_setzero_si128();
             // Signed: bytes 0x80..0xFF count as negative, so this also finds every multi-byte
-            // sequence. Tab, line feed and carriage return are found too and copied below.
+            // sequence. Tab, line feed and carriage return are found too (and copied below).
             if constexpr (Clean) hit = _mm_cmplt_epi8(b, _mm_set1_epi8(0x20));
             if constexpr (Escape) {
                 hit = _mm_or_si128(hit, _mm_cmpeq_epi8(b, _mm_set1_epi8('&')));
@@ -107,51 +103,43 @@ template <bool Escape, bool Clean> void appendText(std::string& out, std::string
                 hit = _mm_or_si128(hit, _mm_cmpeq_epi8(b, _mm_set1_epi8('<')));
                 hit = _mm_or_si128(hit, _mm_cmpeq_epi8(b, _mm_set1_epi8('>')));
             }
-            // All sixteen are stored; only those before the first hit count.
+            if (_mm_movemask_epi8(hit) != 0) break;
             _mm_storeu_si128(reinterpret_cast<__m128i*>(o), b);
-            const int mask = _mm_movemask_epi8(hit);
-            const int plain = mask == 0 ? 16 : __builtin_ctz(static_cast<unsigned>(mask));
-            p += plain;
-            o += plain;
-            if (plain < 16) break;
+            p += kBlock;
+            o += kBlock;
         }
 #endif
-        while (p < end && !(kByteKind[*p] & wanted))
-            *o++ = static_cast<char>(*p++);
-        if (p == end) break;
-
-        const unsigned char c = *p;
-        const uint8_t kind = kByteKind[c] & wanted;
-        if (kind == kEntity) {
-            room(8);
-            const Entity e = entity(c);
-            std::memcpy(o, e.text, 8);
-            o += e.size;
-            ++p;
-        } else if (kind == 0) {
-            *o++ = static_cast<char>(*p++); // tab, line feed, carriage return
-        } else if (c < 0x80) {
-            ++p; // a control character goes
-        } else if (c >= 0xC2 && c < 0xE0 && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
-            // Two bytes: U+0080..U+07FF, always allowed.
-            o[0] = static_cast<char>(c);
-            o[1] = static_cast<char>(p[1]);
-            o += 2;
-            p += 2;
-        } else {
-            char32_t cp = 0;
-            const int len = decodeUtf8(p, end, cp);
-            if (len == 0) {
-                room(3);
-                std::memcpy(o, kReplacement.data(), 3);
-                o += 3;
+        // Each byte of the block writes eight bytes and keeps at most six of them.
+        room(kBlock * 5 + 8);
+        const unsigned char* const stop = p + std::min(kBlock, static_cast<size_t>(end - p));
+        while (p < stop) {
+            const unsigned char c = *p;
+            const Output& e = kOutput<Escape, Clean>[c];
+            if (e.size != 0) {
+                std::memcpy(o, &e, 8);
+                o += e.size;
                 ++p;
-            } else if (!allowedInXml(cp)) {
-                p += len;
+            } else if (c < 0x80) {
+                ++p; // a control character goes
+            } else if (c >= 0xC2 && c < 0xE0 && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
+                // Two bytes: U+0080..U+07FF, always allowed.
+                std::memcpy(o, p, 2);
+                o += 2;
+                p += 2;
             } else {
-                std::memcpy(o, p, static_cast<size_t>(len));
-                o += len;
-                p += len;
+                char32_t cp = 0;
+                const int len = decodeUtf8(p, end, cp);
+                if (len == 0) {
+                    std::memcpy(o, kReplacement.data(), 3);
+                    o += 3;
+                    ++p;
+                } else if (allowedInXml(cp)) {
+                    std::memcpy(o, p, static_cast<size_t>(len));
+                    o += len;
+                    p += len;
+                } else {
+                    p += len;
+                }
             }
         }
     }

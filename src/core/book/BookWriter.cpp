@@ -151,8 +151,8 @@ void settingsLines(std::string& out, const BookSettings& st, const BookFileForma
     optional(8, "final", st.final_);
 }
 
-// Room for the whole file, so that it is never moved while it grows: the values plus the markup of a
-// page with every line, and a little for the entities.
+// Room for the whole file, so that it is not moved while it grows: every value of the pages (more
+// than any type writes), the markup of a page with every line, and a little for the entities.
 size_t sizeEstimate(const Book& book, int last) {
     size_t bytes = 16384;
     for (int n = 1; n <= last; ++n) {
