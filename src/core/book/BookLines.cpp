@@ -1,7 +1,5 @@
 #include "book/BookLines.h"
 
-#include "text/Utf.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdint>

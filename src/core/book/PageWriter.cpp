@@ -1,7 +1,6 @@
 #include "book/PageWriter.h"
 
 #include "book/BookLines.h"
-#include "book/BookWriter.h"
 #include "text/Utf.h"
 
 #include <algorithm>
