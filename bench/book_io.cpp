@@ -53,9 +53,32 @@ void BM_Save(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * gBookBytes.size());
 }
 
+// The two halves of a save: building the text, and writing it through the temporary file (with its
+// fsync, which waits for the disk).
+void BM_BookFileText(benchmark::State& state) {
+    auto book = std::make_unique<Book>();
+    cargar(*book, gBookPath);
+    for (auto _ : state) {
+        std::string text = bookFileText(*book);
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(state.iterations() * gBookBytes.size());
+}
+
+void BM_WriteFileAtomic(benchmark::State& state) {
+    const std::string out = gBookPath + ".out";
+    for (auto _ : state) {
+        if (!writeFileAtomic(out, gBookBytes).empty()) state.SkipWithError("write failed");
+    }
+    fs::remove(out);
+    state.SetBytesProcessed(state.iterations() * gBookBytes.size());
+}
+
 BENCHMARK(BM_PugixmlParse)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_BookFileText)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_WriteFileAtomic)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // Peak resident memory of `tabrix-cli check` on the book, in MB.
 double checkPeakMegabytes() {
@@ -89,8 +112,13 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     std::printf("\n");
-    bool ok = reporter.ratio("open / pugixml parse", "BM_Open/min_time:1.000", "BM_PugixmlParse/min_time:1.000", 2.0);
+    bool ok = reporter.ratio("open / pugixml parse", "BM_Open/min_time:1.000",
+                             "BM_PugixmlParse/min_time:1.000", 2.0);
     ok &= reporter.ratio("save / open", "BM_Save/min_time:1.000", "BM_Open/min_time:1.000", 1.0);
+    // Where the save's time goes (no target of their own).
+    reporter.ratio("  of which text / open", "BM_BookFileText/min_time:1.000", "BM_Open/min_time:1.000", 1.0);
+    reporter.ratio("  of which atomic write / open", "BM_WriteFileAtomic/min_time:1.000",
+                   "BM_Open/min_time:1.000", 1.0);
     const double peak = checkPeakMegabytes();
     std::printf("tabrix-cli check peak resident memory: %.1f MB (target < 20 MB) %s\n", peak,
                 peak > 0 && peak < 20 ? "ok" : "OVER");

@@ -12,35 +12,13 @@
 namespace tabrix {
 
 using booklines::element;
-using booklines::escaped;
 using booklines::Line;
 
 std::string EscapeText(std::string_view s) {
     // One pass gives the same text as the five replacements in turn, the ampersand first.
     std::string out;
     out.reserve(s.size() + s.size() / 8);
-    for (char c : s) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '\'':
-            out += "&apos;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        default:
-            out += c;
-            break;
-        }
-    }
+    booklines::appendEntities(out, s);
     return out;
 }
 
@@ -76,21 +54,22 @@ std::string mediaRef(const BookFileFormat& f, const std::string& ref) {
     return f.mediaName(ref);
 }
 
+// Every value is escaped as it is written.
 void settingsLines(std::string& out, const BookSettings& st, const BookFileFormat& f, const std::string& posx,
                    const std::string& posy) {
-    auto media = [&](const std::string& ref) { return escaped(mediaRef(f, ref)); };
+    auto media = [&](const std::string& ref) { return mediaRef(f, ref); };
     auto optional = [&](int indent, std::string_view name, const std::string& value) {
-        if (!value.empty()) element(out, indent, name, escaped(value));
+        if (!value.empty()) element(out, indent, name, value);
     };
     auto flag = [](bool on) { return on ? "1" : "0"; };
 
     optional(8, "tag", st.tag);
     if (!f.exported)
-        element(out, 10, "recursos", "$" + escaped(st.recursos));
+        element(out, 10, "recursos", "$" + st.recursos);
     else
         optional(10, "recursos", f.exportedResourceFolder);
     element(out, 8, "idioma", std::to_string(st.idioma));
-    element(out, 8, "licencia", escaped(st.licencia));
+    element(out, 8, "licencia", st.licencia);
 
     const std::vector<std::string>& attached = f.attachments ? *f.attachments : st.adxuntos;
     if (!attached.empty()) {
@@ -113,29 +92,29 @@ void settingsLines(std::string& out, const BookSettings& st, const BookFileForma
     optional(10, "iden", st.iden);
 
     if (!st.logo.empty()) {
-        Line l(8, "logo");
-        if (!st.saltologo.empty()) l.attr("ir", escaped(st.saltologo)).raw(" ");
-        l.end(out, media(st.logo));
+        Line l(out, 8, "logo");
+        if (!st.saltologo.empty()) l.attr("ir", st.saltologo).raw(" ");
+        l.end(media(st.logo));
     }
     if (!st.imaxefondo.empty())
-        Line(10, "imaxefondo")
+        Line(out, 10, "imaxefondo")
             .attr("posx", posx)
             .attr("posy", posy)
-            .attr("trans", escaped(st.trpf))
-            .end(out, media(st.imaxefondo));
-    if (!st.imbarra.empty()) Line(10, "imbarra").raw(" ").end(out, media(st.imbarra));
+            .attr("trans", st.trpf)
+            .end(media(st.imaxefondo));
+    if (!st.imbarra.empty()) Line(out, 10, "imbarra").raw(" ").end(media(st.imbarra));
 
     if (!st.aspectosup.empty()) {
-        Line(8, "aspectosup").raw(" ").end(out, media(st.aspectosup));
-        if (!st.aspectoinf.empty()) Line(8, "aspectoinf").raw(" ").end(out, media(st.aspectoinf));
+        Line(out, 8, "aspectosup").raw(" ").end(media(st.aspectosup));
+        if (!st.aspectoinf.empty()) Line(out, 8, "aspectoinf").raw(" ").end(media(st.aspectoinf));
     } else if (!st.chskin1) {
         const char* skin = st.chskin2 ? "2" : "0";
-        Line(8, "aspectosup").raw(" ").end(out, skin);
-        Line(8, "aspectoinf").raw(" ").end(out, skin);
+        Line(out, 8, "aspectosup").raw(" ").end(skin);
+        Line(out, 8, "aspectoinf").raw(" ").end(skin);
     }
     if (!st.axuda.empty()) {
         const bool address = st.axuda.find("http") != std::string::npos;
-        element(out, 8, "axuda", address ? escaped(st.axuda) : media(st.axuda));
+        element(out, 8, "axuda", address ? st.axuda : media(st.axuda));
     }
 
     if (st.pel) element(out, 10, "pel", "1");
@@ -145,19 +124,19 @@ void settingsLines(std::string& out, const BookSettings& st, const BookFileForma
     element(out, 8, "desordenar", flag(st.desordenar));
 
     if (!st.sonido.empty()) {
-        Line l(9, "sonido");
-        l.attr("nivel", escaped(st.sonvol));
+        Line l(out, 9, "sonido");
+        l.attr("nivel", st.sonvol);
         if (st.chkrepiteson) l.raw(" modo=\"1\" ");
-        l.end(out, media(st.sonido));
+        l.end(media(st.sonido));
     }
     auto message = [&](std::string_view name, const std::string& text, const std::string& sound, bool on) {
         // A message switched off is written with modo "0", also without text, so that it stays off
         // when the book is opened again (a missing modo reads as on).
         if (text.empty() && on) return;
-        Line l(8, name);
+        Line l(out, 8, name);
         l.attr("son", media(sound));
         l.raw(on ? " modo=\"1\" " : " modo=\"0\" ");
-        l.end(out, escaped(text));
+        l.end(text);
     };
     message("correcto", st.correcto, st.benson, st.chkben);
     message("incorrecto", st.incorrecto, st.malson, st.chkmal);
@@ -168,8 +147,24 @@ void settingsLines(std::string& out, const BookSettings& st, const BookFileForma
     else if (st.chdereita)
         element(out, 8, "modomenu", "2");
     for (const MenuLink& link : st.liga)
-        if (!link.text.empty()) Line(8, "liga").attr("ir", escaped(link.target)).end(out, escaped(link.text));
+        if (!link.text.empty()) Line(out, 8, "liga").attr("ir", link.target).end(link.text);
     optional(8, "final", st.final_);
+}
+
+// Room for the whole file, so that it is not moved while it grows: every value of the pages (more
+// than any type writes), the markup of a page with every line, and a little for the entities.
+size_t sizeEstimate(const Book& book, int last) {
+    size_t bytes = 16384;
+    for (int n = 1; n <= last; ++n) {
+        const PageRecord& r = book.record(n);
+        if (r[slot::Type].empty()) continue;
+        bytes += 2048;
+        for (const std::string& v : r)
+            bytes += v.size();
+        for (const std::u16string& t : book.texts(n))
+            bytes += t.size() * 3 / 2;
+    }
+    return bytes + bytes / 8;
 }
 
 } // namespace
@@ -185,28 +180,33 @@ std::string bookFileText(Book& book, const BookFileFormat& format) {
     if (st.chkben && st.correcto.empty()) st.correcto = "CORRECTO";
     if (st.chkmal && st.incorrecto.empty()) st.incorrecto = "INCORRECTO";
 
+    // Records past the 99th are never part of a book, whatever the counter says.
+    const int last = std::min<int>(book.PageCount, kMaxPages);
     std::string out;
+    out.reserve(sizeEstimate(book, last));
     out += "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
-    out += "<kib version=\"" + escaped(format.version) + "\">\n";
+    out += "<kib version=\"";
+    booklines::appendEscaped(out, format.version);
+    out += "\">\n";
     out += "    <config>\n";
     settingsLines(out, st, format, posx, posy);
     out += "    </config>\n";
     out += "    <libro>\n";
 
-    // Records past the 99th are never part of a book, whatever the counter says.
-    const int last = std::min<int>(book.PageCount, kMaxPages);
+    SlotValues values;
+    PageRecord mapped; // the media references as the format stores them
     for (int n = 1; n <= last; ++n) {
         const PageRecord& live = book.record(n);
         if (live[slot::Type].empty()) continue;
         const int type = book.pageType(n);
-        // The escaped copy: the block reads and fills only this, never the live record.
-        PageRecord copy;
-        for (int k = 0; k < kSlotCount; ++k)
-            copy[k] = escaped(live[k]);
+        // The block reads (and fills) only these views, never the live record.
+        std::copy(live.begin(), live.end(), values.begin());
         if (format.mediaName)
-            for (int k : mediaSlotsOfPage(type, live))
-                copy[k] = escaped(mediaRef(format, live[k]));
-        writePageBlock(out, n, type, copy, book.texts(n));
+            for (int k : mediaSlotsOfPage(type, live)) {
+                mapped[k] = mediaRef(format, live[k]);
+                values[k] = mapped[k];
+            }
+        writePageBlock(out, n, type, values, book.texts(n));
     }
 
     out += "    </libro>\n";

@@ -1,9 +1,9 @@
 #include "book/PageWriter.h"
 
 #include "book/BookLines.h"
-#include "book/BookWriter.h"
 #include "text/Utf.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 
@@ -13,33 +13,39 @@ namespace {
 
 using booklines::Line;
 
-// One page being written: its escaped slots, its wide texts and the output.
+// One page being written: its slot values, its wide texts and the output.
 struct Page {
     std::string& out;
-    PageRecord& s;
+    SlotValues& s;
     const PageTexts& t;
+    std::string& scratch; // holds one wide text at a time as UTF-8
 
-    const std::string& at(int k) const { return s[k]; }
-    bool has(int k) const { return !s[k].empty(); }
-    bool is(int k, std::string_view v) const { return s[k] == v; }
+    std::string_view at(int k) const { return s[k]; }
+    bool has(int k) const { return booklines::hasXmlText(s[k]); }
+    bool is(int k, std::string_view v) const { return booklines::xmlTextIs(s[k], v); }
 
+    Line open(std::string_view name, int indent = 14) { return Line(out, indent, name); }
     // <name>content</name>, whatever the content.
     void line(std::string_view name, std::string_view content, int indent = 14) {
         booklines::element(out, indent, name, content);
     }
-    // <name>slot k</name>, only when slot k is non-empty.
+    // <name>slot k</name>, only when slot k is set.
     void slotLine(std::string_view name, int k, int indent = 14) {
         if (has(k)) line(name, s[k], indent);
     }
-    // Wide text i as UTF-8 that the file can carry.
-    std::string wide(int i) const { return booklines::xmlChars(utf16ToUtf8(t[i])); }
+    // Wide text i as UTF-8 (cleaned when it is written). Valid until the next call.
+    std::string_view wide(int i) {
+        scratch.clear();
+        utf16ToUtf8Append(scratch, t[i]);
+        return scratch;
+    }
     // `texto` with T0 escaped, when T0 is non-empty.
     void plainText() {
-        if (!t[0].empty()) line("texto", EscapeText(wide(0)));
+        if (!t[0].empty()) line("texto", wide(0));
     }
     // `texto` with T0 in CDATA, when T0 is non-empty.
     void cdataText() {
-        if (!t[0].empty()) line("texto", booklines::cdata(wide(0)));
+        if (!t[0].empty()) open("texto").endCdata(wide(0));
     }
 };
 
@@ -55,35 +61,35 @@ void items(Page& p, std::string_view name, int from, int to, std::initializer_li
            int indent = 14) {
     for (int i = from; i <= to; ++i) {
         if (!p.has(i)) continue;
-        Line l(indent, name);
+        Line l = p.open(name, indent);
         for (const Attr& a : attrs) {
             if (a.twoSpaces) l.raw(" ");
             l.attr(a.name, p.at(i + a.offset));
         }
-        l.end(p.out, p.at(i));
+        l.end(p.at(i));
     }
 }
 
 void commonLines(Page& p, int type) {
     p.line("tipo", p.at(0));
     if (p.is(31, "1") || p.is(32, "1")) {
-        Line l(12, "nonpasar");
+        Line l = p.open("nonpasar", 12);
         if (p.is(32, "1")) l.raw(" atras=\"1\" ");
-        l.end(p.out, p.at(31));
+        l.end(p.at(31));
     }
     p.slotLine("cabeceira", 35);
     p.slotLine("pe", 34);
-    if (p.has(38)) Line(14, "mais").attr("ir", p.at(39)).end(p.out, p.at(38));
+    if (p.has(38)) p.open("mais").attr("ir", p.at(39)).end(p.at(38));
     if (p.has(40) || p.has(41)) {
-        Line l(14, "evalua");
+        Line l = p.open("evalua");
         l.raw(" ");
         if (p.has(40)) l.attr("crt", p.at(40));
         if (p.has(41)) l.attr("icrt", p.at(41));
-        l.end(p.out, "1");
+        l.end("1");
     }
     // On the two galleries slot 14 belongs to the items.
     if (p.has(14) && type != 12 && type != 21) {
-        Line l(14, "imaxe");
+        Line l = p.open("imaxe");
         if (type == 2 || type == 30) {
             if (p.is(15, "1")) l.raw(" auto=\"1\" ");
             if (p.has(28)) l.attr("posx", p.at(28));
@@ -92,12 +98,12 @@ void commonLines(Page& p, int type) {
         } else if (type == 1 || type == 19 || type == 38) {
             if (p.has(33)) l.attr("alt", p.at(33));
         }
-        l.end(p.out, p.at(14));
+        l.end(p.at(14));
     }
     if (p.has(36)) {
-        Line l(14, "son");
+        Line l = p.open("son");
         if (p.is(37, "1")) l.attr("auto", "1");
-        l.end(p.out, p.at(36));
+        l.end(p.at(36));
     }
 }
 
@@ -110,12 +116,12 @@ void multipleAnswer(Page& p) {
 
 void imageText(Page& p) {
     if (!p.t[0].empty()) {
-        Line l(14, "texto");
+        Line l = p.open("texto");
         if (p.has(8)) l.attr("posx", p.at(8));
         if (p.has(9)) l.attr("posy", p.at(9));
         if (p.has(11)) l.attr("ancho", p.at(11));
         if (p.has(10)) l.attr("largo", p.at(10));
-        l.end(p.out, booklines::cdata(p.wide(0)));
+        l.endCdata(p.wide(0));
     }
     if (p.has(18) && p.is(30, "1")) p.line("cfondo", p.at(18));
     p.slotLine("ctexto", 19);
@@ -124,10 +130,10 @@ void imageText(Page& p) {
 
 void puzzle(Page& p) {
     if (p.has(6)) {
-        Line l(14, "imfondo");
+        Line l = p.open("imfondo");
         l.raw(" ");
         if (p.has(3)) l.attr("trans", p.at(3));
-        l.end(p.out, p.at(6));
+        l.end(p.at(6));
     }
     p.line("filas", p.at(9));
     p.line("columnas", p.at(10));
@@ -147,11 +153,11 @@ void wordSearch(Page& p) {
 void xRays(Page& p) {
     p.cdataText();
     if (p.has(6)) {
-        Line l(14, "imfondo");
+        Line l = p.open("imfondo");
         l.raw(" ");
         if (p.has(8)) l.attr("posx", p.at(8));
         if (p.has(9)) l.attr("posy", p.at(9));
-        l.end(p.out, p.at(6));
+        l.end(p.at(6));
     }
     p.slotLine("ctapa", 29);
     p.slotLine("resp", 2);
@@ -160,14 +166,14 @@ void xRays(Page& p) {
 
 void boxBackgrounds(Page& p) {
     if (p.has(9)) {
-        Line l(14, "fondocaixa1");
+        Line l = p.open("fondocaixa1");
         if (p.has(27)) l.attr("trans", p.at(27));
-        l.end(p.out, p.at(9));
+        l.end(p.at(9));
     }
     if (p.has(10)) {
-        Line l(14, "fondocaixa2");
+        Line l = p.open("fondocaixa2");
         if (p.has(28)) l.attr("trans", p.at(28));
-        l.end(p.out, p.at(10));
+        l.end(p.at(10));
     }
 }
 
@@ -229,10 +235,10 @@ void menu(Page& p) {
     p.slotLine("ctexto", 19);
     for (int j = 1; j <= 6; ++j) {
         if (!p.has(j + 6) || p.t[j - 1].empty()) continue;
-        Line l(14, "menu");
+        Line l = p.open("menu");
         l.attr("boton", p.at(j + 6));
         if (p.has(j + 21)) l.attr("imaxe", p.at(j + 21));
-        l.end(p.out, booklines::cdata(p.wide(j - 1)));
+        l.endCdata(p.wide(j - 1));
     }
     if (p.is(21, "1")) p.line("chtml", "1");
 }
@@ -244,15 +250,17 @@ void menu(Page& p) {
 // the code in an element that the reader also takes into slot 18.
 void externalActivity(Page& p) {
     if (!(p.has(1) || p.has(18) || p.has(2) || p.has(3))) return;
-    Line l(14, "externa");
+    Line l = p.open("externa");
     if (p.has(17)) l.attr("dimx", p.at(17));
     if (p.has(6)) l.attr("dimy", p.at(6));
     if (p.has(33)) l.attr("alt", p.at(33));
     if (p.has(1)) l.attr("archivo", p.at(1));
-    l.end(p.out, booklines::cdata(p.at(18)));
+    // The code goes into its section escaped, as the files in use have it.
+    const std::string code = booklines::escaped(p.at(18));
+    l.endCdata(code);
     p.slotLine("estado", 2);
     p.slotLine("intentos", 3);
-    if (p.has(7)) p.line("valor", booklines::cdata(p.at(18)));
+    if (p.has(7)) p.open("valor").endCdata(code);
 }
 
 void pairs(Page& p) {
@@ -269,8 +277,8 @@ void complete(Page& p) {
 
 void secretWord(Page& p) {
     if (!p.has(2)) return;
-    p.line("texto", booklines::cdata(p.wide(0)));
-    Line(14, "resp").attr("texto", p.at(6)).end(p.out, p.at(2));
+    p.open("texto").endCdata(p.wide(0));
+    p.open("resp").attr("texto", p.at(6)).end(p.at(2));
     p.slotLine("modo", 26);
     p.slotLine("forma", 8);
 }
@@ -293,7 +301,7 @@ void identifySounds(Page& p) {
 
 void choose(Page& p) {
     for (int i = 1; i <= 6; ++i)
-        Line(14, "etiqueta").attr("imaxe", p.at(i + 18)).attr("texto", p.at(i + 6)).end(p.out, p.at(i));
+        p.open("etiqueta").attr("imaxe", p.at(i + 18)).attr("texto", p.at(i + 6)).end(p.at(i));
     p.slotLine("cfondo", 18);
 }
 
@@ -301,7 +309,7 @@ void clock(Page& p) {
     p.line("modo", p.at(26));
     p.slotLine("forma", 8);
     p.plainText();
-    if (p.has(3)) Line(14, "reloxo").attr("hora", p.at(3)).end(p.out, p.at(2));
+    if (p.has(3)) p.open("reloxo").attr("hora", p.at(3)).end(p.at(2));
 }
 
 void operations(Page& p) {
@@ -333,7 +341,7 @@ void tags2(Page& p) {
 }
 
 void measure(Page& p) {
-    Line(14, "valor").attr("texto", p.at(6)).end(p.out, p.at(18));
+    p.open("valor").attr("texto", p.at(6)).end(p.at(18));
     items(p, "etiqueta", 1, 4, {{"imaxe", 18}, {"texto", 6}});
 }
 
@@ -379,7 +387,7 @@ void templatePage(Page& p) {
     p.slotLine("resp", 2);
     if (p.is(30, "1")) p.slotLine("cfondo", 18);
     p.slotLine("ctexto", 19);
-    if (p.has(3)) Line(14, "boton").attr("texto", p.at(20)).end(p.out, p.at(3));
+    if (p.has(3)) p.open("boton").attr("texto", p.at(20)).end(p.at(3));
 }
 
 void pairs2(Page& p) {
@@ -393,10 +401,10 @@ void pairs2(Page& p) {
         bool first = true;
         for (int i = 1; i <= 6; ++i) {
             if (!p.has(i)) continue;
-            Line(first ? 12 : 14, "parellas")
+            p.open("parellas", first ? 12 : 14)
                 .attr("imaxe", p.at(i + 6))
                 .attr("texto", p.at(i + 18))
-                .end(p.out, p.at(i));
+                .end(p.at(i));
             first = false;
         }
     }
@@ -424,15 +432,14 @@ void scheme(Page& p) {
     p.slotLine("forma", 8, 12);
     if (p.t[0].find(u"[o]") != std::u16string::npos) p.line("modo", "1", 12);
     if (p.t[0].empty()) return;
-    std::string lines = p.wide(0);
-    for (char& c : lines)
-        if (c == '\n') c = '|';
-    p.line("texto", booklines::cdata(lines));
+    std::string lines(p.wide(0));
+    std::replace(lines.begin(), lines.end(), '\n', '|');
+    p.open("texto").endCdata(lines);
 }
 
 void orthography(Page& p) {
     p.plainText();
-    if (p.has(1)) Line(14, "completa").attr("post", p.at(19)).end(p.out, p.at(1));
+    if (p.has(1)) p.open("completa").attr("post", p.at(19)).end(p.at(1));
 }
 
 void identifyImages2(Page& p) {
@@ -442,7 +449,7 @@ void identifyImages2(Page& p) {
 void dictation(Page& p) {
     p.slotLine("forma", 8, 12);
     p.slotLine("modo", 26, 12);
-    if (!p.t[0].empty()) Line(14, "texto").attr("son", p.at(9)).end(p.out, booklines::cdata(p.wide(0)));
+    if (!p.t[0].empty()) p.open("texto").attr("son", p.at(9)).endCdata(p.wide(0));
 }
 
 void labelsWithPositions(Page& p) {
@@ -479,8 +486,8 @@ void letters(Page& p) {
 void memory(Page& p) {
     if (!p.has(18)) p.s[18] = "6"; // the default number of pairs
     p.line("valor", p.at(18));
-    if (p.has(1)) Line(14, "peza").attr("imaxe", p.at(4)).end(p.out, "1");
-    if (p.has(2)) Line(14, "peza").attr("imaxe", p.at(5)).end(p.out, "2");
+    if (p.has(1)) p.open("peza").attr("imaxe", p.at(4)).end("1");
+    if (p.has(2)) p.open("peza").attr("imaxe", p.at(5)).end("2");
     if (p.is(8, "1")) p.line("forma", "1");
     if (p.is(26, "1")) p.line("modo", "1");
     if (p.is(11, "1")) p.line("cadro", "1");
@@ -648,11 +655,12 @@ void typeLines(Page& p, int type) {
 
 } // namespace
 
-void writePageBlock(std::string& out, int id, int type, PageRecord& s, const PageTexts& t) {
+void writePageBlock(std::string& out, int id, int type, SlotValues& s, const PageTexts& t) {
     out += "        <paxina id=\"";
     out += std::to_string(id);
     out += "\" >\n";
-    Page p{out, s, t};
+    std::string scratch;
+    Page p{out, s, t, scratch};
     commonLines(p, type);
     typeLines(p, type);
     out += "        </paxina>\n";

@@ -105,20 +105,72 @@ void utf8ToUtf16Into(std::u16string& out, std::string_view s) {
 
 std::string utf16ToUtf8(std::u16string_view s) {
     std::string out;
-    out.reserve(s.size());
-    for (size_t i = 0; i < s.size(); ++i) {
-        char32_t c = s[i];
+    utf16ToUtf8Append(out, s);
+    return out;
+}
+
+void utf16ToUtf8Append(std::string& out, std::u16string_view s) {
+    // Sized for the worst case (three bytes a unit) and written through a pointer, trimmed at the end.
+    const size_t start = out.size();
+    out.resize(start + 3 * s.size());
+    char* o = out.data() + start;
+    const char16_t* in = s.data();
+    const size_t n = s.size();
+    size_t i = 0;
+    while (i < n) {
+        // Runs of ASCII, the bulk of most texts, go sixteen or four units at a time.
+#ifdef __SSE2__
+        while (i + 16 <= n) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 8));
+            const __m128i high =
+                _mm_and_si128(_mm_or_si128(a, b), _mm_set1_epi16(static_cast<short>(0xFF80)));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) != 0xFFFF) break;
+            // Every unit is below 0x80: the pack keeps each as its byte. The store stays inside the
+            // buffer, which has three bytes for every unit not yet written.
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(a, b));
+            o += 16;
+            i += 16;
+        }
+#endif
+        while (i + 4 <= n) {
+            uint64_t word;
+            std::memcpy(&word, in + i, 8);
+            if (word & 0xFF80FF80FF80FF80ull) break;
+            o[0] = static_cast<char>(in[i]);
+            o[1] = static_cast<char>(in[i + 1]);
+            o[2] = static_cast<char>(in[i + 2]);
+            o[3] = static_cast<char>(in[i + 3]);
+            o += 4;
+            i += 4;
+        }
+        if (i >= n) break;
+        char32_t c = in[i++];
         if (c < 0x80) {
-            out += static_cast<char>(c);
+            *o++ = static_cast<char>(c);
             continue;
         }
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00);
+        if (c >= 0xD800 && c <= 0xDBFF && i < n && in[i] >= 0xDC00 && in[i] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (in[i] - 0xDC00);
             ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD; // unpaired
         }
-        appendUtf8(out, c);
+        if (c < 0x800) {
+            *o++ = static_cast<char>(0xC0 | (c >> 6));
+            *o++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            *o++ = static_cast<char>(0xE0 | (c >> 12));
+            *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *o++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            *o++ = static_cast<char>(0xF0 | (c >> 18));
+            *o++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            *o++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *o++ = static_cast<char>(0x80 | (c & 0x3F));
+        }
     }
-    return out;
+    out.resize(static_cast<size_t>(o - out.data()));
 }
 
 std::string latin1ToUtf8(std::string_view s) {

@@ -10,6 +10,8 @@ std::u16string utf8ToUtf16(std::string_view s);
 void utf8ToUtf16Into(std::u16string& out, std::string_view s);
 // UTF-16 to UTF-8. An unpaired surrogate becomes U+FFFD.
 std::string utf16ToUtf8(std::u16string_view s);
+// The same appended to out.
+void utf16ToUtf8Append(std::string& out, std::u16string_view s);
 // Each byte of an ISO-8859-1 text to its UTF-8 form.
 std::string latin1ToUtf8(std::string_view s);
 // Appends the UTF-8 bytes of one code point (U+FFFD for values outside Unicode or surrogates).
