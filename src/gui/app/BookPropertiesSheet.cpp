@@ -226,6 +226,9 @@ QWidget* BookPropertiesSheet::buildBackgroundCanvas() {
     inFrame->setContentsMargins(0, 0, 0, 0);
     inFrame->addWidget(new MediaPicture(QStringLiteral("imaxe"), MediaPicture::Size::Natural, frame));
     frame->resize(0, 0);
+    // The caption stays readable over the picture and never takes the mouse from it.
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    caption->raise();
     connect(frame, &MovableFrame::moved, this, [this](const QPoint& at) {
         findChild<QLineEdit*>(QStringLiteral("fondox"))->setText(QString::number(at.x()));
         findChild<QLineEdit*>(QStringLiteral("fondoy"))->setText(QString::number(at.y()));
