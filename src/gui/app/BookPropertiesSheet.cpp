@@ -5,14 +5,18 @@
 #include "book/Book.h"
 #include "editor/ColorSwatch.h"
 #include "editor/MediaNameEdit.h"
+#include "editor/MediaPicture.h"
+#include "editor/MovableFrame.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -157,6 +161,8 @@ BookPropertiesSheet::BookPropertiesSheet(DialogProvider& dialogs, QWidget* paren
     columns_->addWidget(left_, 1);
     columns_->addWidget(right_, 0);
 
+    followMediaEdits();
+
     auto* libro = findChild<QLineEdit*>(QStringLiteral("txtlibro"));
     connect(libro, &QLineEdit::textChanged, this, &BookPropertiesSheet::bookNameChanged);
 }
@@ -168,7 +174,7 @@ QLineEdit* BookPropertiesSheet::edit(const char* name, int maxWidth) {
     return e;
 }
 
-QWidget* BookPropertiesSheet::mediaRow(const char* name, bool editable) {
+QWidget* BookPropertiesSheet::mediaRow(const char* name, bool editable, QWidget* extra) {
     auto* row = new QWidget;
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
@@ -184,7 +190,90 @@ QWidget* BookPropertiesSheet::mediaRow(const char* name, bool editable) {
     connect(remove, &QToolButton::clicked, e, [e] { e->setReference(QString()); });
     h->addWidget(e, 1);
     h->addWidget(remove);
+    if (extra) h->addWidget(extra);
     return row;
+}
+
+QWidget* BookPropertiesSheet::playButton(const char* name) {
+    auto* play = new QToolButton;
+    play->setObjectName(QStringLiteral("pl") + QString::fromLatin1(name));
+    play->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    play->setToolTip(interfaceText(110));
+    play->setAutoRaise(true);
+    play->setEnabled(false);
+    const QString edit = QString::fromLatin1(name);
+    connect(play, &QToolButton::clicked, this, [this, edit] {
+        if (auto* e = findChild<MediaNameEdit*>(edit)) emit soundRequested(e->reference());
+    });
+    return play;
+}
+
+QWidget* BookPropertiesSheet::buildBackgroundCanvas() {
+    // The page area on which the background picture sits at (fondox, fondoy); dragging the picture
+    // places it. Without a picture its frame has no size.
+    auto* canvas = new QFrame;
+    canvas->setObjectName(QStringLiteral("ctfondo"));
+    canvas->setFrameShape(QFrame::StyledPanel);
+    canvas->setMinimumHeight(140);
+    canvas->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    canvas->setAttribute(Qt::WA_StyledBackground);
+    canvas->setStyleSheet(QStringLiteral("QFrame#ctfondo { background: #fafafa; }"));
+    auto* caption = new QLabel(QStringLiteral("    ") + interfaceText(40), canvas);
+    caption->setStyleSheet(QStringLiteral("color: #9a9a9a;"));
+    caption->move(2, 2);
+    auto* frame = new MovableFrame(QStringLiteral("bimaxe"), canvas);
+    auto* inFrame = new QVBoxLayout(frame);
+    inFrame->setContentsMargins(0, 0, 0, 0);
+    inFrame->addWidget(new MediaPicture(QStringLiteral("imaxe"), MediaPicture::Size::Natural, frame));
+    frame->resize(0, 0);
+    // The caption stays readable over the picture and never takes the mouse from it.
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    caption->raise();
+    connect(frame, &MovableFrame::moved, this, [this](const QPoint& at) {
+        findChild<QLineEdit*>(QStringLiteral("fondox"))->setText(QString::number(at.x()));
+        findChild<QLineEdit*>(QStringLiteral("fondoy"))->setText(QString::number(at.y()));
+    });
+    return canvas;
+}
+
+void BookPropertiesSheet::placeBackground() {
+    auto* frame = findChild<MovableFrame*>(QStringLiteral("bimaxe"));
+    auto* picture = findChild<MediaPicture*>(QStringLiteral("imaxe"));
+    frame->resize(picture->pictureSize());
+    frame->move(findChild<QLineEdit*>(QStringLiteral("fondox"))->text().toInt(),
+                findChild<QLineEdit*>(QStringLiteral("fondoy"))->text().toInt());
+    bool ok = false;
+    const int percent = findChild<QLineEdit*>(QStringLiteral("trpf"))->text().toInt(&ok);
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(picture->graphicsEffect());
+    if (!effect) {
+        effect = new QGraphicsOpacityEffect(picture);
+        picture->setGraphicsEffect(effect);
+    }
+    effect->setOpacity(ok ? std::clamp(percent, 0, 100) / 100.0 : 1.0);
+}
+
+void BookPropertiesSheet::followMediaEdits() {
+    auto edit = [this](const char* name) { return findChild<MediaNameEdit*>(QString::fromLatin1(name)); };
+    auto preview = [this](const char* name) { return findChild<MediaPicture*>(QString::fromLatin1(name)); };
+    for (auto [editName, pictureName] : {std::pair{"txtlogo", "logo"}, std::pair{"nomimbarra", "Image53"}}) {
+        MediaPicture* picture = preview(pictureName);
+        connect(edit(editName), &MediaNameEdit::referenceChanged, picture,
+                [picture](const QString& path) { picture->showFile(path); });
+    }
+    MediaPicture* background = preview("imaxe");
+    connect(edit("txtimaxe"), &MediaNameEdit::referenceChanged, this,
+            [this, background](const QString& path) {
+                background->showFile(path);
+                placeBackground();
+            });
+    for (const char* place : {"fondox", "fondoy", "trpf"})
+        connect(findChild<QLineEdit*>(QString::fromLatin1(place)), &QLineEdit::textChanged, this,
+                &BookPropertiesSheet::placeBackground);
+    for (const char* sound : {"soncontinuo", "benson", "malson"}) {
+        auto* play = findChild<QWidget*>(QStringLiteral("pl") + QString::fromLatin1(sound));
+        connect(edit(sound), &MediaNameEdit::referenceChanged, play,
+                [play](const QString& path) { play->setEnabled(!path.isEmpty()); });
+    }
 }
 
 ColorSwatch* BookPropertiesSheet::swatch(const char* name) {
@@ -233,7 +322,10 @@ QWidget* BookPropertiesSheet::buildMediaGroup() {
     auto* g = group(interfaceText(32), "GroupBoxMedia");
     auto* f = new QFormLayout(g);
     f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    f->addRow(interfaceText(39), mediaRow("txtlogo"));
+    auto* logo = new MediaPicture(QStringLiteral("logo"));
+    logo->setFixedSize(56, 40);
+    logo->setFrameShape(QFrame::StyledPanel);
+    f->addRow(interfaceText(39), mediaRow("txtlogo", false, logo));
     f->addRow(interfaceText(87), edit("saltologo"));
     f->addRow(interfaceText(64), mediaRow("txtimaxe"));
 
@@ -248,8 +340,12 @@ QWidget* BookPropertiesSheet::buildMediaGroup() {
     place->addWidget(new QLabel(QStringLiteral("%")));
     place->addStretch(1);
     f->addRow(QString(), place);
+    f->addRow(buildBackgroundCanvas());
 
-    f->addRow(tr("Bar image"), mediaRow("nomimbarra"));
+    auto* bar = new MediaPicture(QStringLiteral("Image53"));
+    bar->setFixedSize(96, 28);
+    bar->setFrameShape(QFrame::StyledPanel);
+    f->addRow(tr("Bar image"), mediaRow("nomimbarra", false, bar));
 
     auto* skins = new QHBoxLayout;
     skins->addWidget(check("chskin1", interfaceText(41) + QStringLiteral(" 1")));
@@ -259,7 +355,7 @@ QWidget* BookPropertiesSheet::buildMediaGroup() {
     f->addRow(QStringLiteral("\u2191"), mediaRow("skin1"));
     f->addRow(QStringLiteral("\u2193"), mediaRow("skin2"));
 
-    f->addRow(tr("Sound"), mediaRow("soncontinuo"));
+    f->addRow(tr("Sound"), mediaRow("soncontinuo", false, playButton("soncontinuo")));
     auto* volume = new QHBoxLayout;
     volume->addWidget(new QLabel(tr("Volume")));
     volume->addWidget(edit("sonvol", 50));
@@ -300,10 +396,10 @@ QWidget* BookPropertiesSheet::buildEvaluationGroup() {
     auto* grid = new QGridLayout(g);
     grid->addWidget(check("chkben", interfaceText(53)), 0, 0);
     grid->addWidget(edit("txtben"), 0, 1);
-    grid->addWidget(mediaRow("benson"), 1, 1);
+    grid->addWidget(mediaRow("benson", false, playButton("benson")), 1, 1);
     grid->addWidget(check("chkmal", interfaceText(54)), 2, 0);
     grid->addWidget(edit("txtmal"), 2, 1);
-    grid->addWidget(mediaRow("malson"), 3, 1);
+    grid->addWidget(mediaRow("malson", false, playButton("malson")), 3, 1);
     grid->setColumnStretch(1, 1);
     return g;
 }

@@ -37,6 +37,8 @@ class BookPropertiesSheet : public QWidget {
     void bookNameChanged(const QString& name);
     // A folder was chosen for the resources folder edit; the resource lists apply it.
     void resourceFolderChosen(const QString& folder);
+    // A play button of a book sound was pressed: `path` is the sound's full reference.
+    void soundRequested(const QString& path);
 
   private:
     QWidget* buildBookGroup();
@@ -45,8 +47,15 @@ class BookPropertiesSheet : public QWidget {
     QWidget* buildEvaluationGroup();
     QWidget* buildOptionsGroup();
     QWidget* buildMenuPanel();
-    // A media name edit with its remove button, in one row.
-    QWidget* mediaRow(const char* name, bool editable = false);
+    // A media name edit with its remove button, in one row; `extra` (a preview or a play button)
+    // closes the row.
+    QWidget* mediaRow(const char* name, bool editable = false, QWidget* extra = nullptr);
+    // A play button for the book sound in the edit `name`; enabled while that sound is set.
+    QWidget* playButton(const char* name);
+    QWidget* buildBackgroundCanvas();
+    // Shows the background picture at its place and with its opacity.
+    void placeBackground();
+    void followMediaEdits();
     ColorSwatch* swatch(const char* name);
     QLineEdit* edit(const char* name, int maxWidth = 0);
 

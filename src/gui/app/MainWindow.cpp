@@ -8,6 +8,9 @@
 #include "publish/ExportSheet.h"
 #include "publish/ImportSheet.h"
 #include "publish/PublishSheets.h"
+#include "resources/BookMediaTargets.h"
+#include "resources/ResourcePanel.h"
+#include "resources/SoundPlayer.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -114,6 +117,11 @@ MainWindow::MainWindow(const ProgramFolders& folders, std::unique_ptr<DialogProv
     proppax->hide();
 
     buildSheets();
+
+    // Sound, the resource lists in Panel1, and the book-properties controls that take their items.
+    sound_ = new SoundPlayer(this);
+    resources_ = new ResourcePanel(*this, panel1_);
+    installBookMediaTargets(*properties_, resourceSelection_, *sound_);
 
     resize(892, 636);
     if (QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->logicalDotsPerInch() > 100)

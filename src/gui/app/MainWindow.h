@@ -23,6 +23,8 @@ class QToolButton;
 namespace tabrix {
 
 class BookPropertiesSheet;
+class ResourcePanel;
+class SoundPlayer;
 
 // What the toolbars and the keyboard ask the window to do.
 enum class Command {
@@ -63,6 +65,10 @@ class MainWindow : public QWidget {
     BookPropertiesSheet* propertiesSheet() const { return properties_; }
     // What the resource lists last published; drop targets read it.
     ResourceSelection& resourceSelection() { return resourceSelection_; }
+    // Sound playback (one sound at a time) for every part of the window.
+    SoundPlayer& sound() { return *sound_; }
+    // The resource lists in the resources panel `Panel1`.
+    ResourcePanel* resourcePanel() const { return resources_; }
 
     // Shows sheet `index` of the page control: stores the panel it leaves into the book (the current
     // page, or the book settings) and loads the one it enters. A page-type sheet is made the first time
@@ -151,6 +157,8 @@ class MainWindow : public QWidget {
     QStackedWidget* tipaxinas_ = nullptr;
     QWidget* panelsonavega_ = nullptr;
     BookPropertiesSheet* properties_ = nullptr;
+    SoundPlayer* sound_ = nullptr;
+    ResourcePanel* resources_ = nullptr;
 };
 
 } // namespace tabrix

@@ -225,7 +225,6 @@ void MainWindow::newBook() {
     currentPageType_ = 0;
     inicializar();
     panelsonavega_->hide();
-    panel1_->show();
     enableBookCommands();
     showSheet(sheet::Properties);
 }
@@ -246,7 +245,6 @@ void MainWindow::openBookFile(const QString& path) {
     const ReadResult result = cargar(book_, path.toStdString(), interfaceLanguage().playerLanguage());
     emit bookReset();
     panelsonavega_->hide();
-    panel1_->show();
     // Also after a failed read: the properties sheet then shows the empty book the reader left, so no
     // page panel stays on screen for a page that no longer exists.
     showSheet(sheet::Properties);

@@ -8,6 +8,7 @@ MediaNameEdit::MediaNameEdit(const QString& name, QWidget* parent) : QLineEdit(p
     connect(this, &QLineEdit::textEdited, this, [this](const QString& typed) {
         reference_ = typed;
         setToolTip(typed);
+        emit referenceChanged(typed);
     });
 }
 
@@ -20,6 +21,7 @@ void MediaNameEdit::setReference(const QString& reference) {
     const bool address = reference.startsWith(QLatin1String("http"), Qt::CaseInsensitive);
     setText(address ? reference : reference.mid(reference.lastIndexOf(QLatin1Char('/')) + 1));
     setToolTip(reference);
+    emit referenceChanged(reference);
 }
 
 } // namespace tabrix

@@ -18,6 +18,10 @@ class MediaNameEdit : public QLineEdit {
     // Lets the person type a reference (a web address); what is typed is the reference itself.
     void setTypingAllowed(bool allowed);
 
+  signals:
+    // The reference changed (set, typed or removed); previews and play buttons follow it.
+    void referenceChanged(const QString& reference);
+
   private:
     QString reference_;
 };

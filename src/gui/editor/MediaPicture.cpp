@@ -1,0 +1,75 @@
+#include "editor/MediaPicture.h"
+
+#include "resources/FileKind.h"
+
+#include <QImageReader>
+#include <QPainter>
+
+namespace tabrix {
+
+MediaPicture::MediaPicture(const QString& name, Size size, QWidget* parent) : QLabel(parent), size_(size) {
+    setObjectName(name);
+    setAlignment(Qt::AlignCenter);
+    if (size_ == Size::Natural) setScaledContents(true);
+}
+
+QPixmap MediaPicture::placeholder() {
+    // A film strip: recognisable at a glance and free of any outside file.
+    QPixmap p(64, 48);
+    p.fill(QColor(0x30, 0x30, 0x30));
+    QPainter g(&p);
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(0xf0, 0xf0, 0xf0));
+    for (int x = 4; x < 64; x += 10) {
+        g.drawRect(x, 3, 5, 5);
+        g.drawRect(x, 40, 5, 5);
+    }
+    g.setBrush(QColor(0x00, 0x9c, 0xab));
+    const QPoint triangle[] = {{25, 15}, {25, 33}, {41, 24}};
+    g.drawPolygon(triangle, 3);
+    return p;
+}
+
+bool MediaPicture::showFile(const QString& path) {
+    picture_ = QPixmap();
+    const std::string name = path.toStdString();
+    if (!path.isEmpty()) {
+        if (FileKind(name) == 3) {
+            picture_ = placeholder();
+        } else if (IsMediaFile(name)) {
+            QImageReader reader(path);
+            reader.setAutoTransform(true);
+            // A picture that cannot be read leaves the control empty, without a message.
+            const QImage image = reader.read();
+            if (!image.isNull()) picture_ = QPixmap::fromImage(image);
+        }
+    }
+    render();
+    return !picture_.isNull();
+}
+
+void MediaPicture::clearPicture() {
+    picture_ = QPixmap();
+    render();
+}
+
+void MediaPicture::render() {
+    if (picture_.isNull()) {
+        clear();
+        return;
+    }
+    if (size_ == Size::Natural) {
+        setPixmap(picture_);
+        return;
+    }
+    const QSize box = contentsRect().size().expandedTo(QSize(1, 1));
+    const bool fits = picture_.width() <= box.width() && picture_.height() <= box.height();
+    setPixmap(fits ? picture_ : picture_.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void MediaPicture::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    if (size_ == Size::Fit) render();
+}
+
+} // namespace tabrix

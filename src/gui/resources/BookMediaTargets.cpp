@@ -1,0 +1,63 @@
+#include "resources/BookMediaTargets.h"
+
+#include "app/BookPropertiesSheet.h"
+#include "editor/MediaNameEdit.h"
+#include "resources/FileKind.h"
+#include "resources/MediaDropTarget.h"
+#include "resources/ResourceSelection.h"
+#include "resources/SoundPlayer.h"
+
+namespace tabrix {
+
+namespace {
+
+struct Target {
+    const char* control; // where the drop lands
+    const char* edit;    // the setting's name edit, which keeps the reference
+    DropRule rule;
+};
+
+// The picture controls take drops as well as their name edits: a picture is the larger target.
+constexpr Target kTargets[] = {
+    {"imaxe", "txtimaxe", DropRule::Picture},     {"ctfondo", "txtimaxe", DropRule::Picture},
+    {"txtimaxe", "txtimaxe", DropRule::Picture},  {"logo", "txtlogo", DropRule::Picture},
+    {"txtlogo", "txtlogo", DropRule::Picture},    {"nomimbarra", "nomimbarra", DropRule::Picture},
+    {"Image53", "nomimbarra", DropRule::Picture}, {"skin1", "skin1", DropRule::Picture},
+    {"skin2", "skin2", DropRule::Picture},        {"soncontinuo", "soncontinuo", DropRule::Sound},
+    {"benson", "benson", DropRule::Sound},        {"malson", "malson", DropRule::Sound},
+    {"axuda", "axuda", DropRule::AnyFile},
+};
+
+// The put operations check the kind again: a picture comes from the images or animations list, a
+// sound is a sound file from the sounds list.
+bool fits(const ResourceSelection& selection, DropRule rule, const QString& path) {
+    switch (rule) {
+    case DropRule::Picture:
+        return selection.ResourceListState == ResourceSelection::Images ||
+               selection.ResourceListState == ResourceSelection::Animations;
+    case DropRule::Sound:
+        return selection.ResourceListState == ResourceSelection::Sounds && FileKind(path.toStdString()) == 2;
+    case DropRule::AnyFile:
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void installBookMediaTargets(BookPropertiesSheet& sheet, const ResourceSelection& selection,
+                             SoundPlayer& sound) {
+    for (const Target& t : kTargets) {
+        QWidget* control = sheet.findChild<QWidget*>(QString::fromLatin1(t.control));
+        auto* edit = sheet.findChild<MediaNameEdit*>(QString::fromLatin1(t.edit));
+        if (!control || !edit) continue;
+        const DropRule rule = t.rule;
+        new MediaDropTarget(control, selection, rule, [&selection, edit, rule](const QString& path) {
+            if (fits(selection, rule, path)) edit->setReference(path);
+        });
+    }
+    QObject::connect(&sheet, &BookPropertiesSheet::soundRequested, &sound,
+                     [&sound](const QString& path) { sound.sonar(path); });
+}
+
+} // namespace tabrix
