@@ -1,5 +1,6 @@
 // check, resave and dump: the commands that read a book file and report or rewrite it.
 #include "Commands.h"
+#include "OpenBook.h"
 
 #include "book/Book.h"
 #include "book/BookReader.h"
@@ -20,15 +21,6 @@ bool wrongArgs(const std::vector<std::string>& args, size_t count, const char* u
     if (args.size() == count) return false;
     std::fprintf(stderr, "usage: tabrix-cli %s\n", usage);
     return true;
-}
-
-// Reads a book as the editor's Open does; on failure prints the system's message and the reason.
-bool readBook(Book& book, const std::string& path) {
-    const ReadResult r = cargar(book, path);
-    if (r.ok) return true;
-    std::fprintf(stderr, "%s\n", r.message.c_str());
-    if (!r.detail.empty()) std::fprintf(stderr, "%s\n", r.detail.c_str());
-    return false;
 }
 
 void field(std::string& out, const char* key, std::string_view value, bool& first) {
@@ -113,7 +105,7 @@ namespace tabrix {
 int runCheck(const std::vector<std::string>& args) {
     if (wrongArgs(args, 1, "check BOOK")) return 2;
     auto book = std::make_unique<Book>();
-    if (!readBook(*book, args[0])) return 1;
+    if (!openBook(*book, args[0])) return 1;
     std::printf("%s: %d pages\n", args[0].c_str(), book->PageCount);
     for (int page = 1; page <= book->PageCount; ++page) {
         const std::string& type = book->at(page, slot::Type);
@@ -127,7 +119,7 @@ int runCheck(const std::vector<std::string>& args) {
 int runResave(const std::vector<std::string>& args) {
     if (wrongArgs(args, 2, "resave IN OUT")) return 2;
     auto book = std::make_unique<Book>();
-    if (!readBook(*book, args[0])) return 1;
+    if (!openBook(*book, args[0])) return 1;
     const SaveResult saved = gardalocal(*book, args[1]);
     if (!saved) {
         if (saved.fault == SaveResult::Fault::Write) std::fputs("ERROR: IMPOSSIBLE TO CREATE THE BOOK\n", stderr);
@@ -140,7 +132,7 @@ int runResave(const std::vector<std::string>& args) {
 int runDump(const std::vector<std::string>& args) {
     if (wrongArgs(args, 1, "dump BOOK")) return 2;
     auto book = std::make_unique<Book>();
-    if (!readBook(*book, args[0])) return 1;
+    if (!openBook(*book, args[0])) return 1;
     std::string out = "{\"pageCount\":" + std::to_string(book->PageCount) +
                       ",\"currentPage\":" + std::to_string(book->CurrentPage) +
                       ",\"settings\":" + settingsJson(book->settings) + ",\"pages\":[";

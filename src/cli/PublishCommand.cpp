@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "OpenBook.h"
 
 #include "book/Book.h"
 #include "book/BookReader.h"
@@ -130,12 +131,7 @@ int runPublish(const std::vector<std::string>& args) {
     const Options& o = *options;
 
     Book book;
-    const ReadResult read = cargar(book, o.book);
-    if (!read.ok) {
-        std::cerr << read.message << "\n";
-        if (!read.detail.empty()) std::cerr << read.detail << "\n";
-        return 1;
-    }
+    if (!openBook(book, o.book)) return 1;
 
     std::error_code ec;
     const std::string cwd = fs::current_path(ec).string() + "/";
