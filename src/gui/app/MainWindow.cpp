@@ -4,6 +4,7 @@
 #include "app/DialogProvider.h"
 #include "app/InterfaceTexts.h"
 #include "app/Version.h"
+#include "editor/PageEditor.h"
 #include "i18n/LanguageSetting.h"
 #include "publish/ExportSheet.h"
 #include "publish/ImportSheet.h"
@@ -146,6 +147,9 @@ MainWindow::MainWindow(const ProgramFolders& folders, std::unique_ptr<DialogProv
     book_.PageCount = 1;
 
     folders_.createTempFolder();
+
+    // Page editing: chooser, page panels, page list commands.
+    PageEditor::install(*this);
 
     // The window sees every key before the focused control does.
     qApp->installEventFilter(this);

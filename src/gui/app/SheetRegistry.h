@@ -13,8 +13,9 @@ class PagePanel : public QWidget {
     Q_OBJECT
   public:
     using QWidget::QWidget;
-    // Shows page `page` of the book (its record and texts).
-    virtual void loadPage(const Book& book, int page) = 0;
+    // Shows page `page` of the book (its record and texts). Not const: loading writes the defaults it
+    // fills in and the page type into the page.
+    virtual void loadPage(Book& book, int page) = 0;
     // Writes the panel back into page `page`, slot 0 included.
     virtual void storePage(Book& book, int page) = 0;
 };

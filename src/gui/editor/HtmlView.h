@@ -1,0 +1,22 @@
+#pragma once
+#include <QTextBrowser>
+
+namespace tabrix {
+
+// An HTML preview pane: shows an HTML text and hands back exactly the source it was given, which the
+// rendered document would not (the toolkit rewrites the markup it parses).
+class HtmlView : public QTextBrowser {
+    Q_OBJECT
+  public:
+    explicit HtmlView(const QString& name, QWidget* parent = nullptr);
+
+    void setHtmlSource(const QString& html);
+    QString htmlSource() const { return source_; }
+    // Background and default text colour of the pane.
+    void setColours(const QColor& background, const QColor& text);
+
+  private:
+    QString source_;
+};
+
+} // namespace tabrix

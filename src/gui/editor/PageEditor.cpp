@@ -1,0 +1,259 @@
+#include "editor/PageEditor.h"
+
+#include "app/InterfaceTexts.h"
+#include "app/MainWindow.h"
+#include "book/Book.h"
+#include "editor/DropNameEdit.h"
+#include "editor/MediaSlots.h"
+#include "editor/PageSoundPlayer.h"
+#include "editor/TypeChooser.h"
+#include "editor/TypePanel.h"
+#include "pages/PageCatalogue.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QToolButton>
+
+namespace tabrix {
+
+namespace {
+
+template <class T> T* child(QWidget* root, const char* name) {
+    return root->findChild<T*>(QString::fromLatin1(name));
+}
+
+QLineEdit* edit(QWidget* parent, const char* name, int hint) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    if (hint >= 0) {
+        e->setToolTip(interfaceText(hint));
+        e->setPlaceholderText(interfaceText(hint));
+    }
+    return e;
+}
+
+// A page option: a check box beside an icon; clicking the icon toggles the box.
+QWidget* pageOption(QWidget* parent, const char* name, QStyle::StandardPixmap icon) {
+    auto* w = new QWidget(parent);
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(1);
+    auto* box = new QCheckBox(w);
+    box->setObjectName(QString::fromLatin1(name));
+    auto* b = new QToolButton(w);
+    b->setIcon(parent->style()->standardIcon(icon));
+    b->setAutoRaise(true);
+    QObject::connect(b, &QToolButton::clicked, box, &QCheckBox::toggle);
+    h->addWidget(b);
+    h->addWidget(box);
+    return w;
+}
+
+} // namespace
+
+PageEditor* PageEditor::install(MainWindow& window) {
+    auto* editor = new PageEditor(window);
+    return editor;
+}
+
+PageEditor::PageEditor(MainWindow& window) : QObject(&window), window_(window) {
+    setObjectName(QStringLiteral("pageEditor"));
+    titular_ = child<QLabel>(&window, "titular");
+    jump_ = child<QComboBox>(&window, "numpaxinap");
+    buildSharedControls();
+    buildPageOrderSheet();
+
+    chooser_ = new TypeChooser(child<QWidget>(&window, "paneltipos"));
+    chooser_->crearbotonestipo();
+    connect(chooser_, &TypeChooser::typeChosen, this, &PageEditor::iniciatipo);
+    // The chooser follows the interface language, when the window announces a change of it.
+    if (window.metaObject()->indexOfSignal("languageChanged()") >= 0)
+        connect(&window, SIGNAL(languageChanged()), chooser_, SLOT(crearbotonestipo()));
+
+    registerPanels();
+    registerCommands();
+    connect(&window, &MainWindow::sheetChanged, this, &PageEditor::onSheetChanged);
+    connect(&window, &MainWindow::bookOpened, this, [this] { refreshJumpList(); });
+    connect(&window, &MainWindow::bookReset, this, [this] { refreshJumpList(); });
+    connect(jump_, &QComboBox::activated, this, [this](int index) { saltaapaxina(index + 1); });
+}
+
+Book& PageEditor::book() {
+    return window_.book();
+}
+DialogProvider& PageEditor::dialogs() {
+    return window_.dialogs();
+}
+const ResourceSelection& PageEditor::selection() {
+    return window_.resourceSelection();
+}
+
+bool PageEditor::pageShowing() const {
+    return window_.currentSheet() >= sheet::FirstPageType && window_.book().CurrentPage > 0;
+}
+
+void PageEditor::buildSharedControls() {
+    using K = BindingKind;
+    QWidget* pcab = child<QWidget>(&window_, "pcab");
+    auto* head = static_cast<QHBoxLayout*>(pcab->layout());
+    head->setContentsMargins(6, 3, 6, 3);
+    auto* btproppax = new QToolButton(pcab);
+    btproppax->setObjectName(QStringLiteral("btproppax"));
+    btproppax->setIcon(pcab->style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    btproppax->setToolTip(interfaceText(31));
+    btproppax->setCheckable(true);
+    head->addWidget(btproppax);
+    head->addWidget(pageOption(pcab, "chpasa", QStyle::SP_MediaSeekForward));
+    head->addWidget(pageOption(pcab, "chpasam", QStyle::SP_MessageBoxWarning));
+    head->addWidget(edit(pcab, "txtcabe", 77), 1);
+
+    QWidget* ptxtpe = child<QWidget>(&window_, "ptxtpe");
+    ptxtpe->layout()->setContentsMargins(6, 3, 6, 3);
+    ptxtpe->layout()->addWidget(edit(ptxtpe, "txtpe", 78));
+
+    // The page properties float over the sheet, opened and closed by btproppax.
+    auto* proppax = child<QFrame>(&window_, "proppax");
+    proppax->setFrameShape(QFrame::StyledPanel);
+    proppax->setAutoFillBackground(true);
+    auto* form = new QFormLayout(proppax);
+    form->addRow(interfaceText(47), edit(proppax, "proppaxltxt", -1));
+    form->addRow(interfaceText(87), edit(proppax, "proppaxld", -1));
+    form->addRow(interfaceText(53), edit(proppax, "benpax", -1));
+    form->addRow(interfaceText(54), edit(proppax, "malpax", -1));
+    proppax->setMinimumWidth(320);
+    proppax->adjustSize();
+    connect(btproppax, &QToolButton::toggled, proppax, [proppax](bool on) {
+        proppax->setVisible(on);
+        if (on) proppax->raise();
+    });
+
+    auto* grson = child<QGroupBox>(&window_, "grson");
+    grson->setTitle(interfaceText(30));
+    auto* row = static_cast<QHBoxLayout*>(grson->layout());
+    row->setContentsMargins(4, 0, 4, 0);
+    auto* plson = new QToolButton(grson);
+    plson->setObjectName(QStringLiteral("plson"));
+    plson->setIcon(grson->style()->standardIcon(QStyle::SP_MediaPlay));
+    plson->setEnabled(false);
+    auto* txtson = new DropNameEdit(QStringLiteral("txtson"), grson);
+    txtson->setMinimumWidth(120);
+    auto* quita = new QToolButton(grson);
+    quita->setObjectName(QStringLiteral("quitason"));
+    quita->setText(QStringLiteral("\u2715"));
+    quita->setToolTip(interfaceText(132));
+    auto* autoson = new QCheckBox(QStringLiteral("Auto"), grson);
+    autoson->setObjectName(QStringLiteral("autoson"));
+    row->addWidget(plson);
+    row->addWidget(txtson);
+    row->addWidget(quita);
+    row->addWidget(autoson);
+
+    txtson->canDrop = [this] { return pageShowing() && acceptsSound(selection()); };
+    txtson->dropped = [this, plson, txtson, autoson] {
+        Book& b = book();
+        if (ponerson(plson, txtson, selection(), b, b.CurrentPage, slot::Sound))
+            b.at(b.CurrentPage, slot::SoundAuto) = autoson->isChecked() ? "1" : "0";
+    };
+    connect(quita, &QToolButton::clicked, this, [this, plson, txtson] {
+        if (!pageShowing()) return;
+        quitarson(plson, txtson, book(), book().CurrentPage, slot::Sound, 0);
+    });
+    connect(autoson, &QCheckBox::clicked, this, [this](bool on) {
+        if (pageShowing()) book().at(book().CurrentPage, slot::SoundAuto) = on ? "1" : "0";
+    });
+    connect(plson, &QToolButton::clicked, this, [this] {
+        if (pageShowing()) playSound(QString::fromStdString(book().at(book().CurrentPage, slot::Sound)));
+    });
+
+    shared_ = {
+        {slot::Header, "txtcabe", K::Text},        {slot::Footer, "txtpe", K::Text},
+        {slot::MoreText, "proppaxltxt", K::Text},  {slot::MoreLink, "proppaxld", K::Text},
+        {slot::EvalCorrect, "benpax", K::Text},    {slot::EvalWrong, "malpax", K::Text},
+        {slot::NoPass, "chpasa", K::InvertedFlag}, {slot::NoBack, "chpasam", K::InvertedFlag},
+    };
+}
+
+void PageEditor::vercomunes(bool show) {
+    QWidget* pcab = child<QWidget>(&window_, "pcab");
+    QWidget* ptxtpe = child<QWidget>(&window_, "ptxtpe");
+    QWidget* nav = child<QWidget>(&window_, "panelsonavega");
+    if (!show) {
+        pcab->hide();
+        ptxtpe->hide();
+        child<QWidget>(&window_, "proppax")->hide();
+        child<QToolButton>(&window_, "btproppax")->setChecked(false);
+        nav->hide();
+    } else {
+        pcab->show();
+        ptxtpe->show();
+        nav->show();
+    }
+}
+
+void PageEditor::setTitle(const QString& title) {
+    titular_->setText(title);
+}
+
+void PageEditor::loadShared(int type) {
+    Book& b = book();
+    const int page = b.CurrentPage;
+    vercomunes(true);
+    child<QWidget>(&window_, "grson")->show();
+    loadPageRows(&window_, shared_, b, page, {});
+    quitarson(child<QToolButton>(&window_, "plson"), child<QLineEdit>(&window_, "txtson"), b, page,
+              slot::Sound, 1);
+    child<QCheckBox>(&window_, "autoson")->setChecked(b.at(page, slot::SoundAuto) == "1");
+    b.at(page, slot::Type) = std::to_string(type);
+    refreshJumpList();
+}
+
+void PageEditor::storeShared(int type) {
+    if (type == 0) return;
+    Book& b = book();
+    const int page = b.CurrentPage;
+    b.at(page, slot::Type) = std::to_string(type);
+    storePageRows(&window_, shared_, b, page);
+    // A word search keeps the sound flag it has.
+    if (type != 4)
+        b.at(page, slot::SoundAuto) = child<QCheckBox>(&window_, "autoson")->isChecked() ? "1" : "0";
+}
+
+void PageEditor::onSheetChanged(int from, int to) {
+    if (to == sheet::Chooser) {
+        vercomunes(false);
+        setTitle(QString());
+    } else if (to == sheet::Properties) {
+        // The book-properties sheet edits no page: no page controls, no page sound.
+        vercomunes(false);
+        child<QWidget>(&window_, "grson")->hide();
+        child<QLineEdit>(&window_, "txtson")->clear();
+        setTitle(interfaceText(4));
+    } else if (to == sheet::Start || to == sheet::Export || to == sheet::Import) {
+        vercomunes(false);
+        setTitle(QString());
+    }
+    if (from == sheet::Chooser) child<QWidget>(&window_, "navega")->setEnabled(true);
+}
+
+void PageEditor::registerPanels() {
+    for (int type = 1; type <= kPageTypeCount; ++type) {
+        const TypeSpec* spec = typeSpec(type);
+        if (!spec) continue;
+        window_.sheetRegistry().add(
+            type + sheet::FirstPageType - 1,
+            [this, spec](QWidget* parent) -> QWidget* { return new TypePanel(*this, *spec, parent); });
+    }
+}
+
+void PageEditor::playSound(const QString& path) {
+    if (player_ && !path.isEmpty()) player_->sonar(path);
+}
+
+} // namespace tabrix

@@ -1,0 +1,89 @@
+#pragma once
+#include "editor/Binding.h"
+
+#include <QObject>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+
+namespace tabrix {
+
+class Book;
+class DialogProvider;
+class MainWindow;
+class PageSoundPlayer;
+class TypeChooser;
+struct ResourceSelection;
+
+// Page editing in the main window: the controls every page shares, loading and storing their part of
+// a page, the type chooser, the page list commands and the page order window. One per window, made by
+// install(); the page-type panels call back into it.
+class PageEditor : public QObject {
+    Q_OBJECT
+  public:
+    // Makes the editor of a window: fills the shared page controls, the chooser and the page order
+    // sheet, registers the page-type panels and the page list commands.
+    static PageEditor* install(MainWindow& window);
+
+    MainWindow& window() { return window_; }
+    Book& book();
+    DialogProvider& dialogs();
+    const ResourceSelection& selection();
+    TypeChooser* chooser() const { return chooser_; }
+
+    // entrapaxina, the part shared by every type: header, footer, page properties, page sound and the
+    // two page options; records the type in slot 0 and selects the page in the jump list.
+    void loadShared(int type);
+    // pasar, the shared part.
+    void storeShared(int type);
+    void vercomunes(bool show);
+    void setTitle(const QString& title);
+
+    // Page list commands.
+    void saltaapaxina(int n);
+    void forward();
+    void back();
+    void first();
+    void last();
+    void bpaxinas();
+    void clone();
+    void deleteCurrentPage();
+    void newPage();
+    // iniciatipo: a new page of the type after the current page, shown in its panel.
+    void iniciatipo(int type);
+    void showPageOrder();
+    void applyPageOrder();
+
+    // The jump list holds exactly 1..PageCount and shows the current page.
+    void refreshJumpList();
+
+    void playSound(const QString& path);
+    void setSoundPlayer(PageSoundPlayer* player) { player_ = player; }
+
+    // Says that a book holds at most 99 pages.
+    void tellPageLimit();
+
+  private:
+    explicit PageEditor(MainWindow& window);
+    void buildSharedControls();
+    void buildPageOrderSheet();
+    void registerPanels();
+    void registerCommands();
+    void onSheetChanged(int from, int to);
+    // Shows the current page in the panel of its type; a page without a valid type stays on the
+    // transit sheet.
+    void showCurrentPage();
+    void transit();
+    bool pageShowing() const;
+
+    MainWindow& window_;
+    TypeChooser* chooser_ = nullptr;
+    QComboBox* jump_ = nullptr;
+    QLabel* titular_ = nullptr;
+    QListWidget* order_ = nullptr;
+    PageSoundPlayer* player_ = nullptr;
+    PageRows shared_;
+};
+
+} // namespace tabrix

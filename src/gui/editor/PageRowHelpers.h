@@ -1,0 +1,45 @@
+#pragma once
+// Short constructors for the rows of the page binding tables.
+#include "editor/Binding.h"
+
+namespace tabrix::rows {
+
+using K = BindingKind;
+
+inline PageRow txt(int slot, const char* c, const char* cap = nullptr, uint16_t opt = 0,
+                   const char* def = nullptr) {
+    return {slot, c, K::Text, def, opt, nullptr, nullptr, cap};
+}
+inline PageRow flag(int slot, const char* c, const char* cap = nullptr, const char* values = nullptr,
+                    uint16_t opt = 0) {
+    return {slot, c, K::Flag, nullptr, opt, values, nullptr, cap};
+}
+// Ticked unless the slot holds the second of `values` ("0|1" when none are given).
+inline PageRow inv(int slot, const char* c, const char* cap = nullptr, const char* values = nullptr,
+                   uint16_t opt = 0) {
+    return {slot, c, K::InvertedFlag, nullptr, opt, values, nullptr, cap};
+}
+inline PageRow img(int slot, const char* c, const char* cap = nullptr, uint16_t opt = 0) {
+    return {slot, c, K::Image, nullptr, opt, nullptr, nullptr, cap};
+}
+inline PageRow snd(int slot, const char* c, const char* cap = nullptr, uint16_t opt = 0) {
+    return {slot, c, K::Sound, nullptr, opt, nullptr, nullptr, cap};
+}
+inline PageRow file(int slot, const char* c, const char* cap = nullptr, uint16_t opt = 0) {
+    return {slot, c, K::FileName, nullptr, opt, nullptr, nullptr, cap};
+}
+inline PageRow wide(int t, const char* c, const char* cap = nullptr, uint16_t opt = 0) {
+    return {kWideSlot + t, c, K::Wide, nullptr, opt, nullptr, nullptr, cap};
+}
+inline PageRow choice(int slot, const char* c, const char* values, const char* def, const char* none,
+                      const char* caps, uint16_t opt = 0) {
+    return {slot, c, K::Buttons, def, opt, values, none, caps};
+}
+inline PageRow colour(int slot, const char* c, const char* def, const char* cap = nullptr) {
+    return {slot, c, K::Colour, def, 0, nullptr, nullptr, cap};
+}
+inline PageRow geo(int slot, const char* c, BindingKind k, const char* def = nullptr, uint16_t opt = 0) {
+    return {slot, c, k, def, opt, nullptr, nullptr, nullptr};
+}
+
+} // namespace tabrix::rows

@@ -1,0 +1,36 @@
+#pragma once
+// The binding tables (and hooks) of the page types that have an editor panel.
+#include "editor/TypePanel.h"
+
+namespace tabrix {
+
+TypeSpec multipleAnswerSpec();
+TypeSpec imageTextSpec();
+TypeSpec puzzleSpec();
+TypeSpec wordSearchSpec();
+TypeSpec xRaysSpec();
+TypeSpec classifyTextsSpec();
+TypeSpec classifyImagesSpec();
+TypeSpec sentencesSpec();
+TypeSpec linksSpec();
+TypeSpec questionsSpec();
+TypeSpec identifyImagesSpec();
+TypeSpec imageGallerySpec();
+TypeSpec dragTextsSpec();
+TypeSpec dragImagesSpec();
+TypeSpec menuSpec();
+TypeSpec externalActivitySpec();
+TypeSpec pairsSpec();
+TypeSpec completeSpec();
+TypeSpec secretWordSpec();
+TypeSpec tagsSpec();
+TypeSpec soundGallerySpec();
+TypeSpec identifySoundsSpec();
+TypeSpec moveImagesSpec();
+
+// A fixed-size area in which movable pictures and frames lie at their pixel positions.
+QWidget* previewArea(TypePanel& panel, const char* name, int width, int height);
+// A numbered blank square of 40 x 40 pixels: the place of a movable picture that has no picture.
+QPixmap blankSquare(int number);
+
+} // namespace tabrix
