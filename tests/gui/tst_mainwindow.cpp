@@ -21,7 +21,7 @@ namespace {
 class RecordingPanel : public PagePanel {
   public:
     std::vector<QString> calls;
-    void loadPage(const Book& book, int page) override {
+    void loadPage(Book& book, int page) override {
         calls.push_back(QStringLiteral("load %1 %2").arg(page).arg(QString::fromStdString(book.at(page, 1))));
     }
     void storePage(Book& book, int page) override {
@@ -130,11 +130,11 @@ void MainWindowTest::pageTypeSheetsAreMadeWhenFirstShownAndStoredWhenLeft() {
     QCOMPARE(changes.at(0).at(1).toInt(), 7);
 
     // A type nobody has a panel for yet shows the transit sheet, and its number stays the current sheet.
-    f.w().showSheet(8);
-    QCOMPARE(f.w().currentSheet(), 8);
-    QCOMPARE(int(f.w().currentPageType()), 2);
+    f.w().showSheet(57);
+    QCOMPARE(f.w().currentSheet(), 57);
+    QCOMPARE(int(f.w().currentPageType()), 51);
     QCOMPARE(qobject_cast<QStackedWidget*>(f.find("tipaxinas"))->currentWidget(), f.find("TabSheet2"));
-    QVERIFY(!f.w().sheetWidget(8));
+    QVERIFY(!f.w().sheetWidget(57));
 }
 
 void MainWindowTest::keyboardRule_data() {
@@ -214,11 +214,13 @@ void MainWindowTest::shortcutsActWhileTheirButtonIsDisabled() {
     QTest::keyClick(&f.w(), Qt::Key_F6);
     QCOMPARE(f.w().currentSheet(), sheet::Properties);
 
-    // F5 with no page shown does nothing; F7 shows the page order sheet; F8 the chooser.
+    // F5 with no page shown does nothing; F7 goes back to the pages, which is the chooser while no
+    // page exists; F8 the chooser.
     QTest::keyClick(&f.w(), Qt::Key_F5);
     QCOMPARE(f.w().currentSheet(), sheet::Properties);
     QTest::keyClick(&f.w(), Qt::Key_F7);
-    QCOMPARE(f.w().currentSheet(), sheet::PageOrder);
+    QCOMPARE(f.w().currentSheet(), sheet::Chooser);
+    f.w().showSheet(sheet::Properties);
     QTest::keyClick(&f.w(), Qt::Key_F8);
     QCOMPARE(f.w().currentSheet(), sheet::Chooser);
 

@@ -1,0 +1,632 @@
+// The page editor through its real widgets: chooser, loading and storing every page type, page list
+// commands, the page order window and media drops.
+#include "GuiTestSupport.h"
+
+#include "app/InterfaceTexts.h"
+#include "book/BookReader.h"
+#include "editor/ColorSwatch.h"
+#include "editor/HtmlView.h"
+#include "editor/PageEditor.h"
+#include "editor/PanelButton.h"
+#include "editor/PictureBox.h"
+#include "editor/TypeChooser.h"
+#include "editor/TypePanel.h"
+#include "i18n/LanguageSetting.h"
+#include "i18n/Languages.h"
+#include "resources/ResourceSelection.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace tabrix;
+using namespace tabrix::test;
+
+namespace {
+
+PageEditor& editorOf(Fixture& f) {
+    return *f.w().findChild<PageEditor*>(QStringLiteral("pageEditor"));
+}
+
+// A mouse click delivered to the widget itself (the window is never shown, so a click by position
+// could land elsewhere).
+void clickOn(QWidget* w, QPoint at = {4, 4}) {
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+}
+
+// Clicks a type button of the chooser, as the author does.
+void choose(Fixture& f, int type) {
+    f.w().runCommand(Command::NewPage);
+    clickOn(editorOf(f).chooser()->typeButton(type));
+}
+
+// Drops the resource the lists published on a widget.
+bool drop(QWidget* target, int list, const QString& path, ResourceSelection& selection) {
+    selection.ResourceListState = list;
+    selection.SelectedResource = path;
+    QMimeData data;
+    data.setData(QString::fromLatin1(kResourceMimeType), path.toUtf8());
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent dropEvent(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &dropEvent);
+    return dropEvent.isAccepted();
+}
+
+QString writePicture(const QString& path, int w, int h) {
+    QPixmap p(w, h);
+    p.fill(Qt::red);
+    p.save(path);
+    return path;
+}
+
+} // namespace
+
+class PageEditorTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void chooserOrderFollowsTheLanguage();
+    void categoriesHighlightTheirTypes();
+    void creatingPagesThroughTheChooser();
+    void aFullBookNeverChangesAPagesType();
+    void everyTypeLoadsAndStoresItsSlots();
+    void imageTextDefaultsAndFrameSizes();
+    void tagMarkersGetTheirPlaces();
+    void sharedPartAndWordSearchSoundFlag();
+    void deleteAndClone();
+    void jumpsAndPagesWithoutType();
+    void pageOrderWindow();
+    void dropsAcceptedAndRefused();
+    void moveImagesBlankSquaresAndMenuButtons();
+    void aTeachersBook();
+};
+
+void PageEditorTest::chooserOrderFollowsTheLanguage() {
+    Fixture f;
+    TypeChooser* chooser = editorOf(f).chooser();
+    // English: "Choose" first, "drag images " and "drag texts " among the D's.
+    QCOMPARE(f.find<PanelButton>("btipo0")->text(), QStringLiteral("Choose"));
+    QCOMPARE(f.find<PanelButton>("btipo0")->tag(), 23);
+    const int dragTexts = chooser->typeButton(13)->objectName().mid(5).toInt();
+    const int complete = chooser->typeButton(18)->objectName().mid(5).toInt();
+    const int find = chooser->typeButton(4)->objectName().mid(5).toInt();
+    QVERIFY(complete < dragTexts && dragTexts < find);
+    // 17 buttons a column.
+    QCOMPARE(f.find<PanelButton>("btipo17")->geometry(), QRect(206 + 106, 4, 200, 26));
+    QCOMPARE(f.find<PanelButton>("btipo16")->geometry(), QRect(107, 32 * 16 + 4, 200, 26));
+
+    // Galician: the buttons are rebuilt in the new order, each keeping its type.
+    interfaceLanguage().ApplyLanguage(languageIndexOfCode("GAL"));
+    chooser->crearbotonestipo();
+    QCOMPARE(f.find<PanelButton>("btipo0")->text(), QStringLiteral("Actividade externa"));
+    QCOMPARE(f.find<PanelButton>("btipo0")->tag(), 15);
+    QCOMPARE(chooser->typeButton(13)->text(), QStringLiteral("Arrastrar textos"));
+    QCOMPARE(f.w().findChildren<PanelButton*>().size(), 57);
+    interfaceLanguage().ApplyLanguage(languageIndexOfCode("ENG"));
+    chooser->crearbotonestipo();
+}
+
+void PageEditorTest::categoriesHighlightTheirTypes() {
+    Fixture f;
+    TypeChooser* chooser = editorOf(f).chooser();
+    auto marked = [&] {
+        std::vector<int> types;
+        for (int t = 1; t <= 51; ++t)
+            if (chooser->typeButton(t)->marked()) types.push_back(t);
+        return types;
+    };
+    auto click = [&](int category) {
+        PanelButton* b = chooser->categoryButton(category);
+        clickOn(b);
+    };
+    click(0);
+    QCOMPARE(marked(), (std::vector<int>{2, 5, 9, 12, 15, 16, 20, 21, 27, 28, 30, 38, 42, 48}));
+    QCOMPARE(chooser->typeButton(2)->shownColor(), QColor(0xDE, 0xBF, 0xA0));
+    click(4);
+    QCOMPARE(marked(), (std::vector<int>{3, 4, 17, 19, 36, 39, 51}));
+    QCOMPARE(chooser->typeButton(2)->shownColor(), QColor(0x81, 0xE1, 0xFE));
+    for (int c = 0; c < 6; ++c) {
+        click(c);
+        QVERIFY(!chooser->typeButton(11)->marked());
+    }
+    QVERIFY(marked().empty());
+    QCOMPARE(chooser->categoryButton(5)->text(), QStringLiteral("All"));
+}
+
+void PageEditorTest::creatingPagesThroughTheChooser() {
+    Fixture f;
+    f.w().newBook();
+    choose(f, 39);
+    Book& b = f.w().book();
+    QCOMPARE(int(b.PageCount), 1);
+    QCOMPARE(b.at(1, 0), std::string("39"));
+    QCOMPARE(b.at(1, 26), std::string("1"));
+    choose(f, 10);
+    QCOMPARE(int(b.CurrentPage), 2);
+    QCOMPARE(f.w().currentSheet(), 16);
+    QCOMPARE(f.find<QLabel>("titular")->text(), QStringLiteral("Questions"));
+    // A new page of any other type holds nothing but its type, and what its panel writes on loading.
+    QCOMPARE(b.at(2, 0), std::string("10"));
+    QVERIFY(b.at(2, 26).empty());
+    QCOMPARE(f.find<QComboBox>("numpaxinap")->count(), 2);
+    QCOMPARE(f.find<QComboBox>("numpaxinap")->currentIndex(), 1);
+}
+
+void PageEditorTest::aFullBookNeverChangesAPagesType() {
+    Fixture f;
+    f.w().newBook();
+    choose(f, 13);
+    Book& b = f.w().book();
+    f.find<QLineEdit>("Edit35")->setText(QStringLiteral("kept"));
+    for (int k = 2; k <= 99; ++k) {
+        b.paxinanova(1);
+        b.at(b.CurrentPage, 0) = "13";
+    }
+    b.CurrentPage = 1;
+    QCOMPARE(int(b.PageCount), 99);
+    f.w().runCommand(Command::NewPage);
+    QCOMPARE(f.w().currentSheet(), sheet::Chooser);
+    clickOn(editorOf(f).chooser()->typeButton(2));
+    QCOMPARE(int(b.PageCount), 99);
+    QCOMPARE(b.at(1, 0), std::string("13"));
+    QCOMPARE(b.at(1, 1), std::string("kept"));
+    QCOMPARE(f.w().currentSheet(), 13 + 6);
+    QCOMPARE(f.find<QLineEdit>("Edit35")->text(), QStringLiteral("kept"));
+    QCOMPARE(f.dialogs->asked.back().text, QStringLiteral("A book holds at most 99 pages."));
+}
+
+void PageEditorTest::everyTypeLoadsAndStoresItsSlots() {
+    Fixture f;
+    f.w().newBook();
+    Book& b = f.w().book();
+    for (int type = 1; type <= 23; ++type) {
+        const TypeSpec* spec = typeSpec(type);
+        QVERIFY(spec);
+        choose(f, type);
+        f.w().showSheet(sheet::Transit);
+        const int page = b.CurrentPage;
+        PageRecord& r = b.record(page);
+        PageTexts& t = b.texts(page);
+        // Every bound slot gets a value its kind can hold.
+        for (const PageRow& row : spec->rows) {
+            if (row.kind == BindingKind::Wide) {
+                t[row.slot - kWideSlot] =
+                    u"wide \u00e1 " + std::u16string(1, char16_t(u'0' + row.slot - kWideSlot));
+                continue;
+            }
+            std::string& v = r[row.slot];
+            const QStringList values = splitBar(row.values);
+            switch (row.kind) {
+            case BindingKind::Text:
+                v = "t" + std::to_string(row.slot) + " \u00f1";
+                break;
+            case BindingKind::Flag:
+                v = values.isEmpty() ? "1" : values[0].toStdString();
+                break;
+            case BindingKind::InvertedFlag:
+                v = values.isEmpty() ? "1" : values[1].toStdString();
+                break;
+            case BindingKind::Buttons:
+                v = values.last().toStdString();
+                break;
+            case BindingKind::Colour:
+                v = "12AB34";
+                break;
+            case BindingKind::Left:
+            case BindingKind::Top:
+                v = std::to_string(100 + row.slot);
+                break;
+            case BindingKind::Width:
+            case BindingKind::Height:
+                v = std::to_string(200 + row.slot);
+                break;
+            case BindingKind::Image:
+            case BindingKind::FileName:
+                v = "/r/p" + std::to_string(row.slot) + ".png";
+                break;
+            case BindingKind::Sound:
+                v = "/r/s" + std::to_string(row.slot) + ".ogg";
+                break;
+            default:
+                break;
+            }
+        }
+        for (int k = 0; k < 6; ++k)
+            if (t[k].empty() && type == 15)
+                t[k] = u"<p>menu " + std::u16string(1, char16_t(u'1' + k)) + u"</p>";
+        r[35] = "head";
+        r[34] = "foot";
+        r[38] = "more";
+        r[39] = "http://x";
+        r[40] = "good";
+        r[41] = "bad";
+        r[31] = "1";
+        r[32] = "0";
+        r[36] = "/r/page.ogg";
+        r[37] = type == 4 ? "0" : "1";
+        // The rules of some types.
+        if (type == 2) r[30] = "1", r[21] = "0";
+        if (type == 4) r[26] = "1";
+        if (type == 5) r[18] = r[29];
+        PageRecord expected = r;
+        const PageTexts expectedTexts = t;
+        if (type == 14)
+            for (int s = 10; s <= 12; ++s)
+                expected[s] = "s" + std::to_string(s) + ".ogg";
+        f.w().showSheet(type + 6);
+        // A word search keeps its own sound flag, whatever the box shows.
+        if (type == 4) f.find<QCheckBox>("autoson")->setChecked(true);
+        f.w().showSheet(sheet::Transit);
+        for (int s = 0; s < kSlotCount; ++s)
+            QVERIFY2(r[s] == expected[s],
+                     qPrintable(QStringLiteral("type %1 slot %2: '%3' != '%4'")
+                                    .arg(type)
+                                    .arg(s)
+                                    .arg(QString::fromStdString(r[s]), QString::fromStdString(expected[s]))));
+        QVERIFY2(t == expectedTexts, qPrintable(QStringLiteral("type %1 texts").arg(type)));
+        f.w().showSheet(type + 6);
+    }
+}
+
+void PageEditorTest::imageTextDefaultsAndFrameSizes() {
+    Fixture f;
+    f.w().newBook();
+    Book& b = f.w().book();
+    f.find<ColorSwatch>("bcorfondo")->setHex(QStringLiteral("AABBCC"));
+    choose(f, 2);
+    QCOMPARE(b.at(1, 28), std::string("0"));
+    QCOMPARE(b.at(1, 29), std::string("0"));
+    QCOMPARE(b.at(1, 8), std::string("50"));
+    QCOMPARE(b.at(1, 9), std::string("50"));
+    QVERIFY(b.at(1, 10).empty() && b.at(1, 11).empty());
+    QCOMPARE(b.at(1, 18), std::string("AABBCC"));
+    f.w().showSheet(sheet::Transit);
+    // Unticked own background: slot 18 emptied, 30 "0".
+    QVERIFY(b.at(1, 18).empty());
+    QCOMPARE(b.at(1, 30), std::string("0"));
+
+    b.at(1, 10) = "12";
+    b.at(1, 11) = "wide";
+    b.at(1, 28) = "abc";
+    f.w().showSheet(8);
+    QCOMPARE(b.at(1, 10), std::string("60"));
+    QCOMPARE(f.find("basetext")->height(), 60);
+    QCOMPARE(f.find("bimax")->x(), 0);
+    // The load went on to the end: the text frame's viewer and colours are set.
+    QCOMPARE(f.find<QLineEdit>("textx")->text(), QStringLiteral("50"));
+    f.w().showSheet(sheet::Transit);
+    QCOMPARE(b.at(1, 28), std::string("0"));
+}
+
+void PageEditorTest::tagMarkersGetTheirPlaces() {
+    Fixture f;
+    f.w().newBook();
+    choose(f, 20);
+    Book& b = f.w().book();
+    const char* tops[] = {"10", "40", "90", "130", "170", "210"};
+    for (int k = 0; k < 6; ++k) {
+        QWidget* marker = f.find(QStringLiteral("punto%1").arg(k + 1).toLatin1().constData());
+        QCOMPARE(marker->pos(), QPoint(400, QString::fromLatin1(tops[k]).toInt()));
+        QCOMPARE(b.at(1, 7 + k), std::string("400"));
+        QCOMPARE(b.at(1, 19 + k), std::string(tops[k]));
+    }
+    QVERIFY(f.find<QRadioButton>("modoetiq1")->isChecked());
+    // A marker moved with the mouse keeps its place, never above or left of the picture.
+    QWidget* marker = f.find("punto2");
+    QTest::mousePress(marker, Qt::LeftButton, {}, QPoint(5, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), marker->mapToGlobal(QPointF(5 - 500, 5 + 30)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(marker, &move);
+    QTest::mouseRelease(marker, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(marker->pos(), QPoint(0, 70));
+    f.find<QRadioButton>("modoetiq3")->setChecked(true);
+    f.w().showSheet(sheet::Transit);
+    QCOMPARE(b.at(1, 8), std::string("0"));
+    QCOMPARE(b.at(1, 20), std::string("70"));
+    QCOMPARE(b.at(1, 26), std::string("3"));
+    b.at(1, 9) = "x9";
+    f.w().showSheet(26);
+    QCOMPARE(f.find("punto3")->x(), 400);
+}
+
+void PageEditorTest::sharedPartAndWordSearchSoundFlag() {
+    Fixture f;
+    f.w().newBook();
+    choose(f, 4);
+    Book& b = f.w().book();
+    f.w().showSheet(sheet::Transit);
+    b.at(1, 37) = "1";
+    f.w().showSheet(4 + 6);
+    f.find<QCheckBox>("autoson")->setChecked(false);
+    f.find<QLineEdit>("txtcabe")->setText(QStringLiteral("Header"));
+    f.find<QCheckBox>("chpasa")->setChecked(false);
+    f.find<QCheckBox>("CheckBox1")->setChecked(true);
+    b.at(1, 18) = "/r/clue.png";
+    f.w().showSheet(sheet::Transit);
+    QCOMPARE(b.at(1, 37), std::string("1"));
+    QCOMPARE(b.at(1, 35), std::string("Header"));
+    QCOMPARE(b.at(1, 31), std::string("1"));
+    QCOMPARE(b.at(1, 26), std::string("2"));
+    QCOMPARE(b.at(1, 18), std::string("/r/clue.png"));
+    // The book-properties sheet never writes into a page.
+    f.w().showSheet(10);
+    f.w().showSheet(sheet::Properties);
+    QCOMPARE(b.at(1, 0), std::string("4"));
+    QVERIFY(f.find("pcab")->isHidden());
+    QCOMPARE(f.find<QLabel>("titular")->text(), QStringLiteral("Preferences"));
+}
+
+void PageEditorTest::deleteAndClone() {
+    Fixture f;
+    f.w().newBook();
+    for (int type : {1, 10, 13, 18, 19})
+        choose(f, type);
+    Book& b = f.w().book();
+    QCOMPARE(int(b.PageCount), 5);
+    editorOf(f).saltaapaxina(3);
+    f.dialogs->buttons = {QMessageBox::Cancel};
+    f.w().runCommand(Command::DeletePage);
+    QCOMPARE(f.dialogs->asked.back().text, QStringLiteral("Delete page3?"));
+    QCOMPARE(int(b.PageCount), 5);
+    f.dialogs->buttons = {QMessageBox::Ok};
+    f.w().runCommand(Command::DeletePage);
+    QCOMPARE(int(b.PageCount), 4);
+    QCOMPARE(int(b.CurrentPage), 2);
+    QCOMPARE(f.w().currentSheet(), 10 + 6);
+    auto* jump = f.find<QComboBox>("numpaxinap");
+    QCOMPARE(jump->count(), 4);
+    QCOMPARE(jump->itemText(3), QStringLiteral("4"));
+
+    // Clone page 2 of 4: the clone is page 3 and current.
+    f.find<QLineEdit>("txtpreg1")->setText(QStringLiteral("typed"));
+    f.w().runCommand(Command::Clone);
+    QCOMPARE(int(b.PageCount), 5);
+    QCOMPARE(int(b.CurrentPage), 3);
+    QCOMPARE(b.at(3, 1), std::string("typed"));
+    QCOMPARE(b.at(4, 0), std::string("18"));
+    QCOMPARE(jump->count(), 5);
+    QCOMPARE(f.find<QLineEdit>("txtpreg1")->text(), QStringLiteral("typed"));
+
+    // Deleting page 1 shows the page that followed; deleting the last page opens the chooser.
+    editorOf(f).saltaapaxina(1);
+    f.dialogs->buttons = {QMessageBox::Ok};
+    f.w().runCommand(Command::DeletePage);
+    QCOMPARE(int(b.CurrentPage), 1);
+    QCOMPARE(b.at(1, 0), std::string("10"));
+    while (b.PageCount > 0) {
+        f.dialogs->buttons = {QMessageBox::Ok};
+        f.w().runCommand(Command::DeletePage);
+    }
+    QCOMPARE(f.w().currentSheet(), sheet::Chooser);
+    QCOMPARE(jump->count(), 0);
+
+    // At 99 pages clone changes nothing.
+    choose(f, 13);
+    for (int k = 2; k <= 99; ++k) {
+        b.paxinanova(1);
+        b.at(b.CurrentPage, 0) = "13";
+    }
+    f.w().runCommand(Command::Last);
+    f.w().runCommand(Command::Clone);
+    QCOMPARE(int(b.PageCount), 99);
+    QCOMPARE(jump->count(), 99);
+}
+
+void PageEditorTest::jumpsAndPagesWithoutType() {
+    Fixture f;
+    f.w().newBook();
+    for (int type : {1, 2, 3})
+        choose(f, type);
+    PageEditor& e = editorOf(f);
+    Book& b = f.w().book();
+    e.saltaapaxina(0);
+    QCOMPARE(int(b.CurrentPage), 1);
+    QCOMPARE(f.w().currentSheet(), 7);
+    e.saltaapaxina(40);
+    QCOMPARE(int(b.CurrentPage), 3);
+    f.w().runCommand(Command::First);
+    QCOMPARE(int(b.CurrentPage), 1);
+    f.w().runCommand(Command::Forward);
+    QCOMPARE(int(b.CurrentPage), 2);
+    QCOMPARE(f.w().currentSheet(), 8);
+    f.w().runCommand(Command::Back);
+    QCOMPARE(int(b.CurrentPage), 1);
+    // The jump list's own selection jumps.
+    auto* jump = f.find<QComboBox>("numpaxinap");
+    emit jump->activated(2);
+    QCOMPARE(int(b.CurrentPage), 3);
+
+    // A page whose type is no type stays on the transit sheet and is never loaded into a panel.
+    b.at(2, 0) = "zz";
+    b.at(2, 35) = "untouched";
+    e.saltaapaxina(2);
+    QCOMPARE(f.w().currentSheet(), sheet::Transit);
+    QCOMPARE(b.at(2, 0), std::string("zz"));
+    f.w().runCommand(Command::Forward);
+    QCOMPARE(int(b.CurrentPage), 3);
+    QCOMPARE(b.at(2, 35), std::string("untouched"));
+    b.at(1, 0) = "77";
+    f.w().runCommand(Command::First);
+    QCOMPARE(b.at(1, 0), std::string("51"));
+}
+
+void PageEditorTest::pageOrderWindow() {
+    Fixture f;
+    f.w().newBook();
+    Book& b = f.w().book();
+    for (int k = 1; k <= 7; ++k) {
+        choose(f, 13);
+        f.find<QLineEdit>("txtcabe")->setText(QStringLiteral("P%1").arg(k));
+    }
+    f.w().runCommand(Command::PageList);
+    QCOMPARE(f.w().currentSheet(), sheet::PageOrder);
+    auto* list = f.find<QListWidget>("ListBox1");
+    QCOMPARE(list->count(), 7);
+    QCOMPARE(list->item(6)->text(), QStringLiteral("07 >P7"));
+    QCOMPARE(f.find<QLabel>("titular")->text(), QStringLiteral("Pages"));
+    QVERIFY(f.find("panelsonavega")->isHidden());
+    // Move page 7 to the top, as a drag would.
+    list->insertItem(0, list->takeItem(6));
+    f.find<QAbstractButton>("SpeedButton168")->click();
+    QCOMPARE(b.at(1, 35), std::string("P7"));
+    QCOMPARE(b.at(2, 35), std::string("P1"));
+    QCOMPARE(list->item(0)->text(), QStringLiteral("01 >P7"));
+    f.w().runCommand(Command::Pages);
+    QVERIFY(!f.find("panelsonavega")->isHidden());
+    QCOMPARE(f.find<QLineEdit>("txtcabe")->text(), QString::fromStdString(b.at(b.CurrentPage, 35)));
+}
+
+void PageEditorTest::dropsAcceptedAndRefused() {
+    Fixture f;
+    f.w().newBook();
+    choose(f, 1);
+    Book& b = f.w().book();
+    ResourceSelection& sel = f.w().resourceSelection();
+    auto* picture = f.find<PictureBox>("Image4");
+    QVERIFY(!drop(picture, ResourceSelection::Sounds, f.path("bell.ogg"), sel));
+    QVERIFY(b.at(1, 14).empty());
+    QVERIFY(!drop(picture, ResourceSelection::Images, f.path(""), sel));
+    const QString video = f.path("film.mp4");
+    QVERIFY(drop(picture, ResourceSelection::Animations, video, sel));
+    QVERIFY(picture->isPlaceholder());
+    QCOMPARE(b.at(1, 14), video.toStdString());
+    QCOMPARE(f.find<QLineEdit>("txtresp")->text(), QStringLiteral("film.mp4"));
+    const QString png = writePicture(f.path("sun.png"), 30, 20);
+    QVERIFY(drop(picture, ResourceSelection::Images, png, sel));
+    QVERIFY(picture->hasPicture() && !picture->isPlaceholder());
+    f.find<QAbstractButton>("quitar_Image4")->click();
+    QVERIFY(b.at(1, 14).empty());
+    QVERIFY(!picture->hasPicture());
+
+    // The page sound: refused from the image list, taken from the sound list with its auto flag.
+    auto* txtson = f.find<QLineEdit>("txtson");
+    QVERIFY(!drop(txtson, ResourceSelection::Images, png, sel));
+    f.find<QCheckBox>("autoson")->setChecked(true);
+    QVERIFY(drop(txtson, ResourceSelection::Sounds, f.path("bell.ogg"), sel));
+    QCOMPARE(b.at(1, 36), f.path("bell.ogg").toStdString());
+    QCOMPARE(b.at(1, 37), std::string("1"));
+    QVERIFY(f.find("plson")->isEnabled());
+    f.find<QAbstractButton>("quitason")->click();
+    QVERIFY(b.at(1, 36).empty());
+    QVERIFY(!f.find("plson")->isEnabled());
+    // autoson writes at once.
+    f.find<QCheckBox>("autoson")->click();
+    QCOMPARE(b.at(1, 37), std::string("0"));
+
+    // A sentence sound row.
+    choose(f, 8);
+    QVERIFY(drop(f.find("txtfrson2"), ResourceSelection::Sounds, f.path("b.mp3"), sel));
+    QCOMPARE(b.at(2, 8), f.path("b.mp3").toStdString());
+    QVERIFY(f.find("plson3")->isEnabled());
+    // The external activity takes any picked file.
+    choose(f, 16);
+    QVERIFY(drop(f.find("txtext"), ResourceSelection::Texts, f.path("game.html"), sel));
+    QCOMPARE(b.at(3, 1), f.path("game.html").toStdString());
+    QVERIFY(!f.find("Image42")->isHidden());
+}
+
+void PageEditorTest::moveImagesBlankSquaresAndMenuButtons() {
+    Fixture f;
+    f.w().newBook();
+    choose(f, 23);
+    Book& b = f.w().book();
+    for (int k = 1; k <= 6; ++k) {
+        QCOMPARE(b.at(1, 6 + k), std::string("400"));
+        QCOMPARE(b.at(1, 18 + k), std::to_string(50 * k));
+        QCOMPARE(f.find(QStringLiteral("imxmov%1").arg(k).toLatin1().constData())->size(), QSize(40, 40));
+    }
+    ResourceSelection& sel = f.w().resourceSelection();
+    auto* third = f.find<PictureBox>("imxmov3");
+    QVERIFY(drop(third, ResourceSelection::Images, writePicture(f.path("cat.png"), 70, 50), sel));
+    QCOMPARE(third->size(), QSize(70, 50));
+    QCOMPARE(f.find<QLineEdit>("etiqimx")->text(), QStringLiteral("cat.png"));
+    // The picture last pressed is the one the remove button takes off.
+    clickOn(third);
+    f.find<QAbstractButton>("borrimx1")->click();
+    QVERIFY(b.at(1, 3).empty());
+    QCOMPARE(third->size(), QSize(40, 40));
+
+    // Menu: the selection starts at button 1; leaving a button keeps its content.
+    choose(f, 15);
+    f.w().showSheet(sheet::Transit);
+    b.text(2, 0) = u"<b>one</b>";
+    b.text(2, 2) = u"<i>three</i>";
+    f.w().showSheet(15 + 6);
+    auto* viewer = f.find<HtmlView>("navmenu");
+    QCOMPARE(viewer->htmlSource(), QStringLiteral("<b>one</b>"));
+    f.find<QAbstractButton>("boton3")->click();
+    QCOMPARE(viewer->htmlSource(), QStringLiteral("<i>three</i>"));
+    QCOMPARE(f.find("marcamenu")->y(), 228);
+    viewer->setHtmlSource(QStringLiteral("<u>new</u>"));
+    QVERIFY(drop(f.find("imxmenu"), ResourceSelection::Images, f.path("cat.png"), sel));
+    QCOMPARE(b.at(2, 24), f.path("cat.png").toStdString());
+    choose(f, 15);
+    QCOMPARE(b.text(2, 2), std::u16string(u"<u>new</u>"));
+    editorOf(f).saltaapaxina(2);
+    QCOMPARE(f.find("marcamenu")->y(), 134);
+    QCOMPARE(viewer->htmlSource(), QStringLiteral("<b>one</b>"));
+}
+
+void PageEditorTest::aTeachersBook() {
+    Fixture f;
+    ResourceSelection& sel = f.w().resourceSelection();
+    const QString sun = writePicture(f.path("sun.png"), 40, 30);
+    f.w().newBook();
+    choose(f, 1);
+    QTest::keyClicks(f.find<QPlainTextEdit>("memult"), "Which one shines?");
+    QTest::keyClicks(f.find<QLineEdit>("txtmult1"), "The sun");
+    f.find<QCheckBox>("chktest1")->click();
+    QVERIFY(drop(f.find("Image4"), ResourceSelection::Images, sun, sel));
+    choose(f, 10);
+    QTest::keyClicks(f.find<QLineEdit>("txtpreg1"), "Two and two?");
+    QTest::keyClicks(f.find<QLineEdit>("txtresp1"), "four");
+    QVERIFY(drop(f.find("txtson"), ResourceSelection::Sounds, f.path("bell.ogg"), sel));
+    choose(f, 13);
+    QTest::keyClicks(f.find<QLineEdit>("txtcabe"), "Drag me");
+    QTest::keyClicks(f.find<QLineEdit>("Edit35"), "cat");
+    // Questions first.
+    f.w().runCommand(Command::PageList);
+    auto* list = f.find<QListWidget>("ListBox1");
+    list->insertItem(0, list->takeItem(1));
+    f.find<QAbstractButton>("SpeedButton168")->click();
+    f.w().runCommand(Command::Pages);
+    const QString file = f.path("teacher.kibe");
+    f.dialogs->files = {file};
+    f.w().runCommand(Command::Save);
+
+    Fixture g;
+    g.w().openBookFile(file);
+    Book& b = g.w().book();
+    QCOMPARE(int(b.PageCount), 3);
+    QCOMPARE(b.at(1, 0), std::string("10"));
+    QCOMPARE(b.at(2, 0), std::string("1"));
+    QCOMPARE(b.at(1, 36), f.path("bell.ogg").toStdString());
+    QCOMPARE(b.at(2, 14), sun.toStdString());
+    g.w().runCommand(Command::Pages);
+    editorOf(g).saltaapaxina(1);
+    QCOMPARE(g.find<QLineEdit>("txtpreg1")->text(), QStringLiteral("Two and two?"));
+    QCOMPARE(g.find<QLineEdit>("txtresp1")->text(), QStringLiteral("four"));
+    QCOMPARE(g.find<QLineEdit>("txtson")->text(), QStringLiteral("bell.ogg"));
+    editorOf(g).saltaapaxina(2);
+    QCOMPARE(g.find<QPlainTextEdit>("memult")->toPlainText(), QStringLiteral("Which one shines?"));
+    QVERIFY(g.find<QCheckBox>("chktest1")->isChecked());
+    QVERIFY(g.find<PictureBox>("Image4")->hasPicture());
+    editorOf(g).saltaapaxina(3);
+    QCOMPARE(g.find<QLineEdit>("txtcabe")->text(), QStringLiteral("Drag me"));
+    QCOMPARE(g.find<QLineEdit>("Edit35")->text(), QStringLiteral("cat"));
+}
+
+QTEST_MAIN(PageEditorTest)
+#include "tst_pageeditor.moc"
