@@ -26,6 +26,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace tabrix {
 
 QString captionOf(const char* entries, int index) {
@@ -38,11 +40,18 @@ QString captionOf(const char* entries, int index) {
 
 namespace {
 
+// The style draws its standard icons anew on every request; a panel of a gallery asks for dozens.
+QIcon standardIcon(const QWidget* w, QStyle::StandardPixmap which) {
+    static std::map<int, QIcon> cache;
+    auto it = cache.find(which);
+    if (it == cache.end()) it = cache.emplace(which, w->style()->standardIcon(which)).first;
+    return it->second;
+}
+
 QString partOf(const char* control, int index) {
     const QStringList parts = splitBar(control);
     return index < parts.size() ? parts[index] : QString();
 }
-
 
 } // namespace
 
@@ -179,7 +188,7 @@ QWidget* TypePanel::buildPicture(const PageRow& row) {
     }
     auto* remove = new QToolButton(box);
     remove->setObjectName(QStringLiteral("quitar_") + picture->objectName());
-    remove->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
+    remove->setIcon(standardIcon(this, QStyle::SP_DialogDiscardButton));
     remove->setToolTip(QStringLiteral("Quitar imaxe"));
     remove->setAutoRaise(true);
     line->addWidget(remove);
@@ -255,12 +264,12 @@ QWidget* TypePanel::buildField(const PageRow& row, QString& label) {
         h->setSpacing(1);
         auto* play = new QToolButton(w);
         play->setObjectName(partOf(row.control, 0));
-        play->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+        play->setIcon(standardIcon(this, QStyle::SP_MediaPlay));
         play->setEnabled(false);
         auto* e = new DropNameEdit(partOf(row.control, 1), w);
         auto* remove = new QToolButton(w);
         remove->setObjectName(QStringLiteral("quitar_") + play->objectName());
-        remove->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
+        remove->setIcon(standardIcon(this, QStyle::SP_DialogDiscardButton));
         remove->setAutoRaise(true);
         h->addWidget(play);
         h->addWidget(e, 1);
@@ -283,7 +292,7 @@ QWidget* TypePanel::buildField(const PageRow& row, QString& label) {
         auto* e = new DropNameEdit(name, w);
         auto* remove = new QToolButton(w);
         remove->setObjectName(QStringLiteral("quitar_") + name);
-        remove->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
+        remove->setIcon(standardIcon(this, QStyle::SP_DialogDiscardButton));
         remove->setAutoRaise(true);
         h->addWidget(e, 1);
         h->addWidget(remove);

@@ -1,0 +1,155 @@
+// Page switches in the editor, offscreen: on a book with one full page of each type 1..23, how long
+// storing the shown page and loading the next through its panel takes, and how long a panel takes to
+// be made the first time. The reference, measured in the same run, is a switch to the book-properties
+// sheet and back to the transit sheet (the shell's own load and store).
+#include "app/MainWindow.h"
+#include "app/ProgramFolders.h"
+#include "book/Book.h"
+#include "editor/PageEditor.h"
+#include "editor/TypePanel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+using namespace tabrix;
+
+namespace {
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+template <class F> double millis(F&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Every bound slot of the type's page holds a value of its kind.
+void fillPage(Book& book, int page, int type) {
+    book.at(page, 0) = std::to_string(type);
+    for (const PageRow& row : typeSpec(type)->rows) {
+        if (row.kind == BindingKind::Wide) {
+            book.text(page, row.slot - kWideSlot) =
+                u"<p>Some text of the page, long enough to be laid out.</p>";
+            continue;
+        }
+        std::string& v = book.at(page, row.slot);
+        const QStringList values = splitBar(row.values);
+        switch (row.kind) {
+        case BindingKind::Flag:
+            v = "1";
+            break;
+        case BindingKind::InvertedFlag:
+            v = "0";
+            break;
+        case BindingKind::Buttons:
+            v = values.last().toStdString();
+            break;
+        case BindingKind::Colour:
+            v = "3366CC";
+            break;
+        case BindingKind::Left:
+        case BindingKind::Top:
+            v = "120";
+            break;
+        case BindingKind::Width:
+        case BindingKind::Height:
+            v = "200";
+            break;
+        case BindingKind::Image:
+        case BindingKind::FileName:
+            v = "/nonexistent/picture.png";
+            break;
+        case BindingKind::Sound:
+            v = "/nonexistent/sound.ogg";
+            break;
+        default:
+            v = "a text of the page";
+            break;
+        }
+    }
+    for (int s : {34, 35, 38, 39, 40, 41})
+        book.at(page, s) = "shared text";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("bin"));
+    QFile cfg(dir.path() + QStringLiteral("/bin/tabrix.cfg"));
+    if (cfg.open(QIODevice::WriteOnly)) cfg.write("ENG\n");
+    cfg.close();
+    const auto folders = ProgramFolders::fix(dir.path() + QStringLiteral("/bin/tabrix"), dir.path(),
+                                             dir.path(), QDir::tempPath());
+    MainWindow window(folders);
+    window.newBook();
+    Book& book = window.book();
+    constexpr int kTypes = 23;
+    for (int type = 1; type <= kTypes; ++type) {
+        book.paxinanova(1);
+        fillPage(book, book.CurrentPage, type);
+    }
+    book.CurrentPage = 1;
+    window.showSheet(sheet::Transit);
+
+    // First showing: the panel is made, then loaded.
+    std::vector<double> creation(kTypes + 1);
+    for (int type = 1; type <= kTypes; ++type) {
+        book.CurrentPage = static_cast<uint8_t>(type);
+        creation[type] = millis([&] { window.showSheet(type + 6); });
+        window.showSheet(sheet::Transit);
+    }
+
+    // Switches: store the shown page through the transit sheet, load the page of the next type.
+    constexpr int kRounds = 31;
+    std::vector<std::vector<double>> switches(kTypes + 1);
+    book.CurrentPage = kTypes;
+    window.showSheet(kTypes + 6);
+    for (int round = 0; round < kRounds; ++round) {
+        for (int type = 1; type <= kTypes; ++type) {
+            switches[type].push_back(millis([&] {
+                window.showSheet(sheet::Transit);
+                book.CurrentPage = static_cast<uint8_t>(type);
+                window.showSheet(type + 6);
+            }));
+        }
+    }
+    std::vector<double> reference;
+    for (int round = 0; round < kRounds; ++round)
+        reference.push_back(millis([&] {
+            window.showSheet(sheet::Properties);
+            window.showSheet(sheet::Transit);
+        }));
+    const double ref = median(reference);
+
+    int slowType = 1, slowCreation = 1;
+    bool ok = true;
+    std::printf("type  switch median ms  first panel ms\n");
+    for (int type = 1; type <= kTypes; ++type) {
+        const double m = median(switches[type]);
+        std::printf("%4d  %16.3f  %14.3f\n", type, m, creation[type]);
+        if (m > median(switches[slowType])) slowType = type;
+        if (creation[type] > creation[slowCreation]) slowCreation = type;
+        ok = ok && m <= 5.0 && creation[type] <= 30.0;
+    }
+    const double slow = median(switches[slowType]);
+    std::printf("reference (properties sheet in and out): %.3f ms\n", ref);
+    std::printf("slowest switch: type %d, %.3f ms (target <= 5 ms), %.2f x reference\n", slowType, slow,
+                ref > 0 ? slow / ref : 0.0);
+    std::printf("slowest first panel: type %d, %.3f ms (target <= 30 ms), %.2f x reference\n", slowCreation,
+                creation[slowCreation], ref > 0 ? creation[slowCreation] / ref : 0.0);
+    std::printf("%s\n", ok ? "ok" : "OVER");
+    return 0;
+}
