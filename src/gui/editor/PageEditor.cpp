@@ -235,9 +235,12 @@ void PageEditor::onSheetChanged(int from, int to) {
         child<QWidget>(&window_, "grson")->hide();
         child<QLineEdit>(&window_, "txtson")->clear();
         setTitle(interfaceText(4));
-    } else if (to == sheet::Start || to == sheet::Export || to == sheet::Import) {
+    } else if (to == sheet::Start) {
         vercomunes(false);
         setTitle(QString());
+    } else if (to == sheet::Export || to == sheet::Import) {
+        // Those sheets set their own title; no page controls beside them.
+        vercomunes(false);
     }
     if (from == sheet::Chooser) child<QWidget>(&window_, "navega")->setEnabled(true);
 }
