@@ -5,10 +5,10 @@
 #include "book/Book.h"
 #include "editor/DropNameEdit.h"
 #include "editor/MediaSlots.h"
-#include "editor/PageSoundPlayer.h"
 #include "editor/TypeChooser.h"
 #include "editor/TypePanel.h"
 #include "pages/PageCatalogue.h"
+#include "resources/SoundPlayer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -256,7 +256,7 @@ void PageEditor::registerPanels() {
 }
 
 void PageEditor::playSound(const QString& path) {
-    if (player_ && !path.isEmpty()) player_->sonar(path);
+    if (!path.isEmpty()) window_.sound().sonar(path);
 }
 
 } // namespace tabrix

@@ -12,7 +12,6 @@ namespace tabrix {
 class Book;
 class DialogProvider;
 class MainWindow;
-class PageSoundPlayer;
 class TypeChooser;
 struct ResourceSelection;
 
@@ -58,8 +57,8 @@ class PageEditor : public QObject {
     // The jump list holds exactly 1..PageCount and shows the current page.
     void refreshJumpList();
 
+    // Plays a slot's sound through the window's sound layer.
     void playSound(const QString& path);
-    void setSoundPlayer(PageSoundPlayer* player) { player_ = player; }
 
     // Says that a book holds at most 99 pages.
     void tellPageLimit();
@@ -82,7 +81,6 @@ class PageEditor : public QObject {
     QComboBox* jump_ = nullptr;
     QLabel* titular_ = nullptr;
     QListWidget* order_ = nullptr;
-    PageSoundPlayer* player_ = nullptr;
     PageRows shared_;
 };
 
