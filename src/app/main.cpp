@@ -1,10 +1,14 @@
 // Start-up of the desktop program: splash, main window, the book named on the command line, event loop.
 //
-//   tabrix [BOOK] [--screenshot FILE [--size WxH] [--sheet N]]
+//   tabrix [BOOK] [--language CODE] [--screenshot FILE [--size WxH] [--sheet N]] [--quit-when-idle]
 //
 // --screenshot draws the main window into FILE (PNG) once it is built and ends the program; the
-// screenshots of the documentation are made this way.
+// screenshots of the documentation are made this way. --language shows the interface in the language of
+// a code (ENG, ESP, GAL ...) for this run without saving the choice. --quit-when-idle ends the program
+// as soon as the window is shown and the event loop has nothing left to do, so a benchmark can time a
+// whole start-up.
 #include "app/MainWindow.h"
+#include "i18n/Languages.h"
 #include "app/ProgramFolders.h"
 #include "app/SplashWindow.h"
 
@@ -13,6 +17,7 @@
 #include <QFileInfo>
 #include <QPixmap>
 #include <QStringList>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -21,7 +26,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Tabrix"));
 
-    QString book, screenshot, size, sheetIndex;
+    QString book, screenshot, size, sheetIndex, language;
+    bool quitWhenIdle = false;
     const QStringList args = QApplication::arguments();
     for (int i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -34,6 +40,10 @@ int main(int argc, char** argv) {
             value(size);
         else if (a == QLatin1String("--sheet"))
             value(sheetIndex);
+        else if (a == QLatin1String("--language"))
+            value(language);
+        else if (a == QLatin1String("--quit-when-idle"))
+            quitWhenIdle = true;
         else if (book.isEmpty())
             book = a;
     }
@@ -47,6 +57,14 @@ int main(int argc, char** argv) {
     const auto folders = tabrix::ProgramFolders::fix(QApplication::applicationFilePath(), QDir::homePath(),
                                                      QDir::currentPath(), QDir::tempPath());
     tabrix::MainWindow window(folders);
+    if (!language.isEmpty()) {
+        const int index = tabrix::languageIndexOfCode(language.toStdString());
+        if (index < 0) {
+            std::fprintf(stderr, "tabrix: no interface language has the code %s\n", qPrintable(language));
+            return 2;
+        }
+        window.ApplyLanguage(index);
+    }
     // Made absolute: the book folder is the base of the resources folder for the whole run.
     if (!book.isEmpty()) window.openBookFile(QFileInfo(book).absoluteFilePath());
 
@@ -54,6 +72,12 @@ int main(int argc, char** argv) {
     window.show();
     delete splash;
 
+    if (quitWhenIdle) {
+        // A zero timer fires once every event queued by the start (showing, laying out, painting) has
+        // been handled.
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        return app.exec();
+    }
     if (screenshot.isEmpty()) return app.exec();
 
     const QStringList wh = size.split(QLatin1Char('x'));

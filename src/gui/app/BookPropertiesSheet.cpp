@@ -335,7 +335,9 @@ QWidget* BookPropertiesSheet::buildMediaGroup() {
     place->addWidget(new QLabel(QStringLiteral("y")));
     place->addWidget(edit("fondoy", 50));
     place->addSpacing(8);
-    place->addWidget(new QLabel(interfaceText(68)));
+    auto* opacity = new QLabel(interfaceText(68));
+    opacity->setObjectName(QStringLiteral("lbopacidade"));
+    place->addWidget(opacity);
     place->addWidget(edit("trpf", 50));
     place->addWidget(new QLabel(QStringLiteral("%")));
     place->addStretch(1);
@@ -352,6 +354,7 @@ QWidget* BookPropertiesSheet::buildMediaGroup() {
     skins->addWidget(check("chskin2", interfaceText(41) + QStringLiteral(" 2")));
     skins->addStretch(1);
     f->addRow(interfaceText(41), skins);
+    f->labelForField(skins)->setObjectName(QStringLiteral("lbaspecto"));
     f->addRow(QStringLiteral("\u2191"), mediaRow("skin1"));
     f->addRow(QStringLiteral("\u2193"), mediaRow("skin2"));
 

@@ -3,6 +3,8 @@
 #include "app/BookPropertiesSheet.h"
 #include "app/DialogProvider.h"
 #include "app/InterfaceTexts.h"
+#include "app/LanguageSwitcher.h"
+#include "app/StartSheet.h"
 #include "app/Version.h"
 #include "editor/PageEditor.h"
 #include "i18n/LanguageSetting.h"
@@ -118,6 +120,10 @@ MainWindow::MainWindow(const ProgramFolders& folders, std::unique_ptr<DialogProv
     proppax->hide();
 
     buildSheets();
+    // The texts were loaded before the components were made; now the list, the menu and the caption
+    // table follow the choice.
+    language_ = new LanguageSwitcher(*this, folders_.ConfigFolder);
+    language_->crearbotonesmenu();
 
     // Sound, the resource lists in Panel1, and the book-properties controls that take their items.
     sound_ = new SoundPlayer(this);
@@ -241,28 +247,7 @@ void MainWindow::buildNavigation() {
 }
 
 QWidget* MainWindow::buildStartSheet() {
-    auto* s = named(new QWidget, "TabSheet3");
-    auto* v = new QVBoxLayout(s);
-    v->addStretch(2);
-    auto* picture = named(new QLabel(QStringLiteral("Tabrix"), s), "Image2");
-    QFont big(QStringLiteral("Sans"));
-    big.setPixelSize(56);
-    big.setBold(true);
-    picture->setFont(big);
-    picture->setStyleSheet(QStringLiteral("color: #008080;"));
-    auto* title = named(new QLabel(interfaceText(130), s), "Label36");
-    QFont titleFont(QStringLiteral("Sans"));
-    titleFont.setPixelSize(20);
-    title->setFont(titleFont);
-    auto* version = named(new QLabel(QString::fromUtf8(kVersionText), s), "Label1");
-    auto* author = named(new QLabel(QStringLiteral("\u00a9 The Tabrix authors"), s), "Label44");
-    auto* translator = named(new QLabel(interfaceText(162), s), "Label45");
-    for (QLabel* l : {picture, title, version, author, translator}) {
-        l->setAlignment(Qt::AlignCenter);
-        v->addWidget(l);
-    }
-    v->addStretch(3);
-    return s;
+    return makeStartSheet();
 }
 
 void MainWindow::buildSheets() {
@@ -283,6 +268,22 @@ void MainWindow::buildSheets() {
     sheets_[sheet::Import] = publishing->importSheet();
     for (int i = 0; i < sheet::FirstPageType; ++i)
         tipaxinas_->addWidget(sheets_[i]);
+}
+
+void MainWindow::SetLanguage(int index) {
+    language_->SetLanguage(index);
+}
+
+void MainWindow::ApplyLanguage(int index) {
+    language_->ApplyLanguage(index);
+}
+
+void MainWindow::showStartSheet() {
+    showSheet(sheet::Start);
+    panelsonavega_->hide();
+    pcab_->hide();
+    ptxtpe_->hide();
+    titular_->clear();
 }
 
 QString MainWindow::captionFor(const QString& bookName) {

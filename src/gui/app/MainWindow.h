@@ -25,6 +25,7 @@ namespace tabrix {
 class BookPropertiesSheet;
 class ResourcePanel;
 class SoundPlayer;
+class LanguageSwitcher;
 
 // What the toolbars and the keyboard ask the window to do.
 enum class Command {
@@ -101,6 +102,16 @@ class MainWindow : public QWidget {
     // The window title for a book name.
     static QString captionFor(const QString& bookName);
 
+    // Interface language (the menu `popm`, the list `comboidiomas`, the captions).
+    LanguageSwitcher& language() { return *language_; }
+    // The user's choice of language 0..11: saved in tabrix.cfg and applied at once.
+    void SetLanguage(int index);
+    // Applies a language 0..11 for this run without saving it.
+    void ApplyLanguage(int index);
+    // The version item of `popm`: stores the shown editor, shows the start sheet, hides the navigation
+    // and the page controls and empties the title bar. The book stays loaded.
+    void showStartSheet();
+
   signals:
     // The program came back to the foreground: the resource lists re-read their folder.
     void applicationActivated();
@@ -111,6 +122,10 @@ class MainWindow : public QWidget {
     void bookReset();
     // A book file was read (successfully or not) and the book-properties sheet shows it.
     void bookOpened(bool ok);
+    // The interface language changed: emitted first thing when the texts are written into the window,
+    // so the page-type chooser rebuilds its buttons before the shell's captions are set, and panels
+    // retitle the components the caption table does not name.
+    void languageChanged();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -159,6 +174,7 @@ class MainWindow : public QWidget {
     BookPropertiesSheet* properties_ = nullptr;
     SoundPlayer* sound_ = nullptr;
     ResourcePanel* resources_ = nullptr;
+    LanguageSwitcher* language_ = nullptr;
 };
 
 } // namespace tabrix

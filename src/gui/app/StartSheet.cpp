@@ -1,0 +1,156 @@
+#include "app/StartSheet.h"
+
+#include "app/InterfaceTexts.h"
+#include "app/Version.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+namespace tabrix {
+
+namespace {
+
+const QColor kTeal(0x00, 0x80, 0x80);
+const QColor kDeepTeal(0x00, 0x5a, 0x70);
+const QColor kOrange(0xf0, 0x8c, 0x28);
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, int pixelSize, const QColor& colour) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    QFont f = l->font();
+    f.setPixelSize(pixelSize);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colour);
+    l->setPalette(p);
+    return l;
+}
+
+// One page of the open book: a sheet whose outer edge curls up a little, with a few lines of text.
+void drawPage(QPainter& p, const QRectF& r, bool left) {
+    QPainterPath page;
+    const qreal spine = left ? r.right() : r.left();
+    const qreal outer = left ? r.left() : r.right();
+    page.moveTo(spine, r.top() + r.height() * 0.08);
+    page.cubicTo(spine + (outer - spine) * 0.35, r.top() - r.height() * 0.02, outer - (outer - spine) * 0.15,
+                 r.top(), outer, r.top() + r.height() * 0.04);
+    page.lineTo(outer, r.bottom() - r.height() * 0.04);
+    page.cubicTo(outer - (outer - spine) * 0.15, r.bottom() - r.height() * 0.08,
+                 spine + (outer - spine) * 0.35, r.bottom() - r.height() * 0.06, spine, r.bottom());
+    page.closeSubpath();
+    p.setPen(QPen(kDeepTeal, r.width() * 0.025));
+    p.setBrush(Qt::white);
+    p.drawPath(page);
+
+    p.setPen(QPen(QColor(0xa8, 0xc8, 0xcc), r.height() * 0.035, Qt::SolidLine, Qt::RoundCap));
+    const qreal from = spine + (outer - spine) * 0.18, to = spine + (outer - spine) * 0.82;
+    for (int i = 0; i < 4; ++i) {
+        const qreal y = r.top() + r.height() * (0.30 + 0.14 * i);
+        const qreal end = i == 3 ? spine + (outer - spine) * 0.55 : to;
+        p.drawLine(QPointF(from, y), QPointF(end, y));
+    }
+}
+
+} // namespace
+
+QPixmap startPicture(int width, qreal devicePixelRatio) {
+    const int height = width * 3 / 4;
+    QPixmap pixmap(QSize(width, height) * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // The cover behind the pages.
+    const QRectF cover(width * 0.04, height * 0.14, width * 0.92, height * 0.74);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kTeal);
+    p.drawRoundedRect(cover, width * 0.05, width * 0.05);
+
+    const QRectF pages = cover.adjusted(width * 0.05, -height * 0.08, -width * 0.05, -height * 0.07);
+    const qreal mid = pages.center().x();
+    drawPage(p, QRectF(pages.left(), pages.top(), mid - pages.left(), pages.height()), true);
+    drawPage(p, QRectF(mid, pages.top(), pages.right() - mid, pages.height()), false);
+
+    // A bookmark ribbon hanging out of the book.
+    QPainterPath ribbon;
+    const qreal rw = width * 0.07, top = pages.bottom() - height * 0.10;
+    ribbon.moveTo(mid + width * 0.10, top);
+    ribbon.lineTo(mid + width * 0.10 + rw, top);
+    ribbon.lineTo(mid + width * 0.10 + rw, top + height * 0.25);
+    ribbon.lineTo(mid + width * 0.10 + rw / 2, top + height * 0.20);
+    ribbon.lineTo(mid + width * 0.10, top + height * 0.25);
+    ribbon.closeSubpath();
+    p.setBrush(kOrange);
+    p.drawPath(ribbon);
+    return pixmap;
+}
+
+QWidget* makeStartSheet() {
+    auto* sheet = new QWidget;
+    sheet->setObjectName(QStringLiteral("TabSheet3"));
+    auto* outer = new QVBoxLayout(sheet);
+    outer->setContentsMargins(24, 24, 24, 24);
+    outer->addStretch(2);
+
+    auto* card = new QFrame(sheet);
+    card->setObjectName(QStringLiteral("startcard"));
+    card->setStyleSheet(QStringLiteral("QFrame#startcard { background: white; border: 1px solid #cfdfe2;"
+                                       " border-radius: 10px; }"));
+    card->setMinimumWidth(420);
+    card->setMaximumWidth(560);
+    auto* v = new QVBoxLayout(card);
+    v->setContentsMargins(36, 24, 36, 20);
+    v->setSpacing(6);
+
+    auto* picture = new QLabel(card);
+    // Not "Image2": a page editor has a picture of that name.
+    picture->setObjectName(QStringLiteral("imaxeinicio"));
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setPixmap(startPicture(150, qApp->devicePixelRatio()));
+    v->addWidget(picture);
+
+    auto* name = label(card, "lbtabrix", QStringLiteral("Tabrix"), 44, kTeal);
+    QFont nameFont = name->font();
+    nameFont.setBold(true);
+    name->setFont(nameFont);
+    v->addWidget(name);
+    v->addWidget(label(card, "Label36", interfaceText(130), 19, kDeepTeal));
+    v->addSpacing(14);
+
+    // The interface language, centred under the title.
+    auto* languages = new QComboBox(card);
+    languages->setObjectName(QStringLiteral("comboidiomas"));
+    languages->setMinimumWidth(200);
+    languages->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(languages);
+    row->addStretch(1);
+    v->addLayout(row);
+    v->addSpacing(14);
+
+    const QColor grey(0x55, 0x60, 0x66);
+    v->addWidget(label(card, "Label1", QString::fromUtf8(kVersionText), 12, grey));
+    v->addWidget(label(card, "Label44", QStringLiteral("\u00a9 The Tabrix authors"), 12, grey));
+    v->addWidget(label(card, "Label45", interfaceText(162), 12, grey));
+
+    auto* centre = new QHBoxLayout;
+    centre->addStretch(1);
+    centre->addWidget(card, 3);
+    centre->addStretch(1);
+    outer->addLayout(centre);
+    outer->addStretch(3);
+    return sheet;
+}
+
+} // namespace tabrix
