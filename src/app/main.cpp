@@ -8,9 +8,9 @@
 // as soon as the window is shown and the event loop has nothing left to do, so a benchmark can time a
 // whole start-up.
 #include "app/MainWindow.h"
-#include "i18n/Languages.h"
 #include "app/ProgramFolders.h"
 #include "app/SplashWindow.h"
+#include "i18n/Languages.h"
 
 #include <QApplication>
 #include <QDir>
