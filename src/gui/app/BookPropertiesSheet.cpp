@@ -353,8 +353,9 @@ QWidget* BookPropertiesSheet::buildMediaGroup() {
     skins->addWidget(check("chskin1", interfaceText(41) + QStringLiteral(" 1")));
     skins->addWidget(check("chskin2", interfaceText(41) + QStringLiteral(" 2")));
     skins->addStretch(1);
-    f->addRow(interfaceText(41), skins);
-    f->labelForField(skins)->setObjectName(QStringLiteral("lbaspecto"));
+    auto* skinLabel = new QLabel(interfaceText(41));
+    skinLabel->setObjectName(QStringLiteral("lbaspecto"));
+    f->addRow(skinLabel, skins);
     f->addRow(QStringLiteral("\u2191"), mediaRow("skin1"));
     f->addRow(QStringLiteral("\u2193"), mediaRow("skin2"));
 
