@@ -5,7 +5,7 @@ SAMPLE := data/samples/animals/animals.kibe
 OUT := build/out
 FUZZ_SECONDS ?= 300
 
-.PHONY: all deps build run test test-core test-player fuzz fuzz-smoke bench clean
+.PHONY: all deps build run test test-core test-player fuzz fuzz-smoke bench screenshots clean
 
 all: build
 
@@ -65,6 +65,18 @@ fuzz-smoke:
 
 bench: build
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+
+# The pictures of the README: the start sheet and the book-properties sheet with the sample book, in
+# English, drawn without a screen (under Xvfb when it is installed, else Qt's offscreen platform).
+SHOTS := docs/screenshots
+screenshots: build
+	@mkdir -p $(SHOTS)
+	@shoot() { if command -v xvfb-run >/dev/null; then xvfb-run -a "$$@"; else QT_QPA_PLATFORM=offscreen "$$@"; fi; }; \
+	shoot build/release/src/app/tabrix $(SAMPLE) --language ENG --size 960x640 --sheet 0 \
+	    --screenshot $(SHOTS)/start-sheet.png && \
+	shoot build/release/src/app/tabrix $(SAMPLE) --language ENG --size 1200x780 --sheet 4 \
+	    --screenshot $(SHOTS)/book-properties.png && \
+	echo "Written: $(SHOTS)/start-sheet.png $(SHOTS)/book-properties.png"
 
 clean:
 	rm -rf build

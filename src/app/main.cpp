@@ -74,8 +74,8 @@ int main(int argc, char** argv) {
 
     if (quitWhenIdle) {
         // A zero timer fires once every event queued by the start (showing, laying out, painting) has
-        // been handled.
-        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        // been handled. exit() rather than quit(): quit() would close the window and ask first.
+        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
         return app.exec();
     }
     if (screenshot.isEmpty()) return app.exec();
