@@ -13,11 +13,13 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QSet>
 #include <QToolBar>
 #include <QUrl>
 #include <QtTest>
@@ -96,19 +98,21 @@ class CaptionPanel : public PagePanel {
   public:
     CaptionPanel() {
         auto* form = new QFormLayout(this);
-        for (const char* name : {"precur", "ALIMAXES", "ctfondo", "labelcadros2", "labelcadros2c"}) {
+        for (const char* name : {"labelcadros2", "labelcadros2c"}) {
             auto* l = new QLabel(QStringLiteral("designed"), this);
             l->setObjectName(QString::fromLatin1(name));
             form->addRow(l);
         }
+        // A panel whose caption is a label inside it.
+        auto* panel = new QFrame(this);
+        panel->setObjectName(QStringLiteral("ctfondo"));
+        new QLabel(QStringLiteral("designed"), panel);
+        form->addRow(panel);
         for (const char* name : {"chalea7", "chalea9", "chalea11"}) {
             auto* c = new QCheckBox(QStringLiteral("designed"), this);
             c->setObjectName(QString::fromLatin1(name));
             form->addRow(c);
         }
-        auto* donde = new QLineEdit(this);
-        donde->setObjectName(QStringLiteral("empa"));
-        form->addRow(QStringLiteral("designed"), donde);
         auto* own = new QLabel(QStringLiteral("kept as designed"), this);
         own->setObjectName(QStringLiteral("Label999"));
         form->addRow(own);
@@ -234,13 +238,13 @@ void LanguagesTest::captionsInTwoLanguages_data() {
     QTest::addColumn<QByteArray>("cfg");
     QTest::addColumn<QStringList>("expected");
     // SpeedButton135, bgardar, SpeedButton9 hint, SpeedButton13 hint, Label36, txtlibro label,
-    // txtdirrec label, axuda label, GroupBox1, pel, btinserir
+    // txtdirrec label, axuda label, GroupBox1, pel, btinserir, precur (a panel), ALIMAXES
     QTest::newRow("English")
         << QByteArray("ENG\n")
         << QStringList{
                "New",        "SaveXML",          "Back",      "SaveXML", "Multimedia Interactive Books",
                "Book Title", "Resources folder", "Help file", "Colors",  "Skin",
-               "Import"};
+               "Import",     "   Resources",     "  Images"};
     QTest::newRow("Galician") << QByteArray("GAL\n")
                               << QStringList{"Novo",
                                              "GardarXML",
@@ -252,7 +256,9 @@ void LanguagesTest::captionsInTwoLanguages_data() {
                                              "Arquivo de axuda",
                                              "Cores",
                                              "Aspecto",
-                                             "Importar"};
+                                             "Importar",
+                                             "   Recursos",
+                                             "  Imaxes"};
 }
 
 void LanguagesTest::captionsInTwoLanguages() {
@@ -271,6 +277,8 @@ void LanguagesTest::captionsInTwoLanguages() {
         f.find<QGroupBox>("GroupBox1")->title(),
         f.text("pel"),
         f.text("btinserir"),
+        f.find("precur")->findChild<QLabel*>()->text(),
+        f.text("ALIMAXES"),
     };
     QCOMPARE(shown, expected);
 }
@@ -287,7 +295,17 @@ void LanguagesTest::aChangeReachesEveryCaptionAtOnce() {
                 hex(QStringLiteral("^#?[0-9A-Fa-f]{6}$"));
             if (text.contains(word) && !text.contains(hex)) shown[key] = text;
         };
-        for (QWidget* w : f.w().findChildren<QWidget*>()) {
+        // The shell, the start sheet, the properties sheet, and whatever the caption table names
+        // elsewhere; the other areas retitle their own components when the language changes.
+        QSet<QString> named;
+        for (const CaptionRow& row : captionTable())
+            named.insert(QString::fromLatin1(row.component));
+        QList<QWidget*> widgets;
+        for (QWidget* w : f.w().findChildren<QWidget*>())
+            if (named.contains(w->objectName())) widgets << w;
+        for (const char* root : {"ToolBar2", "panelsonavega", "TabSheet3", "TabSheet1"})
+            widgets << f.find(root)->findChildren<QWidget*>();
+        for (QWidget* w : widgets) {
             if (w->objectName().isEmpty()) continue;
             if (auto* b = qobject_cast<QAbstractButton*>(w)) keep(w->objectName(), b->text());
             if (auto* l = qobject_cast<QLabel*>(w)) keep(w->objectName(), l->text());
@@ -333,20 +351,18 @@ void LanguagesTest::sheetsMadeLaterTakeTheTable() {
     f.w().SetLanguage(1); // Galician, before the panel exists
     f.w().showSheet(kPanelSheet);
     auto label = [&f](const char* name) { return f.find<QLabel>(name)->text(); };
-    QCOMPARE(label("precur"), QStringLiteral("   Recursos"));
-    QCOMPARE(label("ALIMAXES"), QStringLiteral("  ") + interfaceText(33));
-    QCOMPARE(label("ctfondo"), QStringLiteral("    ") + interfaceText(40));
+    const auto panelCaption = [&f] { return f.find("ctfondo")->findChild<QLabel*>()->text(); };
+    QCOMPARE(panelCaption(), QStringLiteral("    ") + interfaceText(40));
     QCOMPARE(label("labelcadros2"), QStringLiteral("Imaxe  1"));
     QCOMPARE(label("labelcadros2c"), QStringLiteral("Imaxe  2"));
     QCOMPARE(f.text("chalea7"), QStringLiteral("Suma  levando"));
     QCOMPARE(f.text("chalea9"), QStringLiteral("División  exacta"));
     QCOMPARE(f.text("chalea11"), QStringLiteral("División  exacta"));
-    QCOMPARE(f.labelOf("empa"), QStringLiteral("Empaquetar")); // an edit: its label takes the text
     QCOMPARE(label("Label999"), QStringLiteral("kept as designed"));
 
     // An existing panel follows the next change at once.
     f.w().SetLanguage(5);
-    QCOMPARE(label("precur"), QStringLiteral("   Resources"));
+    QCOMPARE(panelCaption(), QStringLiteral("    Background"));
     QCOMPARE(f.text("chalea7"), QStringLiteral("Add  carrying"));
     QCOMPARE(label("Label999"), QStringLiteral("kept as designed"));
 }

@@ -121,6 +121,9 @@ std::vector<CaptionRow> makeTable() {
         {"btquita_benson", Hint, &entry<132>},
         {"btquita_malson", Hint, &entry<132>},
         {"SpeedButton19", Hint, &entry<37>},
+        {"plsoncontinuo", Hint, &entry<110>},
+        {"plbenson", Hint, &entry<110>},
+        {"plmalson", Hint, &entry<110>},
     };
 }
 
@@ -206,6 +209,12 @@ bool setComponentText(QWidget* component, const QString& text) {
         return true;
     }
     if (isInput(component)) return false;
+    // A panel whose caption is the one label it holds.
+    const QList<QLabel*> own = component->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    if (own.size() == 1) {
+        own.front()->setText(text);
+        return true;
+    }
     // A panel of another kind that shows a caption of its own.
     const QMetaObject* meta = component->metaObject();
     for (const char* name : {"text", "title", "caption"}) {

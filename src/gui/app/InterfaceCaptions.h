@@ -30,8 +30,8 @@ const std::vector<CaptionRow>& captionTable();
 void applyCaptions(QWidget* root);
 
 // Sets the visible text of a component as the table means it: the caption of a button, label or group
-// box, the label of an edit (see editLabel), or the text/title of a custom panel. False when the
-// component has nowhere to show it.
+// box, the label of an edit (see editLabel), the one label a panel holds, or the text/title of a custom
+// panel. False when the component has nowhere to show it.
 bool setComponentText(QWidget* component, const QString& text);
 
 // The label that names an edit field: a label whose buddy is the edit, or the label of the form row

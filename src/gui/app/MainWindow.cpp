@@ -120,15 +120,16 @@ MainWindow::MainWindow(const ProgramFolders& folders, std::unique_ptr<DialogProv
     proppax->hide();
 
     buildSheets();
-    // The texts were loaded before the components were made; now the list, the menu and the caption
-    // table follow the choice.
-    language_ = new LanguageSwitcher(*this, folders_.ConfigFolder);
-    language_->crearbotonesmenu();
 
     // Sound, the resource lists in Panel1, and the book-properties controls that take their items.
     sound_ = new SoundPlayer(this);
     resources_ = new ResourcePanel(*this, panel1_);
     installBookMediaTargets(*properties_, resourceSelection_, *sound_);
+
+    // The texts were loaded before the components were made; now the list, the menu and the caption
+    // table follow the choice.
+    language_ = new LanguageSwitcher(*this, folders_.ConfigFolder);
+    language_->crearbotonesmenu();
 
     resize(892, 636);
     if (QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->logicalDotsPerInch() > 100)
