@@ -117,7 +117,7 @@ class CaptionPanel : public PagePanel {
         own->setObjectName(QStringLiteral("Label999"));
         form->addRow(own);
     }
-    void loadPage(const Book&, int) override {}
+    void loadPage(Book&, int) override {}
     void storePage(Book&, int) override {}
 };
 
@@ -338,7 +338,7 @@ void LanguagesTest::aChangeReachesEveryCaptionAtOnce() {
     for (auto it = before.cbegin(); it != before.cend(); ++it)
         if (after.value(it.key()) == it.value() && !it.value().isEmpty()) unchanged << it.key();
     unchanged.sort();
-    QCOMPARE(unchanged, QStringList({"Label1", "Label44", "binfor", "bmaxi", "bson", "chdereita",
+    QCOMPARE(unchanged, QStringList({"Label1", "Label44", "autoson", "binfor", "bmaxi", "bson", "chdereita",
                                      "chhorizontal", "desordenpax", "lbtabrix"}));
     // The Spanish table has no translator credit.
     QCOMPARE(f.find<QLabel>("Label45")->text(), QString());

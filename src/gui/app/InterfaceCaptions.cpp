@@ -124,6 +124,8 @@ std::vector<CaptionRow> makeTable() {
         {"plsoncontinuo", Hint, &entry<110>},
         {"plbenson", Hint, &entry<110>},
         {"plmalson", Hint, &entry<110>},
+        {"grson", Text, &entry<30>},
+        {"quitason", Hint, &entry<132>},
     };
 }
 
