@@ -1,5 +1,7 @@
 #include "editor/PictureBox.h"
 
+#include "editor/MediaPicture.h"
+
 #include "resources/ResourceSelection.h"
 
 #include <QDragEnterEvent>
@@ -19,21 +21,9 @@ PictureBox::PictureBox(const QString& name, QWidget* parent) : QLabel(parent) {
 }
 
 QPixmap PictureBox::nojpg() {
-    // A film strip: the editor cannot show animations and videos, only that one is there.
-    static const QPixmap picture = [] {
-        QPixmap p(64, 48);
-        p.fill(QColor(0x30, 0x30, 0x30));
-        QPainter g(&p);
-        g.setPen(Qt::NoPen);
-        g.setBrush(QColor(0xf0, 0xf0, 0xf0));
-        for (int x = 4; x < 64; x += 10) {
-            g.drawRect(x, 3, 5, 4);
-            g.drawRect(x, 41, 5, 4);
-        }
-        g.setBrush(QColor(0x00, 0xa0, 0xc0));
-        g.drawPolygon(QPolygon({QPoint(25, 15), QPoint(25, 33), QPoint(41, 24)}));
-        return p;
-    }();
+    // The editor cannot show animations and videos, only that one is there: the same film strip as
+    // every other picture control shows.
+    static const QPixmap picture = MediaPicture::placeholder();
     return picture;
 }
 
