@@ -76,7 +76,9 @@ screenshots: build
 	    --screenshot $(SHOTS)/start-sheet.png && \
 	shoot build/release/src/app/tabrix $(SAMPLE) --language ENG --size 1200x780 --sheet 4 \
 	    --screenshot $(SHOTS)/book-properties.png && \
-	echo "Written: $(SHOTS)/start-sheet.png $(SHOTS)/book-properties.png"
+	shoot build/release/src/app/tabrix $(SAMPLE) --language ENG --size 1100x760 --sheet 8 \
+	    --screenshot $(SHOTS)/page-editor.png && \
+	echo "Written: $(SHOTS)/start-sheet.png $(SHOTS)/book-properties.png $(SHOTS)/page-editor.png"
 
 clean:
 	rm -rf build

@@ -194,6 +194,11 @@ QLabel* editLabel(QWidget* edit) {
 }
 
 bool setComponentText(QWidget* component, const QString& text) {
+    // A colour swatch shows nothing but its colour; its caption becomes its hint.
+    if (component->inherits("tabrix::ColorSwatch")) {
+        component->setToolTip(text.trimmed());
+        return true;
+    }
     if (auto* b = qobject_cast<QAbstractButton*>(component)) {
         b->setText(text);
         return true;
