@@ -34,7 +34,7 @@ struct TypeSpec {
     std::function<void(TypePanel&, const PageRow&)> afterMedia;
 };
 
-// The spec of a page type, or nullptr for a type without a panel yet.
+// The panel description of a page type, or nullptr for a type without a panel yet.
 const TypeSpec* typeSpec(int type);
 
 // The editor panel of one page type: a sheet of the page control that loads and stores the current
