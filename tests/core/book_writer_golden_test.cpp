@@ -1,6 +1,7 @@
 // Whole book files compared byte for byte with files checked by hand line by line.
 // Run with TABRIX_UPDATE_GOLDEN=1 to rewrite them after a deliberate format change, then read the diff.
 
+#include "book_test_support.h"
 #include "book/BookWriter.h"
 #include "util/FileIO.h"
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 using namespace tabrix;
+using namespace tabrix::booktest;
 
 namespace {
 
@@ -91,13 +93,6 @@ void setSlots(Book& b, int page, int type, const std::string& slots) {
         for (int k = from; k <= to; ++k)
             b.at(page, k) = "t" + std::to_string(type) + "s" + std::to_string(k);
     }
-}
-
-Book newBook() {
-    Book b;
-    b.DefaultResourceFolder = "/home/u/recursos/";
-    b.inicializar(0);
-    return b;
 }
 
 std::string goldenPath(const char* name) {

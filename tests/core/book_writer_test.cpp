@@ -1,3 +1,4 @@
+#include "book_test_support.h"
 #include "book/BookWriter.h"
 
 #include <gtest/gtest.h>
@@ -6,22 +7,9 @@
 #include <vector>
 
 using namespace tabrix;
+using namespace tabrix::booktest;
 
 namespace {
-
-Book newBook() {
-    Book b;
-    b.DefaultResourceFolder = "/home/u/recursos/";
-    b.inicializar(0);
-    return b;
-}
-
-// Adds a page of the given type after the current one and returns its number.
-int addPage(Book& b, int type) {
-    EXPECT_TRUE(b.paxinanova(1));
-    b.at(b.CurrentPage, 0) = std::to_string(type);
-    return b.CurrentPage;
-}
 
 // The lines of the libro element, without the paxina tags and the tipo line.
 std::vector<std::string> pageLines(const std::string& file) {

@@ -1,6 +1,7 @@
 // The book file as XML: escaping, well-formedness for standard parsers, the exported variant and safe
 // saving.
 
+#include "book_test_support.h"
 #include "book/BookWriter.h"
 #include "util/FileIO.h"
 #include "util/Paths.h"
@@ -20,22 +21,10 @@
 #endif
 
 using namespace tabrix;
+using namespace tabrix::booktest;
 namespace fs = std::filesystem;
 
 namespace {
-
-Book newBook() {
-    Book b;
-    b.DefaultResourceFolder = "/home/u/recursos/";
-    b.inicializar(0);
-    return b;
-}
-
-int addPage(Book& b, int type) {
-    EXPECT_TRUE(b.paxinanova(1));
-    b.at(b.CurrentPage, 0) = std::to_string(type);
-    return b.CurrentPage;
-}
 
 bool contains(const std::string& text, const std::string& piece) {
     return text.find(piece) != std::string::npos;
