@@ -2,6 +2,7 @@
 
 #include "app/DialogProvider.h"
 #include "app/InterfaceTexts.h"
+#include "app/ProgramIcons.h"
 #include "book/Book.h"
 #include "editor/ColorSwatch.h"
 #include "editor/MediaNameEdit.h"
@@ -197,7 +198,7 @@ QWidget* BookPropertiesSheet::mediaRow(const char* name, bool editable, QWidget*
 QWidget* BookPropertiesSheet::playButton(const char* name) {
     auto* play = new QToolButton;
     play->setObjectName(QStringLiteral("pl") + QString::fromLatin1(name));
-    play->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    play->setIcon(programIcon(ProgramIcon::Play));
     play->setToolTip(interfaceText(110));
     play->setAutoRaise(true);
     play->setEnabled(false);

@@ -24,7 +24,6 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -167,12 +166,12 @@ MainWindow::~MainWindow() {
     folders_.removeTempFolder();
 }
 
-QToolButton* MainWindow::toolButton(QToolBar* bar, const char* name, const QString& text, int icon,
+QToolButton* MainWindow::toolButton(QToolBar* bar, const char* name, const QString& text, ProgramIcon icon,
                                     Command command) {
     auto* b = new QToolButton(bar);
     b->setObjectName(QString::fromLatin1(name));
     b->setText(text);
-    b->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(icon)));
+    b->setIcon(programIcon(icon));
     b->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
     b->setMinimumHeight(30);
     b->setAutoRaise(true);
@@ -189,20 +188,20 @@ void MainWindow::buildToolbar() {
     toolBar2_->setMovable(false);
     toolBar2_->setStyleSheet(
         QStringLiteral("QToolBar#ToolBar2 { border-bottom: 1px solid #c8c8c8; spacing: 2px; }"));
-    toolButton(toolBar2_, "SpeedButton135", interfaceText(1), QStyle::SP_FileIcon, Command::NewBook);
-    toolButton(toolBar2_, "SpeedButton137", interfaceText(0), QStyle::SP_DialogOpenButton, Command::Open);
-    toolButton(toolBar2_, "bconf", interfaceText(4), QStyle::SP_FileDialogDetailedView, Command::Preferences);
-    toolButton(toolBar2_, "bgardar", interfaceText(2) + QStringLiteral("XML"), QStyle::SP_DialogSaveButton,
+    toolButton(toolBar2_, "SpeedButton135", interfaceText(1), ProgramIcon::NewBook, Command::NewBook);
+    toolButton(toolBar2_, "SpeedButton137", interfaceText(0), ProgramIcon::Open, Command::Open);
+    toolButton(toolBar2_, "bconf", interfaceText(4), ProgramIcon::Preferences, Command::Preferences);
+    toolButton(toolBar2_, "bgardar", interfaceText(2) + QStringLiteral("XML"), ProgramIcon::Save,
                Command::Save);
-    toolButton(toolBar2_, "bgardarcomo", interfaceText(3), QStyle::SP_ArrowRight, Command::Export);
-    toolButton(toolBar2_, "bpaxinas", interfaceText(5), QStyle::SP_FileDialogListView, Command::Pages);
-    toolButton(toolBar2_, "btinserir", interfaceText(196), QStyle::SP_FileDialogNewFolder, Command::Import);
+    toolButton(toolBar2_, "bgardarcomo", interfaceText(3), ProgramIcon::Publish, Command::Export);
+    toolButton(toolBar2_, "bpaxinas", interfaceText(5), ProgramIcon::Pages, Command::Pages);
+    toolButton(toolBar2_, "btinserir", interfaceText(196), ProgramIcon::Import, Command::Import);
     auto* spacer = new QWidget(toolBar2_);
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     toolBar2_->addWidget(spacer);
-    toolButton(toolBar2_, "SpeedButton133", QString(), QStyle::SP_MessageBoxQuestion, Command::Help)
+    toolButton(toolBar2_, "SpeedButton133", QString(), ProgramIcon::Help, Command::Help)
         ->setToolTip(interfaceText(6));
-    toolButton(toolBar2_, "SpeedButton169", QString(), QStyle::SP_TitleBarCloseButton, Command::Close);
+    toolButton(toolBar2_, "SpeedButton169", QString(), ProgramIcon::Close, Command::Close);
 }
 
 void MainWindow::buildNavigation() {
@@ -217,20 +216,20 @@ void MainWindow::buildNavigation() {
     toolBar1->setObjectName(QStringLiteral("ToolBar1"));
     toolBar1->setIconSize(QSize(18, 18));
     const QString saveHint = interfaceText(2) + QStringLiteral("XML");
-    toolButton(toolBar1, "SpeedButton13", QString(), QStyle::SP_DialogSaveButton, Command::QuickSave)
+    toolButton(toolBar1, "SpeedButton13", QString(), ProgramIcon::Save, Command::QuickSave)
         ->setToolTip(saveHint);
-    toolButton(toolBar1, "SpeedButton167", QString(), QStyle::SP_FileDialogListView, Command::PageList)
+    toolButton(toolBar1, "SpeedButton167", QString(), ProgramIcon::PageList, Command::PageList)
         ->setToolTip(interfaceText(5));
-    toolButton(toolBar1, "btclona", QString(), QStyle::SP_FileLinkIcon, Command::Clone);
-    toolButton(toolBar1, "SpeedButton11", QString(), QStyle::SP_FileIcon, Command::NewPage)
+    toolButton(toolBar1, "btclona", QString(), ProgramIcon::Clone, Command::Clone);
+    toolButton(toolBar1, "SpeedButton11", QString(), ProgramIcon::NewPage, Command::NewPage)
         ->setToolTip(interfaceText(81));
-    toolButton(toolBar1, "SpeedButton8", QString(), QStyle::SP_MediaSkipBackward, Command::First);
-    toolButton(toolBar1, "SpeedButton9", QString(), QStyle::SP_MediaSeekBackward, Command::Back)
+    toolButton(toolBar1, "SpeedButton8", QString(), ProgramIcon::First, Command::First);
+    toolButton(toolBar1, "SpeedButton9", QString(), ProgramIcon::Back, Command::Back)
         ->setToolTip(interfaceText(83));
-    toolButton(toolBar1, "SpeedButton10", QString(), QStyle::SP_MediaSeekForward, Command::Forward)
+    toolButton(toolBar1, "SpeedButton10", QString(), ProgramIcon::Forward, Command::Forward)
         ->setToolTip(interfaceText(82));
-    toolButton(toolBar1, "SpeedButton12", QString(), QStyle::SP_MediaSkipForward, Command::Last);
-    toolButton(toolBar1, "SpeedButton7", QString(), QStyle::SP_TrashIcon, Command::DeletePage)
+    toolButton(toolBar1, "SpeedButton12", QString(), ProgramIcon::Last, Command::Last);
+    toolButton(toolBar1, "SpeedButton7", QString(), ProgramIcon::Delete, Command::DeletePage)
         ->setToolTip(interfaceText(84));
     nav->addWidget(toolBar1);
     auto* numpaxinap = new QComboBox(navega);

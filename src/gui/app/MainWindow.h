@@ -1,6 +1,7 @@
 #pragma once
 #include "app/DialogProvider.h"
 #include "app/ProgramFolders.h"
+#include "app/ProgramIcons.h"
 #include "app/SheetRegistry.h"
 #include "book/Book.h"
 #include "resources/ResourceSelection.h"
@@ -136,7 +137,8 @@ class MainWindow : public QWidget {
     void buildNavigation();
     void buildSheets();
     QWidget* buildStartSheet();
-    QToolButton* toolButton(QToolBar* bar, const char* name, const QString& text, int icon, Command command);
+    QToolButton* toolButton(QToolBar* bar, const char* name, const QString& text, ProgramIcon icon,
+                            Command command);
 
     QWidget* ensureSheet(int index);
     void leaveSheet(int index);

@@ -2,6 +2,7 @@
 
 #include "app/InterfaceTexts.h"
 #include "app/MainWindow.h"
+#include "app/ProgramIcons.h"
 #include "book/Book.h"
 #include "editor/DropNameEdit.h"
 #include "editor/MediaSlots.h"
@@ -40,7 +41,7 @@ QLineEdit* edit(QWidget* parent, const char* name, int hint) {
 }
 
 // A page option: a check box beside an icon; clicking the icon toggles the box.
-QWidget* pageOption(QWidget* parent, const char* name, QStyle::StandardPixmap icon) {
+QWidget* pageOption(QWidget* parent, const char* name, ProgramIcon icon) {
     auto* w = new QWidget(parent);
     auto* h = new QHBoxLayout(w);
     h->setContentsMargins(0, 0, 0, 0);
@@ -48,7 +49,7 @@ QWidget* pageOption(QWidget* parent, const char* name, QStyle::StandardPixmap ic
     auto* box = new QCheckBox(w);
     box->setObjectName(QString::fromLatin1(name));
     auto* b = new QToolButton(w);
-    b->setIcon(parent->style()->standardIcon(icon));
+    b->setIcon(programIcon(icon));
     b->setAutoRaise(true);
     QObject::connect(b, &QToolButton::clicked, box, &QCheckBox::toggle);
     h->addWidget(b);
@@ -106,12 +107,12 @@ void PageEditor::buildSharedControls() {
     head->setContentsMargins(6, 3, 6, 3);
     auto* btproppax = new QToolButton(pcab);
     btproppax->setObjectName(QStringLiteral("btproppax"));
-    btproppax->setIcon(pcab->style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    btproppax->setIcon(programIcon(ProgramIcon::PageProperties));
     btproppax->setToolTip(interfaceText(31));
     btproppax->setCheckable(true);
     head->addWidget(btproppax);
-    head->addWidget(pageOption(pcab, "chpasa", QStyle::SP_MediaSeekForward));
-    head->addWidget(pageOption(pcab, "chpasam", QStyle::SP_MessageBoxWarning));
+    head->addWidget(pageOption(pcab, "chpasa", ProgramIcon::PassOn));
+    head->addWidget(pageOption(pcab, "chpasam", ProgramIcon::Warning));
     head->addWidget(edit(pcab, "txtcabe", 77), 1);
 
     QWidget* ptxtpe = child<QWidget>(&window_, "ptxtpe");
@@ -140,7 +141,7 @@ void PageEditor::buildSharedControls() {
     row->setContentsMargins(4, 0, 4, 0);
     auto* plson = new QToolButton(grson);
     plson->setObjectName(QStringLiteral("plson"));
-    plson->setIcon(grson->style()->standardIcon(QStyle::SP_MediaPlay));
+    plson->setIcon(programIcon(ProgramIcon::Play));
     plson->setEnabled(false);
     auto* txtson = new DropNameEdit(QStringLiteral("txtson"), grson);
     txtson->setMinimumWidth(120);

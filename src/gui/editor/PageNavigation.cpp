@@ -3,6 +3,7 @@
 #include "app/DialogProvider.h"
 #include "app/InterfaceTexts.h"
 #include "app/MainWindow.h"
+#include "app/ProgramIcons.h"
 #include "book/PageList.h"
 #include "editor/PageEditor.h"
 #include "pages/PageCatalogue.h"
@@ -177,8 +178,7 @@ void PageEditor::buildPageOrderSheet() {
     order_->setDefaultDropAction(Qt::MoveAction);
     order_->setSelectionMode(QAbstractItemView::SingleSelection);
     order_->setMinimumHeight(300);
-    auto* apply = new QPushButton(sheet->style()->standardIcon(QStyle::SP_DialogApplyButton),
-                                  interfaceText(131), sheet);
+    auto* apply = new QPushButton(programIcon(ProgramIcon::Apply), interfaceText(131), sheet);
     apply->setObjectName(QStringLiteral("SpeedButton168"));
     v->addWidget(order_, 1);
     v->addWidget(apply, 0, Qt::AlignLeft);

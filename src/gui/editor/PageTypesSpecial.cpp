@@ -1,5 +1,6 @@
 // Page types with rules beyond their table: puzzle, word search, menu and external activity.
 #include "app/InterfaceTexts.h"
+#include "app/ProgramIcons.h"
 #include "book/Book.h"
 #include "editor/ColorSwatch.h"
 #include "editor/DropNameEdit.h"
@@ -229,7 +230,7 @@ TypeSpec externalActivitySpec() {
         line->addWidget(new QLabel(interfaceText(95), &p));
         auto* icon = new QLabel(&p);
         icon->setObjectName(QStringLiteral("Image42"));
-        icon->setPixmap(p.style()->standardIcon(QStyle::SP_FileIcon).pixmap(20, 20));
+        icon->setPixmap(programIcon(ProgramIcon::File).pixmap(20, 20));
         line->addWidget(icon);
         auto* e = new DropNameEdit(QStringLiteral("txtext"), &p);
         e->setTypingAllowed(true);

@@ -3,6 +3,7 @@
 #include "app/DialogProvider.h"
 #include "app/InterfaceTexts.h"
 #include "app/MainWindow.h"
+#include "app/ProgramIcons.h"
 #include "book/Book.h"
 #include "editor/ColorSwatch.h"
 #include "editor/DropNameEdit.h"
@@ -39,14 +40,6 @@ QString captionOf(const char* entries, int index) {
 }
 
 namespace {
-
-// The style draws its standard icons anew on every request; a panel of a gallery asks for dozens.
-QIcon standardIcon(const QWidget* w, QStyle::StandardPixmap which) {
-    static std::map<int, QIcon> cache;
-    auto it = cache.find(which);
-    if (it == cache.end()) it = cache.emplace(which, w->style()->standardIcon(which)).first;
-    return it->second;
-}
 
 QString partOf(const char* control, int index) {
     const QStringList parts = splitBar(control);
@@ -188,7 +181,7 @@ QWidget* TypePanel::buildPicture(const PageRow& row) {
     }
     auto* remove = new QToolButton(box);
     remove->setObjectName(QStringLiteral("quitar_") + picture->objectName());
-    remove->setIcon(standardIcon(this, QStyle::SP_DialogDiscardButton));
+    remove->setIcon(programIcon(ProgramIcon::Remove));
     remove->setToolTip(QStringLiteral("Quitar imaxe"));
     remove->setAutoRaise(true);
     line->addWidget(remove);
@@ -264,12 +257,12 @@ QWidget* TypePanel::buildField(const PageRow& row, QString& label) {
         h->setSpacing(1);
         auto* play = new QToolButton(w);
         play->setObjectName(partOf(row.control, 0));
-        play->setIcon(standardIcon(this, QStyle::SP_MediaPlay));
+        play->setIcon(programIcon(ProgramIcon::Play));
         play->setEnabled(false);
         auto* e = new DropNameEdit(partOf(row.control, 1), w);
         auto* remove = new QToolButton(w);
         remove->setObjectName(QStringLiteral("quitar_") + play->objectName());
-        remove->setIcon(standardIcon(this, QStyle::SP_DialogDiscardButton));
+        remove->setIcon(programIcon(ProgramIcon::Remove));
         remove->setAutoRaise(true);
         h->addWidget(play);
         h->addWidget(e, 1);
@@ -292,7 +285,7 @@ QWidget* TypePanel::buildField(const PageRow& row, QString& label) {
         auto* e = new DropNameEdit(name, w);
         auto* remove = new QToolButton(w);
         remove->setObjectName(QStringLiteral("quitar_") + name);
-        remove->setIcon(standardIcon(this, QStyle::SP_DialogDiscardButton));
+        remove->setIcon(programIcon(ProgramIcon::Remove));
         remove->setAutoRaise(true);
         h->addWidget(e, 1);
         h->addWidget(remove);

@@ -3,6 +3,7 @@
 #include "app/DialogProvider.h"
 #include "app/InterfaceTexts.h"
 #include "app/MainWindow.h"
+#include "app/ProgramIcons.h"
 #include "book/Book.h"
 #include "i18n/LanguageSetting.h"
 #include "publish/AttachmentList.h"
@@ -263,7 +264,7 @@ QWidget* ExportSheet::buildRunGroup() {
     v->setContentsMargins(0, 0, 0, 0);
     auto* row = new QHBoxLayout;
     publish_ = named(new QPushButton(interfaceText(59)), "SpeedButton83");
-    publish_->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    publish_->setIcon(programIcon(ProgramIcon::Publish));
     publish_->setMinimumHeight(34);
     QFont bold = publish_->font();
     bold.setBold(true);
@@ -273,7 +274,7 @@ QWidget* ExportSheet::buildRunGroup() {
     preview_->setMinimumHeight(34);
     connect(preview_, &QPushButton::clicked, this, &ExportSheet::SpeedButton164Click);
     imaxebenexporta_ = named(new QLabel, "imaxebenexporta");
-    imaxebenexporta_->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(24, 24));
+    imaxebenexporta_->setPixmap(programIcon(ProgramIcon::Apply).pixmap(24, 24));
     row->addWidget(publish_, 1);
     row->addWidget(preview_, 1);
     row->addWidget(imaxebenexporta_);

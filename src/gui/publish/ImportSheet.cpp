@@ -3,6 +3,7 @@
 #include "app/DialogProvider.h"
 #include "app/InterfaceTexts.h"
 #include "app/MainWindow.h"
+#include "app/ProgramIcons.h"
 #include "book/BookReader.h"
 
 #include <QFormLayout>
@@ -75,7 +76,7 @@ ImportSheet::ImportSheet(MainWindow& window, QWidget* parent) : QWidget(parent),
     inBox->addLayout(form);
 
     btinserirxa_ = named(new QPushButton(interfaceText(196)), "btinserirxa");
-    btinserirxa_->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+    btinserirxa_->setIcon(programIcon(ProgramIcon::Import));
     btinserirxa_->setMinimumHeight(34);
     connect(btinserirxa_, &QPushButton::clicked, this, &ImportSheet::engadir);
     auto* buttonRow = new QHBoxLayout;

@@ -3,6 +3,7 @@
 #include "app/DialogProvider.h"
 #include "app/InterfaceTexts.h"
 #include "app/MainWindow.h"
+#include "app/ProgramIcons.h"
 #include "i18n/LanguageSetting.h"
 #include "publish/Export.h"
 #include "publish/ExportSheet.h"
@@ -41,7 +42,7 @@ PublishSheets::PublishSheets(MainWindow& window) : QObject(&window), window_(win
     if (auto* pcab = window.findChild<QWidget*>(QStringLiteral("pcab")); pcab && pcab->layout()) {
         btmirar_ = new QToolButton(pcab);
         btmirar_->setObjectName(QStringLiteral("btmirar"));
-        btmirar_->setIcon(btmirar_->style()->standardIcon(QStyle::SP_DesktopIcon));
+        btmirar_->setIcon(programIcon(ProgramIcon::Browser));
         btmirar_->setToolTip(interfaceText(62));
         btmirar_->setAutoRaise(true);
         connect(btmirar_, &QToolButton::clicked, this, &PublishSheets::btmirarClick);

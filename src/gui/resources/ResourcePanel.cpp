@@ -3,6 +3,7 @@
 #include "app/BookPropertiesSheet.h"
 #include "app/InterfaceTexts.h"
 #include "app/MainWindow.h"
+#include "app/ProgramIcons.h"
 #include "resources/FileKind.h"
 #include "resources/ResourceFolder.h"
 #include "resources/ResourceList.h"
@@ -122,10 +123,10 @@ QLineEdit* ResourcePanel::folderEdit() const {
     return sheet ? sheet->findChild<QLineEdit*>(QStringLiteral("txtdirrec")) : nullptr;
 }
 
-QAbstractButton* ResourcePanel::toolButton(const char* name, int icon, const QString& hint) {
+QAbstractButton* ResourcePanel::toolButton(const char* name, ProgramIcon icon, const QString& hint) {
     auto* button = new QToolButton;
     button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(icon)));
+    button->setIcon(programIcon(icon));
     button->setIconSize(QSize(20, 20));
     button->setFixedSize(30, 30);
     button->setAutoRaise(true);
@@ -139,9 +140,9 @@ QWidget* ResourcePanel::buildToolRow() {
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(2, 2, 2, 2);
     h->setSpacing(2);
-    auto* importButton = toolButton("btraer", QStyle::SP_DialogOpenButton, interfaceText(196));
-    auto* refresh = toolButton("SpeedButton3", QStyle::SP_BrowserReload, QString());
-    auto* remove = toolButton("SpeedButton4", QStyle::SP_TrashIcon, interfaceText(132));
+    auto* importButton = toolButton("btraer", ProgramIcon::Open, interfaceText(196));
+    auto* refresh = toolButton("SpeedButton3", ProgramIcon::Refresh, QString());
+    auto* remove = toolButton("SpeedButton4", ProgramIcon::Delete, interfaceText(132));
     connect(importButton, &QAbstractButton::clicked, this, &ResourcePanel::btraerClick);
     connect(refresh, &QAbstractButton::clicked, this, &ResourcePanel::refresca);
     connect(remove, &QAbstractButton::clicked, this, &ResourcePanel::SpeedButton4Click);
@@ -205,8 +206,8 @@ QWidget* ResourcePanel::buildPreview() {
 
     auto* sounds = new QHBoxLayout;
     sounds->setSpacing(2);
-    previosonido_ = toolButton("previosonido", QStyle::SP_MediaPlay, interfaceText(110));
-    pararpreviosonido_ = toolButton("pararpreviosonido", QStyle::SP_MediaStop, QString());
+    previosonido_ = toolButton("previosonido", ProgramIcon::Play, interfaceText(110));
+    pararpreviosonido_ = toolButton("pararpreviosonido", ProgramIcon::Stop, QString());
     connect(previosonido_, &QAbstractButton::clicked, this, &ResourcePanel::previosonidoClick);
     connect(pararpreviosonido_, &QAbstractButton::clicked, this, &ResourcePanel::pararpreviosonidoClick);
     sounds->addStretch(1);

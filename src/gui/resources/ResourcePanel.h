@@ -1,4 +1,6 @@
 #pragma once
+#include "app/ProgramIcons.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -61,7 +63,7 @@ class ResourcePanel : public QWidget {
     QWidget* buildListPanel(int kind, const char* panel, const char* header, const char* list, int text,
                             const QString& mask);
     QWidget* buildPreview();
-    QAbstractButton* toolButton(const char* name, int icon, const QString& hint);
+    QAbstractButton* toolButton(const char* name, ProgramIcon icon, const QString& hint);
     void selectionChanged(ResourceList* list);
     void clearPreview();
     void showPreviewPicture();
