@@ -11,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
-#include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -245,12 +244,7 @@ void BookPropertiesSheet::placeBackground() {
                 findChild<QLineEdit*>(QStringLiteral("fondoy"))->text().toInt());
     bool ok = false;
     const int percent = findChild<QLineEdit*>(QStringLiteral("trpf"))->text().toInt(&ok);
-    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(picture->graphicsEffect());
-    if (!effect) {
-        effect = new QGraphicsOpacityEffect(picture);
-        picture->setGraphicsEffect(effect);
-    }
-    effect->setOpacity(ok ? std::clamp(percent, 0, 100) / 100.0 : 1.0);
+    picture->setOpacity(ok ? std::clamp(percent, 0, 100) / 100.0 : 1.0);
 }
 
 void BookPropertiesSheet::followMediaEdits() {

@@ -4,6 +4,9 @@
 
 #include <QImageReader>
 #include <QPainter>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace tabrix {
 
@@ -65,6 +68,30 @@ void MediaPicture::render() {
     const QSize box = contentsRect().size().expandedTo(QSize(1, 1));
     const bool fits = picture_.width() <= box.width() && picture_.height() <= box.height();
     setPixmap(fits ? picture_ : picture_.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void MediaPicture::setOpacity(qreal opacity) {
+    opacity = std::clamp(opacity, 0.0, 1.0);
+    if (opacity == opacity_) return;
+    opacity_ = opacity;
+    update();
+}
+
+void MediaPicture::paintEvent(QPaintEvent* event) {
+    const QPixmap shown = pixmap();
+    if (opacity_ >= 1.0 || shown.isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // Drawn here rather than through a graphics effect, which renders the whole picture into a
+    // second pixmap on every paint.
+    QPainter p(this);
+    p.setOpacity(opacity_);
+    const QRect area = contentsRect();
+    if (size_ == Size::Natural)
+        p.drawPixmap(area, shown);
+    else
+        p.drawPixmap(QStyle::alignedRect(layoutDirection(), alignment(), shown.size(), area), shown);
 }
 
 void MediaPicture::resizeEvent(QResizeEvent* event) {

@@ -19,18 +19,23 @@ class MediaPicture : public QLabel {
     // The full size of what shows, (0, 0) when nothing does.
     QSize pictureSize() const { return picture_.isNull() ? QSize(0, 0) : picture_.size(); }
     bool hasPicture() const { return !picture_.isNull(); }
+    // How opaque the picture is drawn, 0..1 (a background picture shows at the book's opacity).
+    void setOpacity(qreal opacity);
+    qreal opacity() const { return opacity_; }
 
     // The picture shown for animations and videos.
     static QPixmap placeholder();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void render();
 
     Size size_;
     QPixmap picture_;
+    qreal opacity_ = 1.0;
 };
 
 } // namespace tabrix
