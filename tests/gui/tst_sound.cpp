@@ -2,7 +2,7 @@
 // playback through Qt Multimedia.
 #include "GuiTestSupport.h"
 
-#include "resources/QtSoundBackend.h"
+#include "QtSoundBackend.h"
 #include "resources/ResourcePanel.h"
 #include "resources/SoundPlayer.h"
 
@@ -42,6 +42,7 @@ class SoundTest : public QObject {
     void aSecondSoundFreesTheFirst();
     void withoutABackEndTheDesktopPlaysIt();
     void theBackEndIsMadeWhenFirstNeeded();
+    void theSoundModuleIsLoadedFromTheFirstFolderHoldingIt();
     void resourcePanelButtonsPlayTheSelectedSound();
     void realPlaybackReachesItsEnd();
     void realSecondSoundStopsTheFirst();
@@ -98,6 +99,23 @@ void SoundTest::theBackEndIsMadeWhenFirstNeeded() {
     player.pararson();
     player.sonar(QStringLiteral("/r/a.ogg"));
     QCOMPARE(made, 1);
+}
+
+void SoundTest::theSoundModuleIsLoadedFromTheFirstFolderHoldingIt() {
+    QTemporaryDir empty, broken;
+    // A file of the module's name that is no library is passed over, as is a folder without one.
+    QFile fake(broken.filePath(QString::fromLatin1(kSoundModuleName)));
+    QVERIFY(fake.open(QIODevice::WriteOnly));
+    fake.write("not a library");
+    fake.close();
+    QVERIFY(!SoundPlayer::loadSoundModule({}));
+    QVERIFY(!SoundPlayer::loadSoundModule({empty.path(), broken.path()}));
+
+    // The program's own player finds the module built next to the program.
+    std::unique_ptr<SoundBackend> loaded =
+        SoundPlayer::loadSoundModule({empty.path(), broken.path(), QStringLiteral(TABRIX_SOUND_MODULE_DIR)});
+    QVERIFY(loaded);
+    QVERIFY(SoundPlayer().backend());
 }
 
 void SoundTest::resourcePanelButtonsPlayTheSelectedSound() {

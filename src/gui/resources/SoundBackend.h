@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QUrl>
 
 namespace tabrix {
 
@@ -19,5 +20,20 @@ class SoundBackend {
     // Stops the current stream; nothing when there is none.
     virtual void stop() = 0;
 };
+
+// The address of a sound: a web address as it stands, anything else a local file.
+inline QUrl soundUrl(const QString& path) {
+    if (path.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+        path.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        return QUrl(path);
+    return QUrl::fromLocalFile(path);
+}
+
+// The sound module: a shared library next to the program that holds the audio back end, so the
+// program starts without loading the audio libraries (a dozen of them) it may never use. It exports
+// this function, which makes a back end the caller owns.
+constexpr const char* kSoundModuleName = "libtabrix_sound.so";
+constexpr const char* kSoundModuleEntry = "tabrix_make_sound_backend";
+using SoundModuleEntry = SoundBackend* (*)();
 
 } // namespace tabrix

@@ -1,14 +1,25 @@
 #include "resources/SoundPlayer.h"
 
-#include "resources/QtSoundBackend.h"
-
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QStringList>
 
 namespace tabrix {
 
 SoundPlayer::SoundPlayer(QObject* parent, Factory factory, DesktopOpener opener)
     : QObject(parent), factory_(std::move(factory)), opener_(std::move(opener)) {
-    if (!factory_) factory_ = [] { return std::make_unique<QtSoundBackend>(); };
+    if (!factory_)
+        factory_ = [] {
+            QStringList folders{QCoreApplication::applicationDirPath()};
+#ifdef TABRIX_SOUND_MODULE_DIR
+            // A program run from elsewhere in the build tree (the tests) finds the built module.
+            folders << QStringLiteral(TABRIX_SOUND_MODULE_DIR);
+#endif
+            return loadSoundModule(folders);
+        };
     if (!opener_) opener_ = [](const QUrl& url) { QDesktopServices::openUrl(url); };
 }
 
@@ -42,10 +53,24 @@ void SoundPlayer::sonar(const QString& path) {
 }
 
 QUrl SoundPlayer::soundUrl(const QString& path) {
-    if (path.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
-        path.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
-        return QUrl(path);
-    return QUrl::fromLocalFile(path);
+    return tabrix::soundUrl(path);
+}
+
+std::unique_ptr<SoundBackend> SoundPlayer::loadSoundModule(const QStringList& folders) {
+    for (const QString& folder : folders) {
+        const QString file = QDir(folder).filePath(QString::fromLatin1(kSoundModuleName));
+        if (!QFileInfo::exists(file)) continue;
+        // The library stays loaded for the rest of the run: the back end's code lives in it.
+        QLibrary library(file);
+        auto entry = reinterpret_cast<SoundModuleEntry>(library.resolve(kSoundModuleEntry));
+        if (!entry) {
+            qWarning("tabrix: the sound module %s cannot be used: %s", qPrintable(file),
+                     qPrintable(library.errorString()));
+            continue;
+        }
+        return std::unique_ptr<SoundBackend>(entry());
+    }
+    return nullptr;
 }
 
 void SoundPlayer::pararson() {

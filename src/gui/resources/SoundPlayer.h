@@ -2,6 +2,7 @@
 #include "resources/SoundBackend.h"
 
 #include <QObject>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -18,7 +19,8 @@ class SoundPlayer : public QObject {
     using DesktopOpener = std::function<void(const QUrl&)>;
 
     // The back end is made by `factory` the first time it is needed (start-up stays fast); the
-    // default factory makes the Qt Multimedia one. The default opener is QDesktopServices::openUrl.
+    // default factory loads the sound module from the program's folder, and without it the program
+    // has no sound of its own. The default opener is QDesktopServices::openUrl.
     explicit SoundPlayer(QObject* parent = nullptr, Factory factory = {}, DesktopOpener opener = {});
     ~SoundPlayer() override;
 
@@ -38,6 +40,8 @@ class SoundPlayer : public QObject {
 
     // The address of a sound: a web address as it stands, anything else a local file.
     static QUrl soundUrl(const QString& path);
+    // The back end of the first of `folders` that holds a usable sound module; null when none does.
+    static std::unique_ptr<SoundBackend> loadSoundModule(const QStringList& folders);
 
   private:
     Factory factory_;

@@ -1,6 +1,4 @@
-#include "resources/QtSoundBackend.h"
-
-#include "resources/SoundPlayer.h"
+#include "QtSoundBackend.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
@@ -42,7 +40,7 @@ void QtSoundBackend::play(const QString& path) {
     // so a device that goes away while a sound plays leaves the program running.
     connect(player, &QMediaPlayer::errorOccurred, this,
             [this, path](QMediaPlayer::Error, const QString& reason) { emit failed(path, reason); });
-    player->setSource(SoundPlayer::soundUrl(path));
+    player->setSource(soundUrl(path));
     player->play();
 }
 
