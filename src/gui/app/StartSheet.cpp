@@ -130,8 +130,9 @@ QWidget* makeStartSheet() {
     // The interface language, centred under the title.
     auto* languages = new QComboBox(card);
     languages->setObjectName(QStringLiteral("comboidiomas"));
+    // Wide enough for the longest language name; measuring the items instead would build the
+    // drop-down list at start-up.
     languages->setMinimumWidth(200);
-    languages->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     row->addWidget(languages);

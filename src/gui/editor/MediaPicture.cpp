@@ -43,8 +43,9 @@ bool MediaPicture::showFile(const QString& path) {
             QImageReader reader(path);
             reader.setAutoTransform(true);
             // A picture that cannot be read leaves the control empty, without a message.
-            const QImage image = reader.read();
-            if (!image.isNull()) picture_ = QPixmap::fromImage(image);
+            QImage image = reader.read();
+            // Moved in: the pixmap may take the picture's memory instead of copying it.
+            if (!image.isNull()) picture_ = QPixmap::fromImage(std::move(image));
         }
     }
     render();
