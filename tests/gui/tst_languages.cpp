@@ -331,15 +331,14 @@ void LanguagesTest::aChangeReachesEveryCaptionAtOnce() {
     QCOMPARE(readAll(f.bin(QStringLiteral("tabrix.cfg"))), QByteArray("ESP\n"));
 
     // Every caption taken from an interface text now shows the Spanish one. What stays is what no
-    // interface text names: the version, the credit, the program's name and the captions of the
-    // properties sheet's own design.
+    // interface text names: the version, the credit, the program's name, and the one caption of the
+    // properties sheet that Spanish spells as English does ("Horizontal").
     const QMap<QString, QString> after = snapshot();
     QStringList unchanged;
     for (auto it = before.cbegin(); it != before.cend(); ++it)
         if (after.value(it.key()) == it.value() && !it.value().isEmpty()) unchanged << it.key();
     unchanged.sort();
-    QCOMPARE(unchanged, QStringList({"Label1", "Label44", "autoson", "binfor", "bmaxi", "bson", "chdereita",
-                                     "chhorizontal", "desordenpax", "lbtabrix"}));
+    QCOMPARE(unchanged, QStringList({"Label1", "Label44", "chhorizontal", "lbtabrix"}));
     // The Spanish table has no translator credit.
     QCOMPARE(f.find<QLabel>("Label45")->text(), QString());
     QCOMPARE(f.labelOf("txttitulo"), QStringLiteral("Título"));

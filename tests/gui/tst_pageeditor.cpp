@@ -308,6 +308,36 @@ void PageEditorTest::imageTextDefaultsAndFrameSizes() {
     QCOMPARE(f.find<QLineEdit>("textx")->text(), QStringLiteral("50"));
     f.w().showSheet(sheet::Transit);
     QCOMPARE(b.at(1, 28), std::string("0"));
+
+    // A text frame beyond the designed preview area, and one dragged further still: the area grows to
+    // hold it whole, so it can be seen and taken again. Widgets hear of their moves once shown.
+    f.w().show();
+    b.at(1, 8) = "360";
+    b.at(1, 9) = "40";
+    b.at(1, 10) = "260";
+    b.at(1, 11) = "380";
+    f.w().showSheet(8);
+    QWidget* area = f.find("preview2");
+    QWidget* frame = f.find("basetext");
+    QCOMPARE(frame->geometry(), QRect(360, 40, 380, 260));
+    QVERIFY(area->rect().contains(frame->geometry()));
+    const QPointF grip(5, 5);
+    const QPointF far = grip + QPointF(300, 200);
+    QMouseEvent press(QEvent::MouseButtonPress, grip, frame->mapToGlobal(grip), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &press);
+    QMouseEvent move(QEvent::MouseMove, far, frame->mapToGlobal(far), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(frame, &move);
+    QCOMPARE(frame->pos(), QPoint(660, 240));
+    QVERIFY(area->rect().contains(frame->geometry()));
+    QCOMPARE(f.find<QLineEdit>("textx")->text(), QStringLiteral("660"));
+    // Back at the start the area returns to its designed size.
+    const QPointF home = grip - QPointF(660, 240);
+    QMouseEvent back(QEvent::MouseMove, home, frame->mapToGlobal(home), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(frame, &back);
+    QCOMPARE(area->size(), QSize(600, 380));
 }
 
 void PageEditorTest::tagMarkersGetTheirPlaces() {

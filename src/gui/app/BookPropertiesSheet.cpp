@@ -1,5 +1,6 @@
 #include "app/BookPropertiesSheet.h"
 
+#include "app/CaptionPatterns.h"
 #include "app/DialogProvider.h"
 #include "app/InterfaceTexts.h"
 #include "app/ProgramIcons.h"
@@ -307,9 +308,9 @@ QWidget* BookPropertiesSheet::buildBookGroup() {
     f->addRow(interfaceText(51), edit("txtiden"));
     f->addRow(interfaceText(42), mediaRow("axuda", true));
     f->addRow(interfaceText(25), edit("txtag"));
-    f->addRow(tr("Mode"), edit("tipolibro"));
-    f->addRow(tr("Characters"), edit("txcaracter"));
-    f->addRow(tr("Final link"), edit("txtenlacefinal"));
+    f->addRow(captionLabel(QStringLiteral("{127}")), edit("tipolibro"));
+    f->addRow(captionLabel(QStringLiteral("{characters}")), edit("txcaracter"));
+    f->addRow(captionLabel(QStringLiteral("{final_link}")), edit("txtenlacefinal"));
     return g;
 }
 
@@ -342,7 +343,7 @@ QWidget* BookPropertiesSheet::buildMediaGroup() {
     auto* bar = new MediaPicture(QStringLiteral("Image53"));
     bar->setFixedSize(96, 28);
     bar->setFrameShape(QFrame::StyledPanel);
-    f->addRow(tr("Bar image"), mediaRow("nomimbarra", false, bar));
+    f->addRow(captionLabel(QStringLiteral("{bar_image}")), mediaRow("nomimbarra", false, bar));
 
     auto* skins = new QHBoxLayout;
     skins->addWidget(check("chskin1", interfaceText(41) + QStringLiteral(" 1")));
@@ -354,9 +355,10 @@ QWidget* BookPropertiesSheet::buildMediaGroup() {
     f->addRow(QStringLiteral("\u2191"), mediaRow("skin1"));
     f->addRow(QStringLiteral("\u2193"), mediaRow("skin2"));
 
-    f->addRow(tr("Sound"), mediaRow("soncontinuo", false, playButton("soncontinuo")));
+    f->addRow(captionLabel(QStringLiteral("{30}")),
+              mediaRow("soncontinuo", false, playButton("soncontinuo")));
     auto* volume = new QHBoxLayout;
-    volume->addWidget(new QLabel(tr("Volume")));
+    volume->addWidget(captionLabel(QStringLiteral("{volume}")));
     volume->addWidget(edit("sonvol", 50));
     volume->addSpacing(8);
     volume->addWidget(check("chkrepiteson", interfaceText(183)));
@@ -384,7 +386,7 @@ QWidget* BookPropertiesSheet::buildColourGroup() {
     grid->addWidget(swatch("bcornave"), 2, 2);
     grid->addWidget(label("Label40", interfaceText(47)), 3, 0);
     grid->addWidget(swatch("bcortexto"), 3, 2);
-    grid->addWidget(label(nullptr, tr("Messages")), 4, 0);
+    grid->addWidget(captionLabel(QStringLiteral("{messages}")), 4, 0);
     grid->addWidget(swatch("bcormensa"), 4, 2);
     grid->setColumnStretch(3, 1);
     return g;
@@ -408,10 +410,11 @@ QWidget* BookPropertiesSheet::buildOptionsGroup() {
     auto* v = new QVBoxLayout(g);
     v->setSpacing(4);
     v->addWidget(check("pel", interfaceText(41)));
-    v->addWidget(check("binfor", tr("Report")));
-    v->addWidget(check("bson", tr("Sound button")));
-    v->addWidget(check("bmaxi", tr("Maximise")));
-    v->addWidget(check("desordenpax", tr("Shuffle pages")));
+    v->addWidget(captioned(check("binfor", QString()), QStringLiteral("{report}")));
+    v->addWidget(captioned(check("bson", QString()), QStringLiteral("{sound_button}")));
+    v->addWidget(captioned(check("bmaxi", QString()), QStringLiteral("{maximise}")));
+    // Shuffled pages come in random order: the interface text "Random" names the option.
+    v->addWidget(captioned(check("desordenpax", QString()), QStringLiteral("{167}")));
     return g;
 }
 
@@ -423,10 +426,10 @@ QWidget* BookPropertiesSheet::buildMenuPanel() {
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("panelmenu"));
     panel->setFixedSize(310, 30 + 28 * kMenuLinkCount + 4);
-    auto* horizontal = check("chhorizontal", tr("Horizontal"));
+    auto* horizontal = captioned(check("chhorizontal", QString()), QStringLiteral("{horizontal}"));
     horizontal->setParent(panel);
     horizontal->move(10, 4);
-    auto* rightSide = check("chdereita", tr("Right"));
+    auto* rightSide = captioned(check("chdereita", QString()), QStringLiteral("{right}"));
     rightSide->setParent(panel);
     rightSide->move(110, 4);
     for (int i = 0; i < kMenuLinkCount; ++i) {

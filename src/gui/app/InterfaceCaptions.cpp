@@ -126,6 +126,10 @@ std::vector<CaptionRow> makeTable() {
         {"plmalson", Hint, &entry<110>},
         {"grson", Text, &entry<30>},
         {"quitason", Hint, &entry<132>},
+        // Buttons of the resources panel.
+        {"btraer", Hint, &entry<196>},
+        {"SpeedButton4", Hint, &entry<132>},
+        {"previosonido", Hint, &entry<110>},
     };
 }
 

@@ -12,6 +12,7 @@ namespace tabrix {
 enum class CaptionPart {
     Text, // the caption of a button, label, group box, check box or panel; the label of a labelled edit
     Hint, // the tool tip
+    Placeholder, // the grey text an empty edit shows
 };
 
 // One row of the table that `cambiartextos` writes into the window: the component (by object name),

@@ -1,6 +1,7 @@
 #include "app/InterfaceTexts.h"
 
 #include "i18n/LanguageSetting.h"
+#include "i18n/ProgramCaptions.h"
 
 namespace tabrix {
 
@@ -11,6 +12,11 @@ LanguageSetting& interfaceLanguage() {
 
 QString interfaceText(int n) {
     return QString::fromStdString(interfaceLanguage().text(n));
+}
+
+QString programText(std::string_view key) {
+    const std::string_view text = programCaption(key, interfaceLanguage().languageIndex());
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace tabrix

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <string_view>
+
 namespace tabrix {
 
 class LanguageSetting;
@@ -11,6 +13,9 @@ LanguageSetting& interfaceLanguage();
 
 // Entry n (0..220) of the current interface texts.
 QString interfaceText(int n);
+
+// The program's own caption `key` in the current interface language (see ProgramCaptions).
+QString programText(std::string_view key);
 
 // The name every message box of the program carries as its title.
 inline QString programTitle() {

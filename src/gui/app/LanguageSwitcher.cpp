@@ -1,5 +1,6 @@
 #include "app/LanguageSwitcher.h"
 
+#include "app/CaptionPatterns.h"
 #include "app/InterfaceCaptions.h"
 #include "app/InterfaceTexts.h"
 #include "app/MainWindow.h"
@@ -97,6 +98,9 @@ void LanguageSwitcher::cambiacomboidiomas(int index) {
 void LanguageSwitcher::cambiartextos() {
     ++generation_;
     emit window_.languageChanged();
+    // Captions the components keep as patterns (page panels, the shared page controls, the title bar),
+    // then the table, whose texts win where both name a component.
+    reapplyCaptions(&window_);
     applyCaptions(&window_);
     for (int i = 0; i < sheet::Count; ++i)
         if (QWidget* s = window_.sheetWidget(i)) s->setProperty(kSheetStamp, generation_);

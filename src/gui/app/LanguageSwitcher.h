@@ -31,7 +31,8 @@ class LanguageSwitcher : public QObject {
     // Shows an index 0..11 as chosen in `comboidiomas` and in the menu; other indexes change neither.
     void cambiacomboidiomas(int index);
     // Writes the current texts into the window: first the window's languageChanged() (the page-type
-    // chooser rebuilds its buttons, panels retitle themselves), then the caption table.
+    // chooser rebuilds its buttons), then the captions components keep as patterns (every page panel
+    // built so far, the shared page controls, the title bar), then the caption table.
     void cambiartextos();
 
     QMenu* menu() const { return popm_; }

@@ -94,7 +94,9 @@ struct PageRow {
     const char* values = nullptr;
     // Buttons: what is stored when none is ticked; nullptr keeps the slot.
     const char* none = nullptr;
-    // Interface texts of the built controls' captions, "53" or "105|106|107" (nullptr: no caption).
+    // Interface texts of the built controls' captions, "53" or "105|106|107"; "@key" is the program's own
+    // caption of that key, other text stands as written (nullptr: no caption): "Alt" (the alternative text
+    // of a picture) and "HTML" are names of the web's own, the same in every interface language.
     const char* caption = nullptr;
 };
 using PageRows = std::vector<PageRow>;

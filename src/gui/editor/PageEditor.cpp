@@ -1,5 +1,6 @@
 #include "editor/PageEditor.h"
 
+#include "app/CaptionPatterns.h"
 #include "app/InterfaceTexts.h"
 #include "app/MainWindow.h"
 #include "app/ProgramIcons.h"
@@ -34,8 +35,9 @@ QLineEdit* edit(QWidget* parent, const char* name, int hint) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
     if (hint >= 0) {
-        e->setToolTip(interfaceText(hint));
-        e->setPlaceholderText(interfaceText(hint));
+        const QString pattern = QStringLiteral("{%1}").arg(hint);
+        setCaption(e, pattern, CaptionPart::Hint);
+        setCaption(e, pattern, CaptionPart::Placeholder);
     }
     return e;
 }
@@ -108,7 +110,7 @@ void PageEditor::buildSharedControls() {
     auto* btproppax = new QToolButton(pcab);
     btproppax->setObjectName(QStringLiteral("btproppax"));
     btproppax->setIcon(programIcon(ProgramIcon::PageProperties));
-    btproppax->setToolTip(interfaceText(31));
+    setCaption(btproppax, QStringLiteral("{31}"), CaptionPart::Hint);
     btproppax->setCheckable(true);
     head->addWidget(btproppax);
     head->addWidget(pageOption(pcab, "chpasa", ProgramIcon::PassOn));
@@ -124,10 +126,10 @@ void PageEditor::buildSharedControls() {
     proppax->setFrameShape(QFrame::StyledPanel);
     proppax->setAutoFillBackground(true);
     auto* form = new QFormLayout(proppax);
-    form->addRow(interfaceText(47), edit(proppax, "proppaxltxt", -1));
-    form->addRow(interfaceText(87), edit(proppax, "proppaxld", -1));
-    form->addRow(interfaceText(53), edit(proppax, "benpax", -1));
-    form->addRow(interfaceText(54), edit(proppax, "malpax", -1));
+    form->addRow(captionLabel(QStringLiteral("{47}")), edit(proppax, "proppaxltxt", -1));
+    form->addRow(captionLabel(QStringLiteral("{87}")), edit(proppax, "proppaxld", -1));
+    form->addRow(captionLabel(QStringLiteral("{53}")), edit(proppax, "benpax", -1));
+    form->addRow(captionLabel(QStringLiteral("{54}")), edit(proppax, "malpax", -1));
     proppax->setMinimumWidth(320);
     proppax->adjustSize();
     connect(btproppax, &QToolButton::toggled, proppax, [proppax](bool on) {
@@ -149,7 +151,7 @@ void PageEditor::buildSharedControls() {
     quita->setObjectName(QStringLiteral("quitason"));
     quita->setText(QStringLiteral("\u2715"));
     quita->setToolTip(interfaceText(132));
-    auto* autoson = new QCheckBox(QStringLiteral("Auto"), grson);
+    auto* autoson = captioned(new QCheckBox(grson), QStringLiteral("{auto_play}"));
     autoson->setObjectName(QStringLiteral("autoson"));
     row->addWidget(plson);
     row->addWidget(txtson);
@@ -198,8 +200,8 @@ void PageEditor::vercomunes(bool show) {
     }
 }
 
-void PageEditor::setTitle(const QString& title) {
-    titular_->setText(title);
+void PageEditor::setTitle(const QString& pattern) {
+    setCaption(titular_, pattern);
 }
 
 void PageEditor::loadShared(int type) {
@@ -235,7 +237,7 @@ void PageEditor::onSheetChanged(int from, int to) {
         vercomunes(false);
         child<QWidget>(&window_, "grson")->hide();
         child<QLineEdit>(&window_, "txtson")->clear();
-        setTitle(interfaceText(4));
+        setTitle(QStringLiteral("{4}"));
     } else if (to == sheet::Start) {
         vercomunes(false);
         setTitle(QString());

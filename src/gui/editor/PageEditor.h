@@ -37,7 +37,8 @@ class PageEditor : public QObject {
     // pasar, the shared part.
     void storeShared(int type);
     void vercomunes(bool show);
-    void setTitle(const QString& title);
+    // The title bar `titular` shows a caption pattern (see CaptionPatterns.h); "" empties it.
+    void setTitle(const QString& pattern);
 
     // Page list commands.
     void saltaapaxina(int n);

@@ -121,8 +121,8 @@ void PageEditor::newPage() {
 }
 
 void PageEditor::tellPageLimit() {
-    dialogs().message(&window_, QMessageBox::Information, programTitle(),
-                      QStringLiteral("A book holds at most 99 pages."), QMessageBox::Ok);
+    dialogs().message(&window_, QMessageBox::Information, programTitle(), programText("page_limit"),
+                      QMessageBox::Ok);
 }
 
 void PageEditor::iniciatipo(int type) {
@@ -188,7 +188,7 @@ void PageEditor::buildPageOrderSheet() {
 void PageEditor::showPageOrder() {
     // Show the sheet first: leaving the panel stores the page, so its item shows the header just typed.
     window_.showSheet(sheet::PageOrder);
-    setTitle(interfaceText(5));
+    setTitle(QStringLiteral("{5}"));
     vercomunes(false);
     order_->clear();
     const Book& b = book();

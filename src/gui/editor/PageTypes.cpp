@@ -2,6 +2,7 @@
 
 #include "pages/PageCatalogue.h"
 
+#include <QChildEvent>
 #include <QFrame>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -29,10 +30,55 @@ const TypeSpec* typeSpec(int type) {
     return type >= 1 && type <= kPageTypeCount ? specs[type].get() : nullptr;
 }
 
+namespace {
+
+// Keeps a preview area big enough for everything placed on it: a frame loaded at a far position, or
+// dragged past the edge, makes the area grow (the sheet scrolls to it) instead of being cut off. The
+// area never gets smaller than its designed size.
+class AreaFitter : public QObject {
+  public:
+    AreaFitter(QWidget* area, QSize designed) : QObject(area), area_(area), designed_(designed) {
+        area->setFixedSize(designed);
+        area->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == area_) {
+            if (event->type() == QEvent::ChildAdded)
+                if (auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+                    w->installEventFilter(this);
+            if (event->type() == QEvent::ChildRemoved) fit();
+        } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                   event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+            fit();
+        }
+        return false;
+    }
+
+  private:
+    // Room beyond the farthest item, so that it can be dragged further.
+    static constexpr int kMargin = 40;
+
+    void fit() {
+        QSize size = designed_;
+        for (QObject* child : area_->children()) {
+            auto* w = qobject_cast<QWidget*>(child);
+            if (!w || w->isHidden()) continue;
+            size = size.expandedTo(QSize(w->x() + w->width() + kMargin, w->y() + w->height() + kMargin));
+        }
+        if (size != area_->size()) area_->setFixedSize(size);
+    }
+
+    QWidget* area_;
+    QSize designed_;
+};
+
+} // namespace
+
 QWidget* previewArea(TypePanel& panel, const char* name, int width, int height) {
     auto* area = new QFrame(&panel);
     area->setObjectName(QString::fromLatin1(name));
-    area->setFixedSize(width, height);
+    new AreaFitter(area, QSize(width, height));
     area->setFrameShape(QFrame::StyledPanel);
     area->setStyleSheet(QStringLiteral("QFrame#%1 { background: #f4f4f4; }").arg(QString::fromLatin1(name)));
     panel.top()->addWidget(area, 0, Qt::AlignLeft);

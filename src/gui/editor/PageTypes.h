@@ -28,7 +28,8 @@ TypeSpec soundGallerySpec();
 TypeSpec identifySoundsSpec();
 TypeSpec moveImagesSpec();
 
-// A fixed-size area in which movable pictures and frames lie at their pixel positions.
+// An area of the designed size in which movable pictures and frames lie at their pixel positions; it
+// grows to hold an item placed or dragged beyond its edges.
 QWidget* previewArea(TypePanel& panel, const char* name, int width, int height);
 // A numbered blank square of 40 x 40 pixels: the place of a movable picture that has no picture.
 QPixmap blankSquare(int number);

@@ -1,5 +1,6 @@
 // Page types whose panel places movable pictures and frames on a preview area: image and text, X rays,
 // links, tags and move images.
+#include "app/CaptionPatterns.h"
 #include "app/DialogProvider.h"
 #include "app/InterfaceTexts.h"
 #include "book/Book.h"
@@ -71,7 +72,7 @@ TypeSpec imageTextSpec() {
         geo(10, "basetext", K::Height),
         geo(11, "basetext", K::Width),
         wide(0, "navtexto"),
-        flag(15, "autoimx", "Auto"),
+        flag(15, "autoimx", "@auto_size"),
         flag(30, "snfd", "40"),
         colour(18, "ctfondo", "@corfondo", "44"),
         colour(19, "cttexto", "@cortexto", "47"),
@@ -94,11 +95,11 @@ TypeSpec imageTextSpec() {
         auto* viewer = new HtmlView(QStringLiteral("navtexto"), basetext);
         viewer->move(6, 6);
         auto* coords = new QHBoxLayout;
-        coords->addWidget(new QLabel(interfaceText(128), &p));
+        coords->addWidget(captionLabel(QStringLiteral("{128}"), &p));
         coords->addWidget(coordinate(&p, "imtextox"));
         coords->addWidget(coordinate(&p, "imtextoy"));
         coords->addSpacing(20);
-        coords->addWidget(new QLabel(interfaceText(129), &p));
+        coords->addWidget(captionLabel(QStringLiteral("{129}"), &p));
         coords->addWidget(coordinate(&p, "textx"));
         coords->addWidget(coordinate(&p, "texty"));
         coords->addStretch(1);
@@ -175,7 +176,7 @@ TypeSpec xRaysSpec() {
         panel41->layout()->addWidget(raitext);
         auto* open = new QToolButton(&p);
         open->setObjectName(QStringLiteral("btPanel41"));
-        open->setText(interfaceText(47));
+        setCaption(open, QStringLiteral("{47}"));
         QObject::connect(open, &QToolButton::clicked, panel41, &QWidget::show);
         p.top()->addWidget(open, 0, Qt::AlignLeft);
     };
@@ -203,7 +204,7 @@ TypeSpec xRaysSpec() {
             }
         });
         auto* line = new QHBoxLayout;
-        line->addWidget(new QLabel(interfaceText(43), &p));
+        line->addWidget(captionLabel(QStringLiteral("{43}"), &p));
         line->addWidget(raicol);
         line->addStretch(1);
         p.top()->addLayout(line);
@@ -350,7 +351,7 @@ TypeSpec moveImagesSpec() {
         coords->addWidget(name);
         coords->addWidget(coordinate(&p, "movimxcorx"));
         coords->addWidget(coordinate(&p, "movimxcory"));
-        auto* remove = new QPushButton(QStringLiteral("Quitar imaxe"), &p);
+        auto* remove = captioned(new QPushButton(&p), QStringLiteral("{132}"));
         remove->setObjectName(QStringLiteral("borrimx1"));
         coords->addWidget(remove);
         coords->addStretch(1);

@@ -1,4 +1,5 @@
 // Page types with rules beyond their table: puzzle, word search, menu and external activity.
+#include "app/CaptionPatterns.h"
 #include "app/InterfaceTexts.h"
 #include "app/ProgramIcons.h"
 #include "book/Book.h"
@@ -184,7 +185,7 @@ TypeSpec menuSpec() {
             caption->setGeometry(58, kMarkerTops[k - 1] + 2, 186, 26);
             QObject::connect(b, &QPushButton::clicked, &p, [&p, k] { selectMenuButton(p, k, true); });
         }
-        auto* title = new QLabel(interfaceText(94), buttons);
+        auto* title = captionLabel(QStringLiteral("{94}"), buttons);
         title->setGeometry(20, 100, 220, 24);
         row->addWidget(buttons);
         auto* viewer = new HtmlView(QStringLiteral("navmenu"), &p);
@@ -227,7 +228,7 @@ TypeSpec externalActivitySpec() {
     };
     s.build = [](TypePanel& p) {
         auto* line = new QHBoxLayout;
-        line->addWidget(new QLabel(interfaceText(95), &p));
+        line->addWidget(captionLabel(QStringLiteral("{95}"), &p));
         auto* icon = new QLabel(&p);
         icon->setObjectName(QStringLiteral("Image42"));
         icon->setPixmap(programIcon(ProgramIcon::File).pixmap(20, 20));

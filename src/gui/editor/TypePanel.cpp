@@ -1,5 +1,6 @@
 #include "editor/TypePanel.h"
 
+#include "app/CaptionPatterns.h"
 #include "app/DialogProvider.h"
 #include "app/InterfaceTexts.h"
 #include "app/MainWindow.h"
@@ -31,12 +32,15 @@
 
 namespace tabrix {
 
-QString captionOf(const char* entries, int index) {
+QString captionPattern(const char* entries, int index) {
     const QStringList parts = splitBar(entries);
     if (index < 0 || index >= parts.size()) return {};
+    const QString& part = parts[index];
     bool number = false;
-    const int entry = parts[index].toInt(&number);
-    return number ? interfaceText(entry) : parts[index];
+    part.toInt(&number);
+    if (number) return QLatin1Char('{') + part + QLatin1Char('}');
+    if (part.startsWith(QLatin1Char('@'))) return QLatin1Char('{') + part.mid(1) + QLatin1Char('}');
+    return part;
 }
 
 namespace {
@@ -164,7 +168,7 @@ QWidget* TypePanel::buildPicture(const PageRow& row) {
     auto* v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(2);
-    if (row.caption) v->addWidget(new QLabel(captionOf(row.caption), box));
+    if (row.caption) v->addWidget(captionLabel(captionPattern(row.caption), box));
     PictureBox* picture = rowPicture(row);
     if (!picture) {
         picture = new PictureBox(partOf(row.control, 0), box);
@@ -182,7 +186,7 @@ QWidget* TypePanel::buildPicture(const PageRow& row) {
     auto* remove = new QToolButton(box);
     remove->setObjectName(QStringLiteral("quitar_") + picture->objectName());
     remove->setIcon(programIcon(ProgramIcon::Remove));
-    remove->setToolTip(QStringLiteral("Quitar imaxe"));
+    setCaption(remove, QStringLiteral("{132}"), CaptionPart::Hint);
     remove->setAutoRaise(true);
     line->addWidget(remove);
     line->addStretch(1);
@@ -196,7 +200,7 @@ QWidget* TypePanel::buildPicture(const PageRow& row) {
 
 QWidget* TypePanel::buildField(const PageRow& row, QString& label) {
     const QString name = QString::fromLatin1(row.control);
-    label = row.caption ? captionOf(row.caption) : QString();
+    label = row.caption ? captionPattern(row.caption) : QString();
     switch (row.kind) {
     case BindingKind::Text:
         if (row.options & Multiline) {
@@ -223,7 +227,7 @@ QWidget* TypePanel::buildField(const PageRow& row, QString& label) {
         }
     case BindingKind::Flag:
     case BindingKind::InvertedFlag: {
-        auto* c = new QCheckBox(label, this);
+        auto* c = captioned(new QCheckBox(this), label);
         c->setObjectName(name);
         label.clear();
         return c;
@@ -234,7 +238,7 @@ QWidget* TypePanel::buildField(const PageRow& row, QString& label) {
         h->setContentsMargins(0, 0, 0, 0);
         const QStringList names = splitBar(row.control);
         for (int i = 0; i < names.size(); ++i) {
-            auto* r = new QRadioButton(captionOf(row.caption, i), w);
+            auto* r = captioned(new QRadioButton(w), captionPattern(row.caption, i));
             r->setObjectName(names[i]);
             h->addWidget(r);
         }
@@ -332,7 +336,7 @@ void TypePanel::buildRows() {
         } else {
             ++line;
             column = 0;
-            if (!label.isEmpty()) fields->addWidget(new QLabel(label, this), line, column);
+            if (!label.isEmpty()) fields->addWidget(captionLabel(label, this), line, column);
             column = 1;
             fields->addWidget(w, line, column++);
         }
@@ -350,8 +354,9 @@ void TypePanel::buildRows() {
 
 void TypePanel::loadPage(Book& book, int page) {
     editor_.loadShared(spec_.type);
+    // The title as a pattern of entries, so that it follows a change of language.
     editor_.setTitle(
-        QString::fromStdString(pageTitle(spec_.type, [](int n) { return interfaceText(n).toStdString(); })));
+        QString::fromStdString(pageTitle(spec_.type, [](int n) { return "{" + std::to_string(n) + "}"; })));
     if (spec_.beforeLoad) spec_.beforeLoad(*this, book, page);
     loadPageRows(this, spec_.rows, book, page, [this](const PageRow& row) { showMedia(row); });
     if (spec_.afterLoad) spec_.afterLoad(*this, book, page);

@@ -77,7 +77,8 @@ class TypePanel : public PagePanel {
     QLineEdit* hiddenEdit_ = nullptr;
 };
 
-// Captions of a row: interface texts by number.
-QString captionOf(const char* entries, int index = 0);
+// The caption pattern (see CaptionPatterns.h) of part `index` of a row's captions: a number is that
+// interface text, "@key" the program's own caption of that key, anything else stands as written.
+QString captionPattern(const char* entries, int index = 0);
 
 } // namespace tabrix

@@ -1,5 +1,6 @@
 #include "publish/ExportSheet.h"
 
+#include "app/CaptionPatterns.h"
 #include "app/DialogProvider.h"
 #include "app/InterfaceTexts.h"
 #include "app/MainWindow.h"
@@ -110,7 +111,7 @@ ExportSheet::ExportSheet(MainWindow& window, QWidget* parent) : QWidget(parent),
 
     // The help-images folder belongs to an older player; nothing reads it.
     dirax_ = edit("dirax");
-    dirax_->setPlaceholderText(interfaceText(58));
+    setCaption(dirax_, QStringLiteral("{58}"), CaptionPart::Placeholder);
     dirax_->setParent(this);
     dirax_->hide();
 
@@ -168,6 +169,7 @@ QWidget* ExportSheet::buildTargetGroup() {
 QWidget* ExportSheet::buildHtmlGroup() {
     auto* g = named(new QGroupBox, "GroupBoxHtml");
     auto* v = new QVBoxLayout(g);
+    // HTML, Zip, SCORM and LOM name formats and standards, the same in every interface language.
     sihtml_ = named(new QCheckBox(QStringLiteral("HTML")), "sihtml");
     v->addWidget(sihtml_);
     auto* options = named(new QWidget, "opcionshtml");
@@ -175,14 +177,14 @@ QWidget* ExportSheet::buildHtmlGroup() {
     f->setContentsMargins(0, 0, 0, 0);
     f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     txthtml_ = edit("txthtml");
-    f->addRow(interfaceText(31), txthtml_);
+    f->addRow(captionLabel(QStringLiteral("{31}")), txthtml_);
     txplant_ = edit("txplant");
     auto chooseTemplate = [this] {
         const QString chosen =
             window_.dialogs().openFile(this, interfaceText(189), QStringLiteral("*.tlm|*.tlm|*.*|*.*"));
         if (!chosen.isEmpty()) txplant_->setText(chosen);
     };
-    f->addRow(interfaceText(189), withButton(txplant_, "botplant", chooseTemplate));
+    f->addRow(captionLabel(QStringLiteral("{189}")), withButton(txplant_, "botplant", chooseTemplate));
     auto* size = new QHBoxLayout;
     txdimx_ = edit("txdimx");
     txdimy_ = edit("txdimy");
@@ -192,7 +194,7 @@ QWidget* ExportSheet::buildHtmlGroup() {
     size->addWidget(new QLabel(QStringLiteral("\u00d7")));
     size->addWidget(txdimy_);
     size->addStretch(1);
-    f->addRow(interfaceText(188), size);
+    f->addRow(captionLabel(QStringLiteral("{188}")), size);
     v->addWidget(options);
     panel2_ = new CoverPanel("Panel2", options);
     return g;
@@ -237,7 +239,7 @@ QWidget* ExportSheet::buildAttachmentGroup() {
     auto* buttons = new QVBoxLayout;
     auto* add = named(new QToolButton, "btadxuntosad");
     add->setText(QStringLiteral("+"));
-    add->setToolTip(interfaceText(218));
+    setCaption(add, QStringLiteral("{218}"), CaptionPart::Hint);
     connect(add, &QToolButton::clicked, this, [this] {
         const QString chosen =
             window_.dialogs().openFile(this, interfaceText(218), QStringLiteral("*.*|*.*"));
@@ -270,7 +272,7 @@ QWidget* ExportSheet::buildRunGroup() {
     bold.setBold(true);
     publish_->setFont(bold);
     connect(publish_, &QPushButton::clicked, this, &ExportSheet::SpeedButton83Click);
-    preview_ = named(new QPushButton(interfaceText(62).trimmed()), "SpeedButton164");
+    preview_ = named(captioned(new QPushButton, QStringLiteral("{62}")), "SpeedButton164");
     preview_->setMinimumHeight(34);
     connect(preview_, &QPushButton::clicked, this, &ExportSheet::SpeedButton164Click);
     imaxebenexporta_ = named(new QLabel, "imaxebenexporta");
@@ -351,9 +353,10 @@ void ExportSheet::updateCovers() {
     preview_->setEnabled(sihtml_->isChecked());
 }
 
-void ExportSheet::setTitular(const QString& text, const QString& detail) {
+void ExportSheet::setTitular(const QString& pattern, const QString& detail, const QString& text) {
     if (auto* titular = window_.findChild<QLabel*>(QStringLiteral("titular"))) {
-        titular->setText(text);
+        setCaption(titular, pattern);
+        if (pattern.isEmpty()) titular->setText(text);
         titular->setToolTip(detail);
     }
 }
@@ -363,7 +366,7 @@ void ExportSheet::setTitular(const QString& text, const QString& detail) {
 void ExportSheet::TabSheet5Show() {
     for (const char* shared : {"pcab", "ptxtpe"})
         if (auto* w = window_.findChild<QWidget*>(QString::fromLatin1(shared))) w->hide();
-    setTitular(interfaceText(3));
+    setTitular(QStringLiteral("{3}"));
     Book& book = window_.book();
     publish::ExportFields f = fields();
     const std::string nameBefore = f.nlibro;
@@ -464,7 +467,9 @@ void ExportSheet::SpeedButton83Click() {
                                   q(r.detail));
         return;
     default: // 124 done, 123 the book, the page or the package could not be written
-        setTitular(text, q(r.detail));
+        // The outcome follows a change of language when it is an interface text as it stands.
+        setTitular(text == interfaceText(r.message) ? QStringLiteral("{%1}").arg(r.message) : QString(),
+                   q(r.detail), text);
         break;
     }
     if (r.htmlExported) htmlExported_ = true;

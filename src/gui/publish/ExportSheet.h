@@ -60,7 +60,9 @@ class ExportSheet : public QWidget {
     void showFields(const publish::ExportFields& f);
     // Panel2 and pltempa cover their options while the switch that enables them is off.
     void updateCovers();
-    void setTitular(const QString& text, const QString& detail = {});
+    // The title bar shows a caption pattern (see CaptionPatterns.h), or `text` as it stands when the
+    // pattern is empty.
+    void setTitular(const QString& pattern, const QString& detail = {}, const QString& text = {});
 
     void nlibroExit();
     void txthtmlExit();

@@ -1,5 +1,6 @@
 #include "publish/ImportSheet.h"
 
+#include "app/CaptionPatterns.h"
 #include "app/DialogProvider.h"
 #include "app/InterfaceTexts.h"
 #include "app/MainWindow.h"
@@ -54,14 +55,14 @@ ImportSheet::ImportSheet(MainWindow& window, QWidget* parent) : QWidget(parent),
     arquivoengadir_->setReadOnly(true);
     auto* choose = named(new QToolButton, "btbuscaengadir");
     choose->setText(QStringLiteral("..."));
-    choose->setToolTip(interfaceText(0));
+    setCaption(choose, QStringLiteral("{0}"), CaptionPart::Hint);
     connect(choose, &QToolButton::clicked, this, [this] {
         const QString path = window_.dialogs().openFile(this, interfaceText(0), kBookFilter);
         if (!path.isEmpty()) paraengadir(path);
     });
     fileRow->addWidget(arquivoengadir_, 1);
     fileRow->addWidget(choose);
-    form->addRow(interfaceText(0), fileRow);
+    form->addRow(captionLabel(QStringLiteral("{0}")), fileRow);
 
     auto* range = new QHBoxLayout;
     engadedesde_ = named(new QLineEdit, "engadedesde");
@@ -72,7 +73,7 @@ ImportSheet::ImportSheet(MainWindow& window, QWidget* parent) : QWidget(parent),
     range->addWidget(new QLabel(QStringLiteral("\u2013")));
     range->addWidget(engadeata_);
     range->addStretch(1);
-    form->addRow(interfaceText(5), range);
+    form->addRow(captionLabel(QStringLiteral("{5}")), range);
     inBox->addLayout(form);
 
     btinserirxa_ = named(new QPushButton(interfaceText(196)), "btinserirxa");

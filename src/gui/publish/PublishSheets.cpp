@@ -1,5 +1,6 @@
 #include "publish/PublishSheets.h"
 
+#include "app/CaptionPatterns.h"
 #include "app/DialogProvider.h"
 #include "app/InterfaceTexts.h"
 #include "app/MainWindow.h"
@@ -67,7 +68,7 @@ void PublishSheets::onSheetChanged(int from, int to) {
     if (to == sheet::Import) {
         import_->prepare();
         if (auto* titular = window_.findChild<QLabel*>(QStringLiteral("titular")))
-            titular->setText(interfaceText(196));
+            setCaption(titular, QStringLiteral("{196}"));
     }
 }
 
