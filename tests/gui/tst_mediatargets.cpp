@@ -79,6 +79,7 @@ class MediaTargetsTest : public QObject {
     void soundButtonsPlayTheBookSounds();
     void backgroundFollowsTheMouseClampedAtZero();
     void backgroundPlacedFromTheSettings();
+    void naturalPicturesShowEveryPartWhenItShows();
 };
 
 void MediaTargetsTest::acceptRules_data() {
@@ -262,6 +263,38 @@ void MediaTargetsTest::backgroundPlacedFromTheSettings() {
     book.settings.imaxefondo = (f.res + "broken.png").toStdString();
     f.w().propertiesSheet()->load(book);
     QCOMPARE(f.find("bimaxe")->size(), QSize(0, 0));
+}
+
+void MediaTargetsTest::naturalPicturesShowEveryPartWhenItShows() {
+    // A tall picture, red above and blue below, in a window that first shows only its top.
+    QTemporaryDir dir;
+    QImage tall(60, 400, QImage::Format_RGB32);
+    tall.fill(Qt::red);
+    for (int y = 200; y < 400; ++y)
+        for (int x = 0; x < 60; ++x)
+            tall.setPixel(x, y, qRgb(0, 0, 255));
+    const QString file = dir.filePath(QStringLiteral("tall.png"));
+    QVERIFY(tall.save(file));
+
+    QWidget window;
+    window.resize(60, 50);
+    auto* picture = new MediaPicture(QStringLiteral("imaxe"), MediaPicture::Size::Natural, &window);
+    QVERIFY(picture->showFile(file));
+    QCOMPARE(picture->pictureSize(), QSize(60, 400));
+    picture->resize(picture->pictureSize());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(picture->grab(QRect(5, 5, 1, 1)).toImage().pixel(0, 0), qRgb(255, 0, 0));
+    // The rest shows once the window grows, and a part that never showed before is painted right.
+    window.resize(60, 400);
+    QCOMPARE(picture->grab(QRect(5, 350, 1, 1)).toImage().pixel(0, 0), qRgb(0, 0, 255));
+    QCOMPARE(picture->grab(QRect(5, 100, 1, 1)).toImage().pixel(0, 0), qRgb(255, 0, 0));
+
+    // A file that stops reading shows nothing rather than failing.
+    QVERIFY(picture->showFile(file));
+    QVERIFY(QFile::remove(file));
+    picture->repaint();
+    QVERIFY(!picture->hasPicture());
 }
 
 QTEST_MAIN(MediaTargetsTest)

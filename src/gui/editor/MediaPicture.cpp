@@ -3,6 +3,7 @@
 #include "resources/FileKind.h"
 
 #include <QImageReader>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -33,12 +34,30 @@ QPixmap MediaPicture::placeholder() {
     return p;
 }
 
+QSize MediaPicture::pictureSize() const {
+    if (!file_.isEmpty()) return fileSize_;
+    return picture_.isNull() ? QSize(0, 0) : picture_.size();
+}
+
 bool MediaPicture::showFile(const QString& path) {
     picture_ = QPixmap();
+    file_.clear();
+    fileSize_ = QSize();
+    decoded_ = QRect();
     const std::string name = path.toStdString();
     if (!path.isEmpty()) {
         if (FileKind(name) == 3) {
             picture_ = placeholder();
+        } else if (IsMediaFile(name) && size_ == Size::Natural) {
+            // Only the header now; the pixels when they are painted.
+            QImageReader reader(path);
+            reader.setAutoTransform(true);
+            QSize size = reader.size();
+            if (reader.transformation() & QImageIOHandler::TransformationRotate90) size.transpose();
+            if (reader.canRead() && !size.isEmpty()) {
+                file_ = path;
+                fileSize_ = size;
+            }
         } else if (IsMediaFile(name)) {
             QImageReader reader(path);
             reader.setAutoTransform(true);
@@ -49,12 +68,35 @@ bool MediaPicture::showFile(const QString& path) {
         }
     }
     render();
-    return !picture_.isNull();
+    return hasPicture();
 }
 
 void MediaPicture::clearPicture() {
     picture_ = QPixmap();
+    file_.clear();
+    fileSize_ = QSize();
+    decoded_ = QRect();
     render();
+}
+
+bool MediaPicture::decode(const QRect& area) {
+    QImageReader reader(file_);
+    reader.setAutoTransform(true);
+    const QRect whole(QPoint(0, 0), fileSize_);
+    // The first time, the rows that show, when they are less than half the picture (a clipped
+    // read of a JPEG stops after its last row); after that the whole picture, once.
+    QRect rows(0, area.top(), fileSize_.width(), area.height());
+    const bool part = decoded_.isNull() && reader.transformation() == QImageIOHandler::TransformationNone &&
+                      rows.height() * 2 < fileSize_.height();
+    if (part)
+        reader.setClipRect(rows);
+    else
+        rows = whole;
+    QImage image = reader.read();
+    if (image.isNull()) return false;
+    picture_ = QPixmap::fromImage(std::move(image));
+    decoded_ = QRect(rows.topLeft(), picture_.size());
+    return true;
 }
 
 void MediaPicture::render() {
@@ -79,6 +121,20 @@ void MediaPicture::setOpacity(qreal opacity) {
 }
 
 void MediaPicture::paintEvent(QPaintEvent* event) {
+    if (!file_.isEmpty()) {
+        // The control is the picture's own size; what needs painting is the part that shows.
+        const QRect area = event->rect() & QRect(QPoint(0, 0), fileSize_);
+        if (area.isEmpty()) return;
+        if (!decoded_.contains(area) && !decode(area)) {
+            // A file that stopped reading (changed or removed) shows nothing, like an unreadable one.
+            clearPicture();
+            return;
+        }
+        QPainter p(this);
+        p.setOpacity(opacity_);
+        p.drawPixmap(decoded_.topLeft(), picture_);
+        return;
+    }
     const QPixmap shown = pixmap();
     if (opacity_ >= 1.0 || shown.isNull()) {
         QLabel::paintEvent(event);

@@ -73,12 +73,12 @@ PageEditor::PageEditor(MainWindow& window) : QObject(&window), window_(window) {
     buildSharedControls();
     buildPageOrderSheet();
 
+    // The chooser's 57 buttons are made when it is first shown (a start-up with a book never needs
+    // them) and made anew on a change of language once they exist.
     chooser_ = new TypeChooser(child<QWidget>(&window, "paneltipos"));
-    chooser_->crearbotonestipo();
     connect(chooser_, &TypeChooser::typeChosen, this, &PageEditor::iniciatipo);
-    // The chooser follows the interface language, when the window announces a change of it.
     if (window.metaObject()->indexOfSignal("languageChanged()") >= 0)
-        connect(&window, SIGNAL(languageChanged()), chooser_, SLOT(crearbotonestipo()));
+        connect(&window, SIGNAL(languageChanged()), chooser_, SLOT(rebuild()));
 
     registerPanels();
     registerCommands();
@@ -86,6 +86,11 @@ PageEditor::PageEditor(MainWindow& window) : QObject(&window), window_(window) {
     connect(&window, &MainWindow::bookOpened, this, [this] { refreshJumpList(); });
     connect(&window, &MainWindow::bookReset, this, [this] { refreshJumpList(); });
     connect(jump_, &QComboBox::activated, this, [this](int index) { saltaapaxina(index + 1); });
+}
+
+TypeChooser* PageEditor::chooser() const {
+    chooser_->ensureBuilt();
+    return chooser_;
 }
 
 Book& PageEditor::book() {
@@ -230,6 +235,7 @@ void PageEditor::storeShared(int type) {
 
 void PageEditor::onSheetChanged(int from, int to) {
     if (to == sheet::Chooser) {
+        chooser_->ensureBuilt();
         vercomunes(false);
         setTitle(QString());
     } else if (to == sheet::Properties) {

@@ -29,7 +29,8 @@ class PageEditor : public QObject {
     Book& book();
     DialogProvider& dialogs();
     const ResourceSelection& selection();
-    TypeChooser* chooser() const { return chooser_; }
+    // The chooser, its buttons made.
+    TypeChooser* chooser() const;
 
     // entrapaxina, the part shared by every type: header, footer, page properties, page sound and the
     // two page options; records the type in slot 0 and selects the page in the jump list.

@@ -21,9 +21,18 @@ class TypeChooser : public QObject {
     PanelButton* typeButton(int type) const;
     PanelButton* categoryButton(int category) const;
 
+    bool built() const { return built_ > 0; }
+    void ensureBuilt() {
+        if (!built()) crearbotonestipo();
+    }
+
   public slots:
     // Builds (or rebuilds, in the current language) every button, all unmarked.
     void crearbotonestipo();
+    // Builds the buttons anew in the current language, when they exist.
+    void rebuild() {
+        if (built()) crearbotonestipo();
+    }
     void marcacategoria(int category);
     void picaseleccion(tabrix::PanelButton* sender);
     void iniciatipo(tabrix::PanelButton* sender);
