@@ -96,11 +96,13 @@ void LanguageSwitcher::cambiacomboidiomas(int index) {
 }
 
 void LanguageSwitcher::cambiartextos() {
+    // The first time is the window's own start: its components were just made in this language.
+    const bool change = generation_ > 0;
     ++generation_;
     emit window_.languageChanged();
     // Captions the components keep as patterns (page panels, the shared page controls, the title bar),
     // then the table, whose texts win where both name a component.
-    reapplyCaptions(&window_);
+    if (change) reapplyCaptions(&window_);
     applyCaptions(&window_);
     for (int i = 0; i < sheet::Count; ++i)
         if (QWidget* s = window_.sheetWidget(i)) s->setProperty(kSheetStamp, generation_);

@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/BookPropertiesSheet.h"
+#include "app/ButtonBar.h"
 #include "app/DialogProvider.h"
 #include "app/InterfaceTexts.h"
 #include "app/LanguageSwitcher.h"
@@ -24,7 +25,6 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -166,28 +166,21 @@ MainWindow::~MainWindow() {
     folders_.removeTempFolder();
 }
 
-QToolButton* MainWindow::toolButton(QToolBar* bar, const char* name, const QString& text, ProgramIcon icon,
+QToolButton* MainWindow::toolButton(ButtonBar* bar, const char* name, const QString& text, ProgramIcon icon,
                                     Command command) {
-    auto* b = new QToolButton(bar);
+    auto* b = new QToolButton;
     b->setObjectName(QString::fromLatin1(name));
     b->setText(text);
     b->setIcon(programIcon(icon));
     b->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
     b->setMinimumHeight(30);
-    b->setAutoRaise(true);
     connect(b, &QToolButton::clicked, this, [this, command] { runCommand(command); });
-    bar->addWidget(b);
-    return b;
+    return bar->add(b);
 }
 
 void MainWindow::buildToolbar() {
-    toolBar2_ = new QToolBar;
-    toolBar2_->setObjectName(QStringLiteral("ToolBar2"));
+    toolBar2_ = new ButtonBar(QStringLiteral("ToolBar2"), 20, true);
     toolBar2_->setFixedHeight(36);
-    toolBar2_->setIconSize(QSize(20, 20));
-    toolBar2_->setMovable(false);
-    toolBar2_->setStyleSheet(
-        QStringLiteral("QToolBar#ToolBar2 { border-bottom: 1px solid #c8c8c8; spacing: 2px; }"));
     toolButton(toolBar2_, "SpeedButton135", interfaceText(1), ProgramIcon::NewBook, Command::NewBook);
     toolButton(toolBar2_, "SpeedButton137", interfaceText(0), ProgramIcon::Open, Command::Open);
     toolButton(toolBar2_, "bconf", interfaceText(4), ProgramIcon::Preferences, Command::Preferences);
@@ -196,9 +189,7 @@ void MainWindow::buildToolbar() {
     toolButton(toolBar2_, "bgardarcomo", interfaceText(3), ProgramIcon::Publish, Command::Export);
     toolButton(toolBar2_, "bpaxinas", interfaceText(5), ProgramIcon::Pages, Command::Pages);
     toolButton(toolBar2_, "btinserir", interfaceText(196), ProgramIcon::Import, Command::Import);
-    auto* spacer = new QWidget(toolBar2_);
-    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    toolBar2_->addWidget(spacer);
+    toolBar2_->addStretch();
     toolButton(toolBar2_, "SpeedButton133", QString(), ProgramIcon::Help, Command::Help)
         ->setToolTip(interfaceText(6));
     toolButton(toolBar2_, "SpeedButton169", QString(), ProgramIcon::Close, Command::Close);
@@ -212,9 +203,7 @@ void MainWindow::buildNavigation() {
     auto* navega = named(new QWidget(panelsonavega_), "navega");
     auto* nav = new QHBoxLayout(navega);
     nav->setContentsMargins(0, 0, 0, 0);
-    auto* toolBar1 = new QToolBar(navega);
-    toolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    toolBar1->setIconSize(QSize(18, 18));
+    auto* toolBar1 = new ButtonBar(QStringLiteral("ToolBar1"), 18, false, navega);
     const QString saveHint = interfaceText(2) + QStringLiteral("XML");
     toolButton(toolBar1, "SpeedButton13", QString(), ProgramIcon::Save, Command::QuickSave)
         ->setToolTip(saveHint);

@@ -18,10 +18,11 @@ class QLabel;
 class QScrollArea;
 class QSplitter;
 class QStackedWidget;
-class QToolBar;
 class QToolButton;
 
 namespace tabrix {
+
+class ButtonBar;
 
 class BookPropertiesSheet;
 class ResourcePanel;
@@ -137,7 +138,7 @@ class MainWindow : public QWidget {
     void buildNavigation();
     void buildSheets();
     QWidget* buildStartSheet();
-    QToolButton* toolButton(QToolBar* bar, const char* name, const QString& text, ProgramIcon icon,
+    QToolButton* toolButton(ButtonBar* bar, const char* name, const QString& text, ProgramIcon icon,
                             Command command);
 
     QWidget* ensureSheet(int index);
@@ -164,7 +165,7 @@ class MainWindow : public QWidget {
     int currentSheet_ = -1;
     std::array<QWidget*, sheet::Count> sheets_{};
 
-    QToolBar* toolBar2_ = nullptr;
+    ButtonBar* toolBar2_ = nullptr;
     QWidget* panel1_ = nullptr;
     QSplitter* sprspl_ = nullptr;
     QLabel* titular_ = nullptr;

@@ -60,16 +60,25 @@ void drawPage(QPainter& p, const QRectF& r, bool left) {
     }
 }
 
-} // namespace
+// The picture of the start sheet: an open book, drawn when it shows, sharp on any screen.
+class StartPicture : public QWidget {
+  public:
+    explicit StartPicture(int width, QWidget* parent) : QWidget(parent) {
+        setFixedSize(width, width * 3 / 4);
+    }
 
-QPixmap startPicture(int width, qreal devicePixelRatio) {
-    const int height = width * 3 / 4;
-    QPixmap pixmap(QSize(width, height) * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        draw(p, width(), height());
+    }
 
+  private:
+    static void draw(QPainter& p, int width, int height);
+};
+
+void StartPicture::draw(QPainter& p, int width, int height) {
     // The cover behind the pages.
     const QRectF cover(width * 0.04, height * 0.14, width * 0.92, height * 0.74);
     p.setPen(Qt::NoPen);
@@ -92,8 +101,9 @@ QPixmap startPicture(int width, qreal devicePixelRatio) {
     ribbon.closeSubpath();
     p.setBrush(kOrange);
     p.drawPath(ribbon);
-    return pixmap;
 }
+
+} // namespace
 
 QWidget* makeStartSheet() {
     auto* sheet = new QWidget;
@@ -112,12 +122,10 @@ QWidget* makeStartSheet() {
     v->setContentsMargins(36, 24, 36, 20);
     v->setSpacing(6);
 
-    auto* picture = new QLabel(card);
+    auto* picture = new StartPicture(150, card);
     // Not "Image2": a page editor has a picture of that name.
     picture->setObjectName(QStringLiteral("imaxeinicio"));
-    picture->setAlignment(Qt::AlignCenter);
-    picture->setPixmap(startPicture(150, qApp->devicePixelRatio()));
-    v->addWidget(picture);
+    v->addWidget(picture, 0, Qt::AlignHCenter);
 
     auto* name = label(card, "lbtabrix", QStringLiteral("Tabrix"), 44, kTeal);
     QFont nameFont = name->font();

@@ -2,7 +2,6 @@
 
 #include <QtGlobal>
 
-class QPixmap;
 class QWidget;
 
 namespace tabrix {
@@ -11,8 +10,5 @@ namespace tabrix {
 // language list `comboidiomas`, the version `Label1`, the author credit `Label44` and the translator
 // credit `Label45`. The texts of Label36 and Label45 are written by the language code.
 QWidget* makeStartSheet();
-
-// The picture of the start sheet: an open book, drawn so it is sharp on any screen.
-QPixmap startPicture(int width, qreal devicePixelRatio);
 
 } // namespace tabrix

@@ -2,6 +2,7 @@
 
 #include "app/CaptionPatterns.h"
 #include "app/DialogProvider.h"
+#include "app/InterfaceCaptions.h"
 #include "app/InterfaceTexts.h"
 #include "app/MainWindow.h"
 #include "app/ProgramIcons.h"
@@ -83,6 +84,13 @@ const std::vector<Binding<Book>>& ExportSheet::bindings() {
 
 ExportSheet::ExportSheet(MainWindow& window, QWidget* parent) : QWidget(parent), window_(window) {
     setObjectName(QStringLiteral("TabSheet5"));
+}
+
+void ExportSheet::ensureBuilt() {
+    // The controls are made when the sheet is first needed: most sessions publish rarely, and a
+    // start-up should not wait for them.
+    if (built_) return;
+    built_ = true;
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(10, 8, 10, 10);
     outer->setSpacing(8);
@@ -129,6 +137,8 @@ ExportSheet::ExportSheet(MainWindow& window, QWidget* parent) : QWidget(parent),
     connect(sihtml_, &QCheckBox::toggled, this, &ExportSheet::sihtmlClick);
 
     reset();
+    // The caption table's forms of the texts, as the rest of the window got them at its last change.
+    applyCaptions(this);
 }
 
 QLineEdit* ExportSheet::edit(const char* name) {
@@ -289,7 +299,8 @@ QWidget* ExportSheet::buildRunGroup() {
 
 // ---- fields ----
 
-publish::ExportFields ExportSheet::fields() const {
+publish::ExportFields ExportSheet::fields() {
+    ensureBuilt();
     publish::ExportFields f;
     f.donde = s(donde_->text());
     f.nlibro = s(nlibro_->text());
@@ -364,6 +375,7 @@ void ExportSheet::setTitular(const QString& pattern, const QString& detail, cons
 // ---- sheet events ----
 
 void ExportSheet::TabSheet5Show() {
+    ensureBuilt();
     for (const char* shared : {"pcab", "ptxtpe"})
         if (auto* w = window_.findChild<QWidget*>(QString::fromLatin1(shared))) w->hide();
     setTitular(QStringLiteral("{3}"));
@@ -382,11 +394,14 @@ void ExportSheet::TabSheet5Show() {
 }
 
 void ExportSheet::leave() {
+    if (!built_) return;
     storeBindings(this, bindings(), window_.book());
     htmlExported_ = false;
 }
 
 void ExportSheet::reset() {
+    // Not built yet: the controls start out reset.
+    if (!built_) return;
     publish::ExportFields f;
     f.txdimx = s(txdimx_->text().isEmpty() ? QStringLiteral("100%") : txdimx_->text());
     f.txdimy = s(txdimy_->text().isEmpty() ? QStringLiteral("100%") : txdimy_->text());

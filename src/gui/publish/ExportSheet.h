@@ -39,7 +39,7 @@ class ExportSheet : public QWidget {
     void reset();
 
     // The fields as the sheet shows them.
-    publish::ExportFields fields() const;
+    publish::ExportFields fields();
     bool htmlExported() const { return htmlExported_; }
     void setUrlOpener(UrlOpener opener) { opener_ = std::move(opener); }
 
@@ -72,6 +72,9 @@ class ExportSheet : public QWidget {
 
     MainWindow& window_;
     UrlOpener opener_ = desktopOpener();
+    void ensureBuilt();
+
+    bool built_ = false;
     bool htmlExported_ = false;
 
     QLineEdit* donde_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/CaptionPatterns.h"
 #include "app/DialogProvider.h"
+#include "app/InterfaceCaptions.h"
 #include "app/InterfaceTexts.h"
 #include "app/MainWindow.h"
 #include "app/ProgramIcons.h"
@@ -33,6 +34,11 @@ template <class W> W* named(W* w, const char* name) {
 
 ImportSheet::ImportSheet(MainWindow& window, QWidget* parent) : QWidget(parent), window_(window) {
     setObjectName(QStringLiteral("TabSheet44"));
+}
+
+void ImportSheet::ensureBuilt() {
+    // Made when first needed, like the export sheet.
+    if (arquivoengadir_) return;
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(10, 8, 10, 10);
     outer->setSpacing(10);
@@ -86,11 +92,11 @@ ImportSheet::ImportSheet(MainWindow& window, QWidget* parent) : QWidget(parent),
     inBox->addLayout(buttonRow);
     outer->addWidget(box);
     outer->addStretch(1);
-
-    prepare();
+    applyCaptions(this);
 }
 
 void ImportSheet::prepare() {
+    ensureBuilt();
     arquivoengadir_->clear();
     engadedesde_->clear();
     engadeata_->clear();
@@ -98,6 +104,7 @@ void ImportSheet::prepare() {
 }
 
 void ImportSheet::paraengadir(const QString& path) {
+    ensureBuilt();
     arquivoengadir_->setText(path);
     btinserirxa_->setEnabled(false);
     const ImportProposal proposal = tabrix::paraengadir(path.toStdString());
@@ -112,6 +119,7 @@ void ImportSheet::paraengadir(const QString& path) {
 }
 
 bool ImportSheet::engadir() {
+    ensureBuilt();
     const QString path = arquivoengadir_->text();
     if (path.isEmpty()) return false;
     Book& book = window_.book();

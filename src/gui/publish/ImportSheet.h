@@ -27,6 +27,8 @@ class ImportSheet : public QWidget {
     void imported(int pages);
 
   private:
+    void ensureBuilt();
+
     MainWindow& window_;
     QLineEdit* arquivoengadir_ = nullptr;
     QLineEdit* engadedesde_ = nullptr;
