@@ -59,7 +59,7 @@ double median(std::vector<double> v) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // The sanitizers of a debug build would dominate both figures; a release build is what is measured.
     unsetenv("ASAN_OPTIONS");

@@ -217,10 +217,12 @@ QWidget* BookPropertiesSheet::buildBackgroundCanvas() {
     canvas->setFrameShape(QFrame::StyledPanel);
     canvas->setMinimumHeight(140);
     canvas->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    canvas->setAttribute(Qt::WA_StyledBackground);
-    canvas->setStyleSheet(QStringLiteral("QFrame#ctfondo { background: #fafafa; }"));
+    QPalette canvasPalette = canvas->palette();
+    canvasPalette.setColor(QPalette::Window, QColor(0xfa, 0xfa, 0xfa));
+    canvasPalette.setColor(QPalette::WindowText, QColor(0x9a, 0x9a, 0x9a));
+    canvas->setPalette(canvasPalette);
+    canvas->setAutoFillBackground(true);
     auto* caption = new QLabel(QStringLiteral("    ") + interfaceText(40), canvas);
-    caption->setStyleSheet(QStringLiteral("color: #9a9a9a;"));
     caption->move(2, 2);
     auto* frame = new MovableFrame(QStringLiteral("bimaxe"), canvas);
     auto* inFrame = new QVBoxLayout(frame);

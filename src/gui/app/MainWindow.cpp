@@ -89,7 +89,11 @@ MainWindow::MainWindow(const ProgramFolders& folders, std::unique_ptr<DialogProv
     titleFont.setBold(true);
     titular_->setFont(titleFont);
     titular_->setContentsMargins(8, 0, 8, 0);
-    titular_->setStyleSheet(QStringLiteral("QLabel#titular { background: #e8f4f8; color: #005a70; }"));
+    QPalette titlePalette = titular_->palette();
+    titlePalette.setColor(QPalette::Window, QColor(0xe8, 0xf4, 0xf8));
+    titlePalette.setColor(QPalette::WindowText, QColor(0x00, 0x5a, 0x70));
+    titular_->setPalette(titlePalette);
+    titular_->setAutoFillBackground(true);
     column->addWidget(titular_);
 
     // Header and footer of a page: filled by the page editor, hidden while no page is shown.

@@ -14,11 +14,19 @@ SplashWindow::SplashWindow(QWidget* parent) : QWidget(parent, Qt::SplashScreen |
     setObjectName(QStringLiteral("frmsplash"));
     setFixedSize(240, 200);
 
+    // Colours through palettes rather than style sheets: the splash is the first thing drawn, and a
+    // style sheet would have its parser start up first.
+    const QColor teal(0x00, 0x80, 0x80);
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Shape1"));
     frame->setGeometry(0, 0, 240, 200);
-    frame->setFrameShape(QFrame::Box);
-    frame->setStyleSheet(QStringLiteral("QFrame#Shape1 { background: white; border: 2px solid #008080; }"));
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setLineWidth(2);
+    QPalette framePalette = frame->palette();
+    framePalette.setColor(QPalette::Window, Qt::white);
+    framePalette.setColor(QPalette::WindowText, teal);
+    frame->setPalette(framePalette);
+    frame->setAutoFillBackground(true);
 
     // The program's mark: its name drawn large where the picture sits.
     auto* mark = new QLabel(QStringLiteral("Tabrix"), this);
@@ -29,7 +37,9 @@ SplashWindow::SplashWindow(QWidget* parent) : QWidget(parent, Qt::SplashScreen |
     markFont.setPixelSize(30);
     markFont.setBold(true);
     mark->setFont(markFont);
-    mark->setStyleSheet(QStringLiteral("color: #008080;"));
+    QPalette markPalette = mark->palette();
+    markPalette.setColor(QPalette::WindowText, teal);
+    mark->setPalette(markPalette);
 
     lbsplash_ = new QLabel(QString::fromUtf8(kVersionText), this);
     lbsplash_->setObjectName(QStringLiteral("lbsplash"));
@@ -39,7 +49,10 @@ SplashWindow::SplashWindow(QWidget* parent) : QWidget(parent, Qt::SplashScreen |
     font.setPixelSize(16);
     lbsplash_->setFont(font);
     lbsplash_->setAutoFillBackground(true);
-    lbsplash_->setStyleSheet(QStringLiteral("background: #008080; color: white;"));
+    QPalette bandPalette = lbsplash_->palette();
+    bandPalette.setColor(QPalette::Window, teal);
+    bandPalette.setColor(QPalette::WindowText, Qt::white);
+    lbsplash_->setPalette(bandPalette);
 
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();

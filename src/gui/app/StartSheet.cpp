@@ -103,6 +103,21 @@ void StartPicture::draw(QPainter& p, int width, int height) {
     p.drawPath(ribbon);
 }
 
+// The white card the start sheet's contents sit on.
+class StartCard : public QFrame {
+  public:
+    using QFrame::QFrame;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QColor(0xcf, 0xdf, 0xe2));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    }
+};
+
 } // namespace
 
 QWidget* makeStartSheet() {
@@ -112,10 +127,8 @@ QWidget* makeStartSheet() {
     outer->setContentsMargins(24, 24, 24, 24);
     outer->addStretch(2);
 
-    auto* card = new QFrame(sheet);
+    auto* card = new StartCard(sheet);
     card->setObjectName(QStringLiteral("startcard"));
-    card->setStyleSheet(QStringLiteral("QFrame#startcard { background: white; border: 1px solid #cfdfe2;"
-                                       " border-radius: 10px; }"));
     card->setMinimumWidth(420);
     card->setMaximumWidth(560);
     auto* v = new QVBoxLayout(card);

@@ -1,5 +1,7 @@
 #include "editor/ColorSwatch.h"
 
+#include <QPainter>
+
 namespace tabrix {
 
 ColorSwatch::ColorSwatch(const QString& name, QWidget* parent) : QPushButton(parent) {
@@ -22,10 +24,26 @@ QColor ColorSwatch::colour() const {
 void ColorSwatch::setHex(const QString& hex) {
     hex_ = hex;
     setToolTip(hex);
-    setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; border: 1px solid #808080; border-radius: 2px; }")
-            .arg(colour().name()));
+    update();
     emit changed();
+}
+
+void ColorSwatch::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setPen(isEnabled() ? QColor(0x80, 0x80, 0x80) : QColor(0xb4, 0xb4, 0xb4));
+    p.setBrush(colour());
+    p.drawRoundedRect(box, 2, 2);
+    if (hasFocus()) {
+        // The keyboard's place: a dotted ring that shows on light and dark colours alike.
+        const QRectF ring = box.adjusted(2.5, 2.5, -2.5, -2.5);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::white, 1));
+        p.drawRect(ring);
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(ring);
+    }
 }
 
 QString ColorSwatch::toHex(const QColor& c) {

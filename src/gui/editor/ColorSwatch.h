@@ -24,6 +24,10 @@ class ColorSwatch : public QPushButton {
     void pickRequested(tabrix::ColorSwatch* swatch);
     void changed();
 
+  protected:
+    // Drawn by hand: a style sheet per colour would be parsed again at every change of it.
+    void paintEvent(QPaintEvent* event) override;
+
   private:
     QString hex_;
 };

@@ -15,6 +15,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -27,6 +28,32 @@ namespace tabrix {
 namespace {
 
 constexpr int kHeaderHeight = 22;
+
+// The header of a resource list: a flat bar with its name in bold, lighter under the mouse. Drawn by
+// hand like the other coloured bars of the window (no style sheets on the start-up path).
+class ListHeader : public QPushButton {
+  public:
+    ListHeader(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+        setAttribute(Qt::WA_Hover);
+        QFont bold = font();
+        bold.setBold(true);
+        setFont(bold);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), underMouse() ? QColor(0xc4, 0xe4, 0xe9) : QColor(0xd9, 0xee, 0xf1));
+        p.setPen(QColor(0xb4, 0xd7, 0xdc));
+        p.drawLine(0, 0, width() - 1, 0);
+        p.setPen(QColor(0x00, 0x4e, 0x57));
+        p.drawText(rect().adjusted(2, 1, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
+        if (hasFocus()) {
+            p.setPen(QPen(QColor(0x00, 0x4e, 0x57), 1, Qt::DotLine));
+            p.drawRect(rect().adjusted(1, 2, -2, -2));
+        }
+    }
+};
 constexpr int kPreviewHeight = 130;
 // The window height the expanded list leaves to the rest of the panel.
 constexpr int kWindowMargin = 300;
@@ -50,12 +77,18 @@ ResourcePanel::ResourcePanel(MainWindow& window, QWidget* panel1)
     precur_ = new QWidget(this);
     precur_->setObjectName(QStringLiteral("precur"));
     precur_->setFixedHeight(kHeaderHeight);
-    precur_->setAttribute(Qt::WA_StyledBackground);
-    precur_->setStyleSheet(QStringLiteral("QWidget#precur { background: #007f8c; }"
-                                          "QLabel { color: white; font-weight: bold; }"));
+    QPalette barPalette = precur_->palette();
+    barPalette.setColor(QPalette::Window, QColor(0x00, 0x7f, 0x8c));
+    barPalette.setColor(QPalette::WindowText, Qt::white);
+    precur_->setPalette(barPalette);
+    precur_->setAutoFillBackground(true);
     auto* caption = new QHBoxLayout(precur_);
     caption->setContentsMargins(0, 0, 2, 0);
-    caption->addWidget(new QLabel(QStringLiteral("   ") + interfaceText(32), precur_), 1);
+    auto* title = new QLabel(QStringLiteral("   ") + interfaceText(32), precur_);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    caption->addWidget(title, 1);
     auto* fold = new QToolButton(precur_);
     fold->setObjectName(QStringLiteral("SpeedButton162"));
     fold->setAutoRaise(true);
@@ -159,14 +192,10 @@ QWidget* ResourcePanel::buildListPanel(int kind, const char* panel, const char* 
     auto* v = new QVBoxLayout(frame);
     v->setContentsMargins(0, 0, 0, 1);
     v->setSpacing(0);
-    auto* head = new QPushButton(QStringLiteral("  ") + interfaceText(text), frame);
+    auto* head = new ListHeader(QStringLiteral("  ") + interfaceText(text), frame);
     head->setObjectName(QString::fromLatin1(header));
     head->setFixedHeight(kHeaderHeight);
-    head->setFlat(true);
     head->setCursor(Qt::PointingHandCursor);
-    head->setStyleSheet(QStringLiteral("QPushButton { text-align: left; background: #d9eef1; color: #004e57;"
-                                       " border: none; border-top: 1px solid #b4d7dc; font-weight: bold; }"
-                                       "QPushButton:hover { background: #c4e4e9; }"));
     connect(head, &QPushButton::clicked, this, [this, kind] { headerClick(kind); });
     auto* files = new ResourceList(QString::fromLatin1(list), kind, mask, frame);
     files->setFrameShape(QFrame::NoFrame);
