@@ -102,7 +102,9 @@ TEST(PageList, ShownTypeClampsAndRefusesWhatIsNoType) {
     for (const auto& [slot0, expected] : cases) {
         b.at(1, slot::Type) = slot0;
         EXPECT_EQ(shownPageType(b, 1), expected) << slot0;
-        if (expected == 51) EXPECT_EQ(b.at(1, slot::Type), "51");
+        if (expected == 51) {
+            EXPECT_EQ(b.at(1, slot::Type), "51");
+        }
     }
 }
 
