@@ -52,10 +52,6 @@ void SoundPlayer::sonar(const QString& path) {
     if (!path.isEmpty()) opener_(soundUrl(path));
 }
 
-QUrl SoundPlayer::soundUrl(const QString& path) {
-    return tabrix::soundUrl(path);
-}
-
 std::unique_ptr<SoundBackend> SoundPlayer::loadSoundModule(const QStringList& folders) {
     for (const QString& folder : folders) {
         const QString file = QDir(folder).filePath(QString::fromLatin1(kSoundModuleName));

@@ -38,8 +38,6 @@ class SoundPlayer : public QObject {
     // Stops the sound playing; nothing without sound.
     void pararson();
 
-    // The address of a sound: a web address as it stands, anything else a local file.
-    static QUrl soundUrl(const QString& path);
     // The back end of the first of `folders` that holds a usable sound module; null when none does.
     static std::unique_ptr<SoundBackend> loadSoundModule(const QStringList& folders);
 
