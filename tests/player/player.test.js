@@ -13,10 +13,22 @@ let browser;
 before(async () => { browser = await h.launch(); });
 after(async () => { await browser.close(); });
 
-const shown = (page) => page.evaluate(() => {
-    const s = document.querySelector('.kib-page:not([hidden])');
-    return s ? Number(s.getAttribute('data-page')) : 0;
-});
+// Waits until page k of the book is the one shown (0: none, the cover); a navigation may finish
+// a task or more after the click or key that asked for it.
+async function expectShown(page, k, message) {
+    try {
+        await page.waitForFunction((want) => {
+            const s = document.querySelector('.kib-page:not([hidden])');
+            return (s ? Number(s.getAttribute('data-page')) : 0) === want;
+        }, k, { timeout: 5000 });
+    } catch (e) {
+        const now = await page.evaluate(() => {
+            const s = document.querySelector('.kib-page:not([hidden])');
+            return s ? Number(s.getAttribute('data-page')) : 0;
+        });
+        assert.equal(now, k, message);
+    }
+}
 
 describe('the fixture book', () => {
     let pub;
@@ -25,7 +37,7 @@ describe('the fixture book', () => {
 
     it('opens on its cover with title, subtitle, author and logo', async () => {
         const { page, problems } = await h.open(browser.context, pub.url);
-        assert.equal(await page.isVisible('#kib-cover'), true);
+        await page.waitForSelector('#kib-cover', { state: 'visible', timeout: 5000 });
         assert.equal(await page.textContent('.kib-title'), 'Around the house');
         assert.equal(await page.textContent('.kib-subtitle'), 'A little book about home');
         assert.equal(await page.textContent('.kib-author'), 'Ana Pereira');
@@ -41,7 +53,7 @@ describe('the fixture book', () => {
         await page.click('#kib-start');
         const n = book.pages.length;
         for (let k = 1; k <= n; k++) {
-            assert.equal(await shown(page), k);
+            await expectShown(page, k);
             assert.equal(await page.textContent('#kib-counter'), `${k} / ${n}`);
             for (const pic of await h.picturesOf(page)) assert.ok(pic.w > 0, `page ${k}: ${pic.src} not loaded`);
             if (k < n) await page.click('#kib-next');
@@ -50,58 +62,58 @@ describe('the fixture book', () => {
         assert.equal(await page.isDisabled('#kib-last'), true);
         for (let k = n - 1; k >= 1; k--) {
             await page.keyboard.press('ArrowLeft');
-            assert.equal(await shown(page), k);
+            await expectShown(page, k);
         }
         await page.keyboard.press('ArrowLeft');
-        assert.equal(await page.isVisible('#kib-cover'), true, 'left of page 1 is the cover');
+        await page.waitForSelector('#kib-cover', { state: 'visible', timeout: 5000 });
         await page.keyboard.press('ArrowRight');
-        assert.equal(await shown(page), 1);
+        await expectShown(page, 1);
         await page.keyboard.press('End');
-        assert.equal(await shown(page), n);
+        await expectShown(page, n);
         await page.click('#kib-first');
-        assert.equal(await shown(page), 1);
+        await expectShown(page, 1);
         await page.click('#kib-last');
-        assert.equal(await shown(page), n);
+        await expectShown(page, n);
         await page.click('#kib-prev');
-        assert.equal(await shown(page), n - 1);
+        await expectShown(page, n - 1);
         await page.selectOption('#kib-jump', '3');
-        assert.equal(await shown(page), 4);
+        await expectShown(page, 4);
         await page.click('#kib-home');
-        assert.equal(await page.isVisible('#kib-cover'), true);
+        await page.waitForSelector('#kib-cover', { state: 'visible', timeout: 5000 });
         assert.deepEqual(problems, []);
         await page.close();
     });
 
     it('jumps through the book menu and the pages\' own links', async () => {
         const { page, problems } = await h.open(browser.context, pub.url);
-        assert.equal(await page.isVisible('#kib-menu'), false, 'the menu waits for its button');
+        await page.waitForSelector('#kib-menu', { state: 'hidden', timeout: 5000 });
         await page.click('#kib-menu-toggle');
         assert.equal(await page.getAttribute('#kib-menu-toggle', 'aria-expanded'), 'true');
         await page.click('#kib-menu >> text=Gallery');
-        assert.equal(await shown(page), 3);
-        assert.equal(await page.isVisible('#kib-menu'), false, 'a chosen entry closes the menu');
+        await expectShown(page, 3);
+        await page.waitForSelector('#kib-menu', { state: 'hidden', timeout: 5000 });
         await page.click('#kib-menu-toggle');
         await page.click('#kib-menu >> text=Clock');
-        assert.equal(await shown(page), 6);
+        await expectShown(page, 6);
         await page.click('#kib-menu-toggle');
         await page.keyboard.press('Escape');
-        assert.equal(await page.isVisible('#kib-menu'), false);
+        await page.waitForSelector('#kib-menu', { state: 'hidden', timeout: 5000 });
         // The template page's button goes back to page 1; the menu page switches its tabs.
         await page.evaluate(() => KIB.salto('7'));
         await page.click('.kib-page:not([hidden]) >> text=Back to the start');
-        assert.equal(await shown(page), 1);
+        await expectShown(page, 1);
         await page.evaluate(() => KIB.salto('4'));
-        assert.equal(await page.isVisible('text=The sun shines in the sky.'), true);
+        await page.waitForSelector('text=The sun shines in the sky.', { state: 'visible', timeout: 5000 });
         await page.click('.clmenu-bottab >> text=Garden');
-        assert.equal(await page.isVisible('text=Trees grow in the garden.'), true);
-        assert.equal(await page.isVisible('text=The sun shines in the sky.'), false);
+        await page.waitForSelector('text=Trees grow in the garden.', { state: 'visible', timeout: 5000 });
+        await page.waitForSelector('text=The sun shines in the sky.', { state: 'hidden', timeout: 5000 });
         assert.deepEqual(problems, []);
         await page.close();
     });
 
     it('shows page header, footer, sound and texts with their escapes undone', async () => {
         const { page, problems } = await h.open(browser.context, pub.url + '#p1');
-        assert.equal(await shown(page), 1, 'a page address opens that page');
+        await expectShown(page, 1, 'a page address opens that page');
         const sheet = '.kib-page:not([hidden]) ';
         assert.equal(await page.textContent(sheet + '.kib-page-head'), 'Welcome to the house');
         assert.equal(await page.textContent(sheet + '.kib-page-foot'), 'Ana said "come in" and opened the door.');
@@ -145,7 +157,7 @@ describe('the fixture book', () => {
             const wide = await page.evaluate(() => document.documentElement.scrollWidth);
             assert.ok(wide <= 360, `position ${pos}: ${wide}px wide`);
         }
-        assert.equal(await page.isVisible('#kib-next'), true);
+        await page.waitForSelector('#kib-next', { state: 'visible', timeout: 5000 });
         assert.deepEqual(problems, []);
         await page.close();
     });
@@ -202,12 +214,12 @@ describe('damaged page data', () => {
         const { page, problems } = await h.open(browser.context, pub.url + '#p1');
         assert.equal(await page.textContent('.kib-page:not([hidden]) .kib-page-head'), 'Two\nlines');
         await page.click('#kib-next');
-        assert.equal(await page.isVisible('.kib-page:not([hidden]) >> text=This page could not be read.'), true);
+        await page.waitForSelector('.kib-page:not([hidden]) >> text=This page could not be read.', { state: 'visible', timeout: 5000 });
         assert.equal(problems.length, 1, problems.join('\n'));
         assert.match(problems[0], /Page 2 could not be read/);
         await page.click('#kib-next');
         assert.equal(await page.textContent('.kib-page:not([hidden]) .kib-page-head'), 'Future page');
-        assert.equal(await page.isVisible('.kib-page:not([hidden]) >> text=This kind of page cannot be shown here.'), true);
+        await page.waitForSelector('.kib-page:not([hidden]) >> text=This kind of page cannot be shown here.', { state: 'visible', timeout: 5000 });
         await page.close();
         fs.rmSync(pub.dir, { recursive: true, force: true });
     });

@@ -50,7 +50,7 @@ describe('the bridge to the SCORM script', () => {
             return { calls: window.calls, state: quiz.state, solved: KIB.kib_dat('get', 'total_ben'), attempts: quiz.attempts };
         });
         assert.deepEqual(after, { calls: [['avmal', 2], ['avben', 2]], state: 'solved', solved: 1, attempts: 4 });
-        assert.equal(await page.isVisible('.kib-message.kib-good'), true);
+        await page.waitForSelector('.kib-message.kib-good', { state: 'visible', timeout: 5000 });
         await page.close();
         fs.rmSync(pub.dir, { recursive: true, force: true });
     });

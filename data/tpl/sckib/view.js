@@ -102,8 +102,16 @@
             nodes.menuButton.setAttribute("aria-controls", "kib-menu");
             nodes.menuButton.setAttribute("aria-expanded", "false");
             band.appendChild(nodes.menuButton);
+            // The publisher writes each entry as a "javascript:KIB.salto('k')" address. Following
+            // such an address is a navigation the browser finishes a task later (or not at all
+            // under a strict policy), so the player jumps itself and the link never navigates.
             menu.addEventListener("click", function (e) {
-                if (e.target.closest("a") && !document.body.classList.contains("kib-menu-bar")) view.toggleMenu(false);
+                var a = e.target.closest("a");
+                if (!a) return;
+                var m = /^\s*javascript:\s*KIB\.salto\('([^']*)'\)\s*;?\s*$/i.exec(a.getAttribute("href") || "");
+                if (m || /^\s*javascript:/i.test(a.getAttribute("href") || "")) e.preventDefault();
+                if (!document.body.classList.contains("kib-menu-bar")) view.toggleMenu(false);
+                if (m) K.salto(m[1]);
             });
         } else if (menu) {
             menu.hidden = true;
