@@ -1,6 +1,15 @@
 /* The player of published KIB books: the one KIB object, the renderer registry, book data,
    navigation, the book menu and the bridge to the SCORM script. Classic script, no modules:
-   published books are opened straight from file:// where modules are refused. */
+   published books are opened straight from file:// where modules are refused.
+
+   Renderers live one file per family of page types (info, choose, write, gaps, drag, order,
+   games, numbers, external) and each registers with K.register(jsonName, {types: [numbers],
+   ...}). A page is matched to its renderer by its type number, not by its JSON name alone:
+   several numbers share a JSON name ("liga" is 9 and 28, "frases" is 8 and 48) and may belong
+   to different families. K.typeNumber(props) tells the number from the data: first the table
+   KINDS below (names whose numbers live in different families), else the renderer's own
+   variant(props), else its first type. Two families may therefore register the same JSON name,
+   each with its own numbers. */
 var KIB = (function () {
     "use strict";
 
@@ -18,24 +27,29 @@ var KIB = (function () {
 
     /* ---------- registry ---------- */
 
-    // A renderer lays out one JSON page type. Several page type numbers share a JSON name
-    // (e.g. "liga" is 9 and 28), so a renderer may say which number a page is with variant().
+    // JSON names whose type numbers are laid out by different families: the data decides.
+    var KINDS = {
+        frases: function (p) { return p.textos ? 8 : 48; }
+    };
+
     K.register = function (name, r) {
         r.name = name;
         r.types = r.types || [];
-        K.renderers[name] = r;
+        K.renderers[name] = K.renderers[name] || r;
         for (var i = 0; i < r.types.length; i++) K.byNumber[r.types[i]] = r;
         return r;
     };
 
-    K.rendererFor = function (props) {
-        return (props && K.renderers[props.type]) || null;
+    K.typeNumber = function (props) {
+        var name = props && props.type;
+        if (!name || !K.renderers.hasOwnProperty(name)) return 0;
+        if (KINDS[name]) return KINDS[name](props);
+        var r = K.renderers[name];
+        return r.variant ? r.variant(props) : r.types[0];
     };
 
-    K.typeNumber = function (props) {
-        var r = K.rendererFor(props);
-        if (!r) return 0;
-        return r.variant ? r.variant(props) : r.types[0];
+    K.rendererFor = function (props) {
+        return K.byNumber[K.typeNumber(props)] || null;
     };
 
     /* ---------- book data ---------- */
@@ -84,6 +98,11 @@ var KIB = (function () {
     };
 
     /* ---------- small pure helpers ---------- */
+
+    // Length in characters as the reader counts them (an accented letter or emoji is one).
+    K.chars = function (s) {
+        return Array.from(K.decode(String(s == null ? "" : s))).length;
+    };
 
     var entityBox = null;
     // Texts carry HTML entities (the publisher writes apostrophes as &#39;); decode them for

@@ -165,6 +165,30 @@
         return card;
     };
 
+    // Cards laid out in a wrapping grid; missing cards are left out.
+    ui.cardGrid = function (items, cls) {
+        var grid = ui.grid(cls || "kib-cards");
+        items.forEach(function (c) { if (c) grid.appendChild(c); });
+        return grid;
+    };
+
+    // Takes the page's HTML fragment (written by the publisher) into the renderer's box.
+    ui.fragment = function (page, box, keepEmbeds) {
+        var f = page.fragment;
+        if (!f) return null;
+        ui.clean(f, keepEmbeds);
+        box.appendChild(f);
+        return f;
+    };
+
+    // The page's own background and text colours, when it sets them.
+    ui.colours = function (node, props) {
+        var bg = K.colour(props.cfondo), fg = K.colour(props.ctexto);
+        if (bg) node.style.backgroundColor = bg;
+        if (fg) node.style.color = fg;
+        if (bg) node.classList.add("kib-coloured");
+    };
+
     ui.note = function (text) {
         return ui.el("p", "kib-note", text);
     };

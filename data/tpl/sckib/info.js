@@ -1,17 +1,8 @@
-/* Pages that mainly show text: image and text, menu, text, template, scheme, links and the
-   external activity. */
+/* Information pages: picture and text, links, galleries, the menu page, panel, text and scheme.
+   They are seen, not scored. */
 (function (K) {
     "use strict";
     var ui = K.ui;
-
-    // Takes the page's HTML fragment (written by the publisher) into the renderer's box.
-    function takeFragment(page, box, keepEmbeds) {
-        var f = page.fragment;
-        if (!f) return null;
-        ui.clean(f, keepEmbeds);
-        box.appendChild(f);
-        return f;
-    }
 
     // Absolutely placed children (editor pixels) do not give their container any height.
     function fitHeight(container) {
@@ -30,17 +21,22 @@
         requestAnimationFrame(fit);
     }
 
-    function colours(node, props) {
-        var bg = K.colour(props.cfondo), fg = K.colour(props.ctexto);
-        if (bg) node.style.backgroundColor = bg;
-        if (fg) node.style.color = fg;
-        if (bg) node.classList.add("kib-coloured");
+    // A picture that opens large when clicked or activated with the keyboard.
+    function zoomable(thumb, big, caption) {
+        var fig = ui.media(thumb, caption);
+        if (!fig || K.mediaKind(thumb) !== "image") return fig;
+        var b = ui.el("button", "kib-zoom");
+        b.type = "button";
+        b.setAttribute("aria-label", K.t("enlarge") + (caption ? ": " + K.decode(caption) : ""));
+        b.appendChild(fig);
+        b.addEventListener("click", function () { K.view.lightbox(big || thumb, K.decode(caption || "")); });
+        return b;
     }
 
     K.register("imaxetexto", {
         types: [2], activity: false, ownsImage: true,
         render: function (box, p, page) {
-            var f = takeFragment(page, box);
+            var f = ui.fragment(page, box);
             var stage = f && f.querySelector(".cltexto-b");
             var im = f && f.querySelector("img");
             if (im && !im.hasAttribute("alt")) im.alt = K.decode(p.altim || "");
@@ -49,10 +45,42 @@
         }
     });
 
+    K.register("liga", {
+        types: [9, 28], activity: false,
+        variant: function (p) { return p.modo === "1" ? 28 : 9; },
+        render: function (box, p) {
+            if (p.texto) box.appendChild(ui.rich(p.texto));
+            var pic = ui.media(p.forma, "");
+            if (pic) box.appendChild(pic);
+            var texts = K.list(p.liga), targets = K.list(p.ir);
+            var list = ui.el("div", "kib-links");
+            texts.forEach(function (t, i) {
+                var target = targets[i];
+                list.appendChild(ui.button(t, function () { K.salto(target); }, "kib-link-button"));
+            });
+            box.appendChild(list);
+        }
+    });
+
+    // Items are "thumbnail||big picture||sound||caption".
+    K.register("galeriaimx", {
+        types: [12], activity: false,
+        render: function (box, p) {
+            var plain = p.ctapa === "0";
+            box.appendChild(ui.cardGrid(K.list(p.etiquetas).map(function (item) {
+                var f = K.fields(item);
+                var card = ui.card(zoomable(f[0], f[1], f[3]), f[3], "kib-gallery" + (plain ? " kib-plain" : ""));
+                var snd = ui.audio(f[2]);
+                if (snd) card.appendChild(snd);
+                return card;
+            }), "kib-cards kib-gallery-grid"));
+        }
+    });
+
     K.register("menu", {
         types: [15], activity: false,
         render: function (box, p, page) {
-            var f = takeFragment(page, box);
+            var f = ui.fragment(page, box);
             if (!f) return;
             var items = f.querySelectorAll(".clmenu-tab > li");
             var bg = K.colour(p.cfondo), fg = K.colour(p.ctexto);
@@ -79,6 +107,29 @@
         }
     });
 
+    // Items are "sound||picture||caption".
+    K.register("galeriasons", {
+        types: [21], activity: false,
+        render: function (box, p) {
+            box.appendChild(ui.cardGrid(K.list(p.etiquetas).map(function (item) {
+                var f = K.fields(item);
+                var card = ui.card(ui.media(f[1], f[2]), f[2], "kib-gallery");
+                var snd = ui.audio(f[0]);
+                if (snd) card.appendChild(snd);
+                return card;
+            }), "kib-cards kib-gallery-grid"));
+        }
+    });
+
+    K.register("paneldeb", {
+        types: [27], activity: false,
+        render: function (box, p) {
+            box.appendChild(ui.cardGrid(K.list(p.etiquetas).map(function (src) {
+                return ui.card(zoomable(src, src, ""), null, "kib-panel-cell");
+            }), "kib-cards kib-panel"));
+        }
+    });
+
     K.register("texto", {
         types: [29],
         activity: false,
@@ -86,26 +137,8 @@
             var text = ui.rich(p.texto, "kib-textbox");
             var size = parseInt(p.forma, 10);
             if (size > 6 && size < 100) text.style.fontSize = size + "px";
-            colours(text, p);
+            ui.colours(text, p);
             box.appendChild(text);
-        }
-    });
-
-    K.register("plantilla", {
-        types: [38], ownsImage: true,
-        activity: function (p) { return !!p.resp; },
-        render: function (box, p, page) {
-            var f = takeFragment(page, box);
-            var block = f && f.querySelector(".clplan-b");
-            if (block) colours(block, p);
-            else if (p.imaxe) box.appendChild(ui.media(p.imaxe, p.altim));
-            if (p.resp) {
-                var row = ui.el("div", "kib-answer-row");
-                row.appendChild(ui.blank(String(K.decode(p.resp)).length + 2));
-                box.appendChild(row);
-            }
-            var b = K.fields(p.boton);
-            if (b[0]) box.appendChild(ui.button(b[0], function () { K.salto(b[1]); }, "kib-link-button"));
         }
     });
 
@@ -133,56 +166,6 @@
                 if (!u.children.length) u.parentNode.removeChild(u);
             });
             box.appendChild(root);
-        }
-    });
-
-    K.register("liga", {
-        types: [9, 28], activity: false,
-        variant: function (p) { return p.modo === "1" ? 28 : 9; },
-        render: function (box, p) {
-            if (p.texto) box.appendChild(ui.rich(p.texto));
-            var pic = ui.media(p.forma, "");
-            if (pic) box.appendChild(pic);
-            var texts = K.list(p.liga), targets = K.list(p.ir);
-            var list = ui.el("div", "kib-links");
-            texts.forEach(function (t, i) {
-                var target = targets[i];
-                list.appendChild(ui.button(t, function () { K.salto(target); }, "kib-link-button"));
-            });
-            box.appendChild(list);
-        }
-    });
-
-    K.register("externa", {
-        types: [16],
-        activity: function (p) { return !!p.estado; },
-        render: function (box, p) {
-            var code = K.decode(p.externa || "").trim();
-            if (!code) return;
-            var frame;
-            if (code.charAt(0) === "<") {
-                frame = ui.el("div", "kib-external");
-                var t = document.createElement("template");
-                t.innerHTML = code;
-                ui.clean(t.content, true);
-                frame.appendChild(t.content);
-            } else {
-                frame = ui.el("iframe", "kib-external");
-                frame.src = code;
-                frame.title = K.decode(p.altimaxe || "");
-                frame.setAttribute("allowfullscreen", "");
-                var w = String(p.dimx || ""), h = String(p.dimy || "");
-                if (w) frame.style.width = /^\d+$/.test(w) ? w + "px" : w;
-                if (h) frame.style.height = /^\d+$/.test(h) ? h + "px" : h;
-                var open = ui.el("a", "kib-more", K.t("open"));
-                open.href = code;
-                open.target = "_blank";
-                open.rel = "noopener";
-                box.appendChild(frame);
-                box.appendChild(open);
-                return;
-            }
-            box.appendChild(frame);
         }
     });
 })(KIB);

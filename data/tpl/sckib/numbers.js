@@ -1,4 +1,4 @@
-/* Number pages: clock, operations, measure, symmetry grids and fractions. Random pages show
+/* Number pages: clock, operations, measure, fractions and formulae. Random pages show
    one example made from the page's settings, the same at every reading. */
 (function (K) {
     "use strict";
@@ -16,8 +16,6 @@
         var low = digits === 1 ? 1 : Math.pow(10, digits - 1);
         return low + Math.floor(rnd() * (Math.pow(10, digits) - low));
     }
-
-    /* ----- clock ----- */
 
     function clockFace(hours, minutes, hands) {
         var s = svg("svg", { viewBox: "-110 -110 220 220", "class": "kib-clock", role: "img" });
@@ -42,6 +40,42 @@
     }
 
     function pad(n) { return (n < 10 ? "0" : "") + n; }
+
+    var OPERATION_SIGNS = { "+": "+", "-": "−", "x": "×", "/": "÷", "d": "÷" };
+
+    // Operations-2 codes: the operation, and whether the division comes out exact.
+    var RANDOM_OPERATIONS = { "0": "+", "4": "+", "1": "-", "5": "-", "2": "x", "6": "x", "3": "/", "8": "/", "7": "/e", "9": "/e" };
+
+    function column(numbers, sign) {
+        var t = ui.el("div", "kib-column-op");
+        numbers.forEach(function (n, i) {
+            var line = ui.el("div", "kib-op-line");
+            line.appendChild(ui.el("span", "kib-op-sign", i === numbers.length - 1 ? sign : ""));
+            line.appendChild(ui.el("span", "kib-op-number", String(n)));
+            t.appendChild(line);
+        });
+        var result = ui.el("div", "kib-op-line kib-op-result");
+        result.appendChild(ui.el("span", "kib-op-sign"));
+        result.appendChild(ui.blank(String(numbers[0]).length + 1));
+        t.appendChild(result);
+        return t;
+    }
+
+    function division(a, b) {
+        var d = ui.el("div", "kib-division");
+        d.appendChild(ui.el("span", "kib-op-number", String(a)));
+        d.appendChild(ui.el("span", "kib-divisor", String(b)));
+        d.appendChild(ui.el("span"));
+        d.appendChild(ui.blank(String(a).length));
+        return d;
+    }
+
+    function fraction(n, d) {
+        var f = ui.el("span", "kib-fraction");
+        f.appendChild(n == null ? ui.blank(2) : ui.el("span", "kib-num", String(n)));
+        f.appendChild(d == null ? ui.blank(2) : ui.el("span", "kib-den", String(d)));
+        return f;
+    }
 
     K.register("reloxo", {
         types: [25], activity: function (p) { return p.modo !== "2" && p.modo !== "3"; },
@@ -74,36 +108,6 @@
         }
     });
 
-    /* ----- operations ----- */
-
-    var OPERATION_SIGNS = { "+": "+", "-": "−", "x": "×", "/": "÷", "d": "÷" };
-    // Operations-2 codes: the operation, and whether the division comes out exact.
-    var RANDOM_OPERATIONS = { "0": "+", "4": "+", "1": "-", "5": "-", "2": "x", "6": "x", "3": "/", "8": "/", "7": "/e", "9": "/e" };
-
-    function column(numbers, sign) {
-        var t = ui.el("div", "kib-column-op");
-        numbers.forEach(function (n, i) {
-            var line = ui.el("div", "kib-op-line");
-            line.appendChild(ui.el("span", "kib-op-sign", i === numbers.length - 1 ? sign : ""));
-            line.appendChild(ui.el("span", "kib-op-number", String(n)));
-            t.appendChild(line);
-        });
-        var result = ui.el("div", "kib-op-line kib-op-result");
-        result.appendChild(ui.el("span", "kib-op-sign"));
-        result.appendChild(ui.blank(String(numbers[0]).length + 1));
-        t.appendChild(result);
-        return t;
-    }
-
-    function division(a, b) {
-        var d = ui.el("div", "kib-division");
-        d.appendChild(ui.el("span", "kib-op-number", String(a)));
-        d.appendChild(ui.el("span", "kib-divisor", String(b)));
-        d.appendChild(ui.el("span"));
-        d.appendChild(ui.blank(String(a).length));
-        return d;
-    }
-
     K.register("operacion", {
         types: [26, 33], activity: true,
         variant: function (p) { return p.alea === "1" ? 33 : 26; },
@@ -126,8 +130,6 @@
         }
     });
 
-    /* ----- measure: objects with their values, the total is asked ----- */
-
     K.register("medidas", {
         types: [31], activity: true,
         render: function (box, p) {
@@ -147,56 +149,6 @@
         }
     });
 
-    /* ----- symmetry: a figure of coloured cells and an empty grid to draw on ----- */
-
-    var COLOURS = ["", "#e53935", "#1e88e5", "#43a047", "#fdd835", "#fb8c00", "#8e24aa", "#00acc1", "#6d4c41"];
-
-    function cellGrid(rows, cls) {
-        var g = ui.el("div", "kib-cells " + (cls || ""));
-        rows.forEach(function (row) {
-            for (var c = 0; c < 8; c++) {
-                var cell = ui.el("span", "kib-cell");
-                var v = parseInt(row.charAt(c), 10);
-                if (v > 0) cell.style.backgroundColor = COLOURS[(v - 1) % 8 + 1];
-                g.appendChild(cell);
-            }
-        });
-        return g;
-    }
-
-    K.register("cuadros", {
-        types: [36], activity: true,
-        render: function (box, p, page) {
-            var rows = K.list(p.cadros).map(function (r) { return K.decode(r); });
-            if (p.modo !== "1") {
-                // A random figure: the page keeps only its settings.
-                var rnd = K.random(page.number * 17);
-                rows = [];
-                for (var r = 0; r < 7; r++) {
-                    var line = "";
-                    for (var c = 0; c < 8; c++) line += rnd() < 0.35 ? String(1 + Math.floor(rnd() * (p.valor === "1" ? 8 : 2))) : "0";
-                    rows.push(line);
-                }
-            }
-            while (rows.length < 7) rows.push("");
-            var modes = ["repeat", "invert", "symmetry", "move"];
-            box.appendChild(ui.note(K.t(modes[parseInt(p.forma, 10) || 0] || "repeat")));
-            var pair = ui.el("div", "kib-cell-pair" + (p.forma === "2" ? " kib-mirror" : ""));
-            pair.appendChild(cellGrid(rows.slice(0, 7), "kib-model"));
-            pair.appendChild(cellGrid(["", "", "", "", "", "", ""], "kib-target-grid"));
-            box.appendChild(pair);
-        }
-    });
-
-    /* ----- fractions ----- */
-
-    function fraction(n, d) {
-        var f = ui.el("span", "kib-fraction");
-        f.appendChild(n == null ? ui.blank(2) : ui.el("span", "kib-num", String(n)));
-        f.appendChild(d == null ? ui.blank(2) : ui.el("span", "kib-den", String(d)));
-        return f;
-    }
-
     K.register("fraccion", {
         types: [40, 41], activity: true,
         variant: function (p) { return p.alea === "1" ? 41 : 40; },
@@ -215,6 +167,33 @@
             line.appendChild(ui.el("span", "kib-op-sign", "="));
             line.appendChild(fraction(null, null));
             box.appendChild(line);
+        }
+    });
+
+    K.register("formulas", {
+        types: [49], activity: true,
+        render: function (box, p) {
+            var wrap = ui.el("div", "kib-formulae");
+            K.list(p.etiquetas).forEach(function (item) {
+                var f = K.fields(item);
+                var chars = Array.from(K.decode(f[0] || "")), marks = Array.from(f[1] || ""), attrs = Array.from(f[2] || "");
+                var last = chars.length;
+                while (last > 0 && chars[last - 1] === " " && attrs[last - 1] !== "0") last--;
+                if (!last) return;
+                var row = ui.el("div", "kib-formula");
+                for (var i = 0; i < last; i++) {
+                    var gap = attrs[i] === "0";
+                    var cell = ui.el(gap ? "span" : "span", gap ? "kib-formula-gap" : "kib-formula-cell");
+                    var mark = marks[i];
+                    if (!gap) {
+                        if (mark === "s" || mark === "i") cell.appendChild(ui.el(mark === "s" ? "sup" : "sub", "", chars[i]));
+                        else cell.textContent = chars[i] === " " ? "\u00a0" : chars[i];
+                    }
+                    row.appendChild(cell);
+                }
+                wrap.appendChild(row);
+            });
+            box.appendChild(wrap);
         }
     });
 })(KIB);
