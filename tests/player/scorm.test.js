@@ -39,17 +39,22 @@ describe('the bridge to the SCORM script', () => {
         await page.evaluate(() => kib_dat('nome_usuario', 'Pereira, Ana'));
         assert.equal(await page.textContent('.kib-learner'), 'Pereira, Ana');
 
-        // The scoring contract every renderer will use: solved once counts once, failed after solved changes nothing.
+        // The scoring contract every renderer uses: a failed page reports when the reader leaves it,
+        // a later solve only updates the state, anything after solving changes nothing.
         const after = await page.evaluate(() => {
             window.calls = [];
             const quiz = KIB.pages[1].activity;
-            quiz.failed();
-            quiz.solved();
-            quiz.solved();
-            quiz.failed();
+            KIB.show(1);
+            quiz.wrong(0);
+            KIB.show(2);
+            KIB.show(1);
+            quiz.right();
+            quiz.right();
+            quiz.wrong(0);
             return { calls: window.calls, state: quiz.state, solved: KIB.kib_dat('get', 'total_ben'), attempts: quiz.attempts };
         });
-        assert.deepEqual(after, { calls: [['avmal', 2], ['avben', 2]], state: 'solved', solved: 1, attempts: 4 });
+        assert.deepEqual(after, { calls: [['paxina', 2], ['avmal', 2], ['paxina', 3], ['paxina', 2], ['estado', 2]],
+                                  state: 'solved', solved: 1, attempts: 2 });
         await page.waitForSelector('.kib-message.kib-good', { state: 'visible', timeout: 5000 });
         await page.close();
         fs.rmSync(pub.dir, { recursive: true, force: true });
@@ -159,10 +164,11 @@ describe('the SCORM script in an LMS', () => {
             await sco.evaluate(() => {
                 const quiz = KIB.pages[1].activity;
                 const questions = KIB.pages[4].activity;
-                quiz.failed();
-                quiz.solved();
-                quiz.failed(); // after solving: changes nothing
-                questions.failed();
+                quiz.wrong(0);
+                quiz.right();
+                quiz.wrong(0); // after solving: changes nothing
+                questions.wrong(0);
+                KIB.reportFailed(); // the session ends with the questions page failed
             });
         });
         // Six activities, one solved: 100 / 6 rounded. The last page was never shown.
@@ -171,7 +177,8 @@ describe('the SCORM script in an LMS', () => {
         assert.equal(cmi.max, '100');
         assert.equal(cmi.comments, '[0] No completado - ');
         assert.equal(cmi.results[1], 'correct');
-        assert.equal(cmi.responses[1], 'Correcta   | Intentos:2');
+        // One report per page: the wrong check before the solve is no report of its own.
+        assert.equal(cmi.responses[1], 'Correcta   | Intentos:1');
         assert.equal(cmi.results[4], 'wrong');
         assert.equal(cmi.responses[4], 'Incorrecta   | Intentos:1');
         assert.deepEqual([0, 2, 3, 5, 6, 7, 8].map((t) => cmi.results[t]), Array(7).fill('neutral'));

@@ -6,7 +6,7 @@
     K.register("test", {
         types: [1], activity: true,
         render: function (box, p, page) {
-            if (p.texto) box.appendChild(ui.rich(p.texto, "kib-question"));
+            if (p.texto) box.appendChild(ui.text(p.texto, "kib-question"));
             var list = ui.el("ol", "kib-options");
             list.setAttribute("type", "A");
             K.list(p.respuestas).forEach(function (answer, i) {

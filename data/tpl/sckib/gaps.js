@@ -27,7 +27,7 @@
     K.register("secreta", {
         types: [19], activity: true, ownsImage: true,
         render: function (box, p) {
-            if (p.texto) box.appendChild(ui.rich(p.texto, "kib-question"));
+            if (p.texto) box.appendChild(ui.text(p.texto, "kib-question"));
             // slot 26 "1" hides the picture.
             if (p.imaxe && p.modo !== "1") box.appendChild(ui.media(p.imaxe, p.altim));
             var word = K.decode(p.palabras || "");
@@ -49,7 +49,7 @@
         types: [43, 50], activity: true,
         variant: function (p) { return p.forma === "1" ? 43 : 50; },
         render: function (box, p) {
-            if (p.texto) box.appendChild(ui.rich(p.texto, "kib-question"));
+            if (p.texto) box.appendChild(ui.text(p.texto, "kib-question"));
             var words = K.list(p.palabras), pictures = K.list(p.imaxes), sounds = K.list(p.sons);
             var orthography = K.rendererFor(p).variant(p) === 43;
             if (orthography) {

@@ -49,7 +49,7 @@
         types: [9, 28], activity: false,
         variant: function (p) { return p.modo === "1" ? 28 : 9; },
         render: function (box, p) {
-            if (p.texto) box.appendChild(ui.rich(p.texto));
+            if (p.texto) box.appendChild(ui.text(p.texto));
             var pic = ui.media(p.forma, "");
             if (pic) box.appendChild(pic);
             var texts = K.list(p.liga), targets = K.list(p.ir);

@@ -120,6 +120,31 @@ var KIB = (function () {
         return K.decode(String(s == null ? "" : s).replace(/<\/?br\s*\/?>/gi, " "));
     };
 
+    // An answer as compared: plain text, one space for any run of blanks, ends trimmed. Unless
+    // exact, also case, the typographic apostrophe and closing punctuation do not count.
+    K.norm = function (s, exact) {
+        s = K.plain(s).normalize("NFC").replace(/\s+/g, " ").trim();
+        if (exact) return s;
+        return s.replace(/[\s.!?…]+$/, "").replace(/[’‘]/g, "'").toLowerCase();
+    };
+
+    // The expected answer may list alternatives separated by "|".
+    K.same = function (given, expected, exact) {
+        var g = K.norm(given, exact);
+        if (!g && K.norm(expected, exact)) return false;
+        return String(expected == null ? "" : expected).split("|").some(function (alt) {
+            return K.norm(alt, exact) === g;
+        });
+    };
+
+    // A number as people write it: "," or "." as decimal mark, spaces between digit groups.
+    // NaN when the text is not one number.
+    K.number = function (text) {
+        var s = K.plain(text).replace(/[\s\u00a0\u202f\u2009]+/g, "").replace(/^[\u2212\u2013]/, "-");
+        if (!/^[+-]?(\d+([.,]\d*)?|[.,]\d+)$/.test(s)) return NaN;
+        return parseFloat(s.replace(",", "."));
+    };
+
     // Colours are stored as six hexadecimal digits without "#"; anything else is not a colour.
     K.colour = function (s) {
         s = String(s || "").replace(/^#/, "");
@@ -181,6 +206,12 @@ var KIB = (function () {
             s = (s * 1664525 + 1013904223) % 4294967296;
             return s / 4294967296;
         };
+    };
+
+    // The seed of a page's random content: fixed by ?kibseed=N (tests), else new per round.
+    K.seed = function () {
+        var m = /[?&]kibseed=(\d+)/.exec(location.search);
+        return m ? parseInt(m[1], 10) : Math.floor(Math.random() * 4294967295) + 1;
     };
 
     K.shuffle = function (items, seed) {
@@ -248,23 +279,49 @@ var KIB = (function () {
 
     K.pageCount = function () { return K.order.length; };
 
-    // Shows reading position pos (0-based; -1 the cover). Returns false when a page lock holds.
+    // The teacher's lock: a scored page that is not solved may keep the reader from moving on
+    // ("dpasar") or back ("ipasar"; the cover counts as back).
+    K.locked = function (pos) {
+        var here = K.current >= 0 ? K.pages[K.order[K.current]] : null;
+        var act = here && here.activity;
+        if (!act || !act.scored || act.state === "solved" || pos === K.current) return false;
+        return pos > K.current ? act.props.dpasar === "1" : act.props.ipasar === "1";
+    };
+
+    // The furthest position the reader may be sent to directly (start, address, resume): not
+    // past the first page that keeps the reader until it is solved.
+    K.reachable = function (pos) {
+        for (var i = 0; i < pos && i < K.order.length; i++) {
+            var act = K.pages[K.order[i]].activity;
+            if (act && act.scored && act.state !== "solved" && act.props.dpasar === "1") return i;
+        }
+        return pos;
+    };
+
+    // Shows reading position pos (0-based; -1 the cover). Returns false when the lock holds.
+    // force is for the start and a resume: no lock question, but never past K.reachable.
     K.show = function (pos, force) {
         var n = K.order.length;
         if (pos < -1) pos = -1;
         if (pos > n - 1) pos = n - 1;
-        if (!force && pos !== K.current && K.current >= 0) {
-            var here = K.pages[K.order[K.current]];
-            var act = here && here.activity;
-            if (act && act.interactive && act.state !== "solved") {
-                if (pos > K.current && act.props.dpasar === "1") return false;
-                if (pos < K.current && act.props.ipasar === "1") return false;
-            }
+        if (force) pos = K.reachable(pos);
+        else if (K.locked(pos)) {
+            K.view.refused();
+            return false;
         }
+        var before = K.current >= 0 ? K.pages[K.order[K.current]] : null;
+        if (before && pos !== K.current && before.activity) before.activity.leave();
+        var moved = pos !== K.current;
         K.current = pos;
-        K.view.show(pos);
+        K.view.show(pos, moved && !force);
+        if (pos >= 0) K.pages[K.order[pos]].activity.show();
         if (pos >= 0 && K.announced) K.report("paxina", pos + 1);
         return true;
+    };
+
+    // The session ends: every page left failed and not yet reported makes its report now.
+    K.reportFailed = function () {
+        K.pages.forEach(function (p) { if (p.activity) p.activity.leave(); });
     };
 
     K.next = function () { return K.show(K.current + 1); };
@@ -288,6 +345,7 @@ var KIB = (function () {
         }
         if (/^[+-]\d+$/.test(target)) return K.show(K.current + parseInt(target, 10));
         if (/^javascript:/i.test(target)) return;
+        if (!/^(https?:|mailto:|www\.|[\w./-]+$)/i.test(target)) return;
         window.open(target, "_blank", "noopener");
     };
 

@@ -80,7 +80,7 @@
     K.register("reloxo", {
         types: [25], activity: function (p) { return p.modo !== "2" && p.modo !== "3"; },
         render: function (box, p, page) {
-            if (p.texto) box.appendChild(ui.rich(p.texto, "kib-question"));
+            if (p.texto) box.appendChild(ui.text(p.texto, "kib-question"));
             var mode = parseInt(p.modo, 10) || 0;
             var h = parseInt(p.hora, 10), m = parseInt(p.reloxo, 10);
             if (mode >= 3 || isNaN(h)) {

@@ -1,5 +1,6 @@
-/* Building blocks the renderers lay pages out with: elements, rich texts, media, word chips,
-   answer blanks and a scaled stage for pages positioned in editor pixels. */
+/* Building blocks the renderers lay pages out with: elements, plain and rich texts, media, word
+   chips, answer blanks and a scaled stage for pages positioned in editor pixels. The answering
+   patterns (check, field, dnd, gridKeys, keys, cards, timer) are in patterns.js. */
 (function (K) {
     "use strict";
 
@@ -17,7 +18,15 @@
         return child;
     };
 
-    // Page texts are the editor's small HTML dialect: <font size> counts points, not the 1..7
+    // A plain field (question, option, caption, message) as typed: nothing in it is markup;
+    // the editor's line breaks stay line breaks.
+    ui.text = function (s, cls, tag) {
+        var e = ui.el(tag || "div", "kib-text" + (cls ? " " + cls : ""));
+        e.textContent = K.decode(String(s == null ? "" : s).replace(/<\/?br\s*\/?>/gi, "\n"));
+        return e;
+    };
+
+    // Formatted texts are the editor's small HTML dialect: <font size> counts points, not the 1..7
     // steps of HTML, and links to addresses should not replace the book.
     ui.rich = function (html, cls) {
         var box = ui.el("div", "kib-rich" + (cls ? " " + cls : ""));
@@ -34,22 +43,40 @@
         return box;
     };
 
-    // Makes author HTML safe to show and fits the editor's dialect to the browser.
+    // Author HTML filtered to the editor's dialect: formatting, lists, tables, pictures and links
+    // stay; scripts, styles sheets, forms and unknown elements go (unknown ones keep their text);
+    // no event attributes and no script addresses except the book menu's own page jumps.
+    var DIALECT = ("a abbr address b big blockquote br caption center cite code col colgroup dd del dfn div dl dt em " +
+                   "figcaption figure font h1 h2 h3 h4 h5 h6 hr i img ins kbd li mark ol p pre q s samp small span " +
+                   "strike strong sub sup table tbody td tfoot th thead tr tt u ul audio video source").split(" ");
+    var EMBEDS = ["iframe", "object", "embed", "param"];
+    var DROP = "script, style, link, meta, base, form, input, button, select, textarea, template, noscript, title, head";
+    var MENU_JUMP = /^\s*javascript:\s*KIB\.salto\('[+-]?\d+'\)\s*;?\s*$/i;
+
     ui.clean = function (root, keepEmbeds) {
-        var bad = root.querySelectorAll(keepEmbeds ? "script, style, link, meta, base, form"
-                                                   : "script, style, iframe, object, embed, link, meta, base, form");
-        for (var i = 0; i < bad.length; i++) bad[i].parentNode.removeChild(bad[i]);
+        var bad = root.querySelectorAll(DROP + (keepEmbeds ? "" : ", " + EMBEDS.join(", ")));
+        for (var i = 0; i < bad.length; i++) if (bad[i].parentNode) bad[i].parentNode.removeChild(bad[i]);
         var all = root.querySelectorAll("*");
         for (var j = 0; j < all.length; j++) {
-            var node = all[j];
+            var node = all[j], tag = node.localName.toLowerCase();
+            if (DIALECT.indexOf(tag) < 0 && !(keepEmbeds && EMBEDS.indexOf(tag) >= 0)) {
+                while (node.firstChild) node.parentNode.insertBefore(node.firstChild, node);
+                node.parentNode.removeChild(node);
+                continue;
+            }
             for (var a = node.attributes.length - 1; a >= 0; a--) {
                 var name = node.attributes[a].name.toLowerCase(), value = node.attributes[a].value;
-                if (name.indexOf("on") === 0) node.removeAttribute(name);
-                else if ((name === "href" || name === "src") && /^\s*javascript:/i.test(value)
-                         && !/^\s*javascript:\s*(KIB\.salto\(|;?\s*$)/.test(value)) node.removeAttribute(name);
+                var address = value.replace(/[\s\u0000-\u001f]+/g, "").toLowerCase();
+                if (name.indexOf("on") === 0 || name === "srcdoc" || name === "formaction" || name === "action") {
+                    node.removeAttribute(node.attributes[a].name);
+                } else if (/^(javascript|vbscript|data):/.test(address) && !(name === "src" && /^data:image\//.test(address))) {
+                    if (name === "href" && MENU_JUMP.test(value)) continue;
+                    if (name === "href" && /^javascript:(;|void\(0\);?)?$/.test(address)) node.setAttribute("href", "#");
+                    else node.removeAttribute(node.attributes[a].name);
+                }
             }
-            if (node.tagName === "FONT") fixFont(node);
-            if (node.tagName === "A" && /^\s*(https?:|mailto:|www\.)/i.test(node.getAttribute("href") || "")) {
+            if (tag === "font") fixFont(node);
+            if (tag === "a" && /^\s*(https?:|mailto:|www\.)/i.test(node.getAttribute("href") || "")) {
                 node.setAttribute("target", "_blank");
                 node.setAttribute("rel", "noopener");
             }
@@ -134,15 +161,15 @@
         return box;
     };
 
-    // An empty answer field, as wide as the expected answer suggests. Read-only until the
-    // activity renderers take answers.
+    // An answer place laid out before its page type takes answers: read-only, out of the tab
+    // order and of uniform width, so it neither looks answerable nor tells the answer's length.
     ui.blank = function (size, label) {
         var input = ui.el("input", "kib-blank");
         input.type = "text";
         input.readOnly = true;
         input.tabIndex = -1;
-        input.setAttribute("aria-label", label || K.t("answer"));
-        input.size = Math.max(4, Math.min(40, size || 8));
+        input.setAttribute("aria-label", label ? K.plain(label) : K.t("answer"));
+        input.size = 12;
         return input;
     };
 

@@ -90,6 +90,7 @@
         band.id = "kib-band";
         nodes.band = band;
         var menu = byId("kib-menu");
+        if (menu) ui.clean(menu);
         var hasMenu = menu && menu.querySelector("a");
         var mode = String(K.book.modomenu || "");
         if (hasMenu) {
@@ -189,7 +190,10 @@
         });
         select.addEventListener("change", function () { K.show(parseInt(select.value, 10)); });
         nodes.jump = select;
-        nodes.finish = ui.button(K.t("finish"), function () { K.salto(K.book.final); }, "kib-finish");
+        nodes.finish = ui.button(K.t("finish"), function () {
+            if (K.locked(K.order.length)) view.refused();
+            else K.salto(K.book.final);
+        }, "kib-finish");
         nodes.finish.hidden = true;
         [nodes.first, nodes.prev, select, nodes.next, nodes.last, nodes.finish].forEach(function (n) { nav.appendChild(n); });
         document.body.appendChild(nav);
@@ -201,16 +205,19 @@
         return head || K.t("page") + " " + page.number;
     }
 
+    // Page keys belong to the book only while focus is outside the activity and its fields; a
+    // dialog keeps every key to itself.
     function keyboard(e) {
-        if (e.altKey || e.ctrlKey || e.metaKey) return;
+        if (nodes.lightbox) return lightboxKeys(e);
+        if (e.altKey || e.ctrlKey || e.metaKey || e.defaultPrevented) return;
         var t = e.target, tag = t && t.tagName;
         var typing = tag === "INPUT" || tag === "TEXTAREA" || tag === "SELECT" || (t && t.isContentEditable);
         if (e.key === "Escape") {
-            if (view.closeLightbox()) return;
             if (document.body.classList.contains("kib-menu-open")) view.toggleMenu(false);
             return;
         }
-        if (typing || tag === "AUDIO" || tag === "VIDEO") return;
+        if (typing || tag === "AUDIO" || tag === "VIDEO" || tag === "IFRAME") return;
+        if (t && t.closest && t.closest(".kib-activity, [role=tablist], [role=grid], [role=slider]")) return;
         var handled = true;
         switch (e.key) {
         case "ArrowRight": case "PageDown": K.next(); break;
@@ -276,11 +283,15 @@
         section.classList.add("kib-type-" + (p.type || "none"));
         var number = K.typeNumber(p);
         if (number) section.setAttribute("data-type", String(number));
-        if (p.txcabe) {
-            var head = ui.el("h2", "kib-page-head");
-            ui.setRich(head, p.txcabe);
-            sheet.appendChild(head);
-        }
+        // Every page has a heading to take the focus after a page change; "Page k" when the
+        // author gave none, for screen readers only.
+        var head = ui.el("h2", "kib-page-head" + (p.txcabe ? "" : " kib-sr"));
+        head.textContent = p.txcabe ? K.plain(p.txcabe) : K.t("page") + " " + (page.index + 1);
+        head.id = "kib-head-" + page.index;
+        head.tabIndex = -1;
+        sheet.appendChild(head);
+        section.setAttribute("aria-labelledby", head.id);
+        page.head = head;
         var body = ui.el("div", "kib-page-body");
         sheet.appendChild(body);
         var figure = null;
@@ -300,7 +311,9 @@
             if (window.console) console.error("Page " + page.number + " could not be read: " + page.error);
         } else if (renderer) {
             try {
-                renderer.render.call(page.activity, content, p, page);
+                var act = page.activity;
+                var draw = act.state === "solved" && act.restored && renderer.showSolved ? renderer.showSolved : renderer.render;
+                draw.call(act, content, p, page);
             } catch (e) {
                 content.appendChild(ui.note(K.t("unreadable")));
                 if (window.console) console.error("Page " + page.number + " (" + p.type + "): " + e.message);
@@ -321,7 +334,7 @@
         var foot = null;
         if (p.txpe) {
             foot = ui.el("footer", "kib-page-foot");
-            ui.setRich(foot, p.txpe);
+            foot.appendChild(ui.text(p.txpe));
         }
         var more = K.fields(p.pxliga);
         if (more[0]) {
@@ -334,6 +347,17 @@
         if (foot) sheet.appendChild(foot);
         section.appendChild(sheet);
     }
+
+    // A page whose state was restored after it was drawn is drawn again.
+    view.rerender = function (page) {
+        var sheet = page.section.querySelector(".kib-sheet");
+        if (!sheet) return;
+        var fragment = page.fragment;
+        if (fragment && fragment.parentNode) fragment.parentNode.removeChild(fragment);
+        page.section.removeChild(sheet);
+        renderPage(page);
+        view.refreshStatus();
+    };
 
     view.build = function () {
         applyLook();
@@ -348,7 +372,7 @@
         document.body.classList.add("kib-ready");
     };
 
-    view.show = function (pos) {
+    view.show = function (pos, moved) {
         var n = K.order.length;
         var shown = pos >= 0 ? K.pages[K.order[pos]] : null;
         K.pages.forEach(function (page) {
@@ -374,6 +398,7 @@
         nodes.next.disabled = pos >= n - 1;
         nodes.finish.hidden = !(K.book.final && pos === n - 1);
         view.refreshStatus();
+        view.clearMessage();
         view.toggleMenu(false);
         if (document.body.classList.contains("kib-menu-bar") || document.body.classList.contains("kib-menu-side")) {
             if (nodes.menu) document.body.classList.remove("kib-menu-open");
@@ -382,6 +407,13 @@
             history.replaceState(null, "", shown ? "#p" + (pos + 1) : location.pathname + location.search);
         } catch (e) { /* some browsers refuse history changes on file:// pages */ }
         window.scrollTo(0, 0);
+        if (moved && shown && shown.head) shown.head.focus({ preventScroll: true });
+    };
+
+    // A move the teacher's lock refuses: the page stays, the jump list says where the reader is.
+    view.refused = function () {
+        nodes.jump.value = String(K.current);
+        view.message(K.t("solveFirst"), false);
     };
 
     view.refreshStatus = function () {
@@ -396,7 +428,8 @@
         nodes.learner.hidden = !name;
     };
 
-    var messageTimer = null;
+    // The live region: results stay until the student acts again; picks, drops and blocked
+    // moves are said there too, one at a time.
     view.message = function (text, good, sound) {
         if (sound) {
             var a = new Audio(sound);
@@ -406,33 +439,67 @@
         if (!text) return;
         nodes.message.textContent = text;
         nodes.message.className = "kib-message kib-visible " + (good ? "kib-good" : "kib-bad");
-        clearTimeout(messageTimer);
-        messageTimer = setTimeout(function () { nodes.message.className = "kib-message"; }, 2500);
+    };
+
+    view.say = function (text) {
+        nodes.message.textContent = text;
+        nodes.message.className = "kib-message kib-said";
+    };
+
+    view.clearMessage = function () {
+        nodes.message.className = "kib-message";
+        nodes.message.textContent = "";
     };
 
     /* ---------- big pictures ---------- */
 
+    // A modal dialog: the rest of the page is inert while it is open, Tab stays on its close
+    // button, Escape or a click beside the picture closes it and focus goes back.
     view.lightbox = function (src, caption) {
         view.closeLightbox();
         var box = ui.el("div", "kib-lightbox");
         box.setAttribute("role", "dialog");
         box.setAttribute("aria-modal", "true");
+        box.setAttribute("aria-label", caption || K.t("picture").replace("{0}", "").trim());
+        var frame = ui.el("div", "kib-lightbox-frame");
+        var close = iconButton("close", K.t("close"), function () { view.closeLightbox(); });
+        var bar = ui.el("div", "kib-lightbox-bar");
+        bar.appendChild(close);
+        frame.appendChild(bar);
         var fig = ui.image(src, caption, "kib-lightbox-image");
         if (caption) fig.appendChild(ui.el("figcaption", "", caption));
-        var close = iconButton("close", K.t("close"), function () { view.closeLightbox(); });
-        box.appendChild(fig);
-        box.appendChild(close);
+        frame.appendChild(fig);
+        box.appendChild(frame);
         box.addEventListener("click", function (e) { if (e.target === box) view.closeLightbox(); });
+        nodes.lightboxReturn = document.activeElement;
+        nodes.inert = Array.prototype.filter.call(document.body.children, function (n) {
+            return n !== nodes.message && !n.inert && n.tagName !== "SCRIPT";
+        });
+        nodes.inert.forEach(function (n) { n.inert = true; });
         document.body.appendChild(box);
         nodes.lightbox = box;
-        nodes.lightboxReturn = document.activeElement;
+        nodes.lightboxClose = close;
         close.focus();
     };
+
+    function lightboxKeys(e) {
+        if (e.key === "Escape") {
+            e.preventDefault();
+            view.closeLightbox();
+        } else if (e.key === "Tab") {
+            e.preventDefault();
+            nodes.lightboxClose.focus();
+        } else if (e.target === document.body || !nodes.lightbox.contains(e.target)) {
+            e.preventDefault();
+        }
+    }
 
     view.closeLightbox = function () {
         if (!nodes.lightbox) return false;
         nodes.lightbox.parentNode.removeChild(nodes.lightbox);
         nodes.lightbox = null;
+        (nodes.inert || []).forEach(function (n) { n.inert = false; });
+        nodes.inert = null;
         if (nodes.lightboxReturn && nodes.lightboxReturn.focus) nodes.lightboxReturn.focus();
         return true;
     };

@@ -7,7 +7,7 @@
         types: [5], ownsImage: true,
         activity: function (p) { return !!p.resp; },
         render: function (box, p) {
-            if (p.texto) box.appendChild(ui.rich(p.texto, "kib-question"));
+            if (p.texto) box.appendChild(ui.text(p.texto, "kib-question"));
             var scene = ui.el("div", "kib-xray");
             var bg = ui.media(p.imfondo, "");
             if (bg) scene.appendChild(bg);
@@ -71,7 +71,7 @@
     K.register("piramide", {
         types: [37], activity: true,
         render: function (box, p) {
-            if (p.texto) box.appendChild(ui.rich(p.texto, "kib-question"));
+            if (p.texto) box.appendChild(ui.text(p.texto, "kib-question"));
             var words = K.list(p.palabras).slice().sort(function (a, b) { return K.chars(a) - K.chars(b); });
             var pyramid = ui.el("div", "kib-pyramid");
             words.forEach(function (w) { pyramid.appendChild(ui.letterBoxes(K.chars(w))); });
@@ -103,7 +103,7 @@
             var snd = ui.audio(p.son, K.t("sound"));
             if (snd) box.appendChild(snd);
             // "See the text" lets the reader read what is dictated.
-            if (p.forma === "1" && p.texto) box.appendChild(ui.rich(p.texto, "kib-question"));
+            if (p.forma === "1" && p.texto) box.appendChild(ui.text(p.texto, "kib-question"));
             var area = ui.el("textarea", "kib-writing");
             area.readOnly = true;
             area.tabIndex = -1;
