@@ -29,7 +29,8 @@
             clue: "Clue {0}", soundN: "Sound {0}", faceDown: "Card {0}, face down", pairFound: "Pair found",
             timeLeft: "Time left", lens: "Lens: move it with the arrow keys",
             wordsWrong: "{0} words are not right", play: "Play", pause: "Pause", restart: "From the start",
-            yourText: "Your text"
+            yourText: "Your text",
+            answerN: "Answer {0}", row: "Row {0}"
         },
         ESP: {
             cover: "Portada", start: "Empezar", first: "Primera página", previous: "Página anterior",
@@ -56,7 +57,8 @@
             clue: "Pista {0}", soundN: "Sonido {0}", faceDown: "Carta {0}, boca abajo",
             pairFound: "Pareja encontrada", timeLeft: "Tiempo restante", lens: "Lupa: muévela con las flechas",
             wordsWrong: "{0} palabras no son correctas", play: "Reproducir", pause: "Pausa",
-            restart: "Desde el principio", yourText: "Tu texto"
+            restart: "Desde el principio", yourText: "Tu texto",
+            answerN: "Respuesta {0}", row: "Fila {0}"
         },
         GAL: {
             cover: "Portada", start: "Comezar", first: "Primeira páxina", previous: "Páxina anterior",
@@ -83,7 +85,8 @@
             clue: "Pista {0}", soundN: "Son {0}", faceDown: "Carta {0}, boca abaixo",
             pairFound: "Parella atopada", timeLeft: "Tempo restante", lens: "Lupa: móvea coas frechas",
             wordsWrong: "{0} palabras non son correctas", play: "Reproducir", pause: "Pausa",
-            restart: "Desde o principio", yourText: "O teu texto"
+            restart: "Desde o principio", yourText: "O teu texto",
+            answerN: "Resposta {0}", row: "Fila {0}"
         },
         CAT: {
             cover: "Portada", start: "Comença", first: "Primera pàgina", previous: "Pàgina anterior",
@@ -110,7 +113,8 @@
             clue: "Pista {0}", soundN: "So {0}", faceDown: "Carta {0}, cap per avall",
             pairFound: "Parella trobada", timeLeft: "Temps restant", lens: "Lupa: mou-la amb les fletxes",
             wordsWrong: "{0} paraules no són correctes", play: "Reprodueix", pause: "Pausa",
-            restart: "Des del principi", yourText: "El teu text"
+            restart: "Des del principi", yourText: "El teu text",
+            answerN: "Resposta {0}", row: "Fila {0}"
         },
         POR: {
             cover: "Capa", start: "Começar", first: "Primeira página", previous: "Página anterior",
@@ -137,7 +141,8 @@
             clue: "Pista {0}", soundN: "Som {0}", faceDown: "Carta {0}, virada para baixo",
             pairFound: "Par encontrado", timeLeft: "Tempo restante", lens: "Lupa: move-a com as setas",
             wordsWrong: "{0} palavras não estão certas", play: "Reproduzir", pause: "Pausa",
-            restart: "Desde o início", yourText: "O teu texto"
+            restart: "Desde o início", yourText: "O teu texto",
+            answerN: "Resposta {0}", row: "Linha {0}"
         },
         EUS: {
             _fallback: "ESP",
@@ -165,7 +170,8 @@
             faceDown: "{0}. karta, buruz behera", pairFound: "Bikotea aurkituta",
             timeLeft: "Geratzen den denbora", lens: "Lupa: mugitu geziekin",
             wordsWrong: "{0} hitz ez dira zuzenak", play: "Erreproduzitu", pause: "Pausatu",
-            restart: "Hasieratik", yourText: "Zure testua"
+            restart: "Hasieratik", yourText: "Zure testua",
+            answerN: "{0}. erantzuna", row: "{0}. errenkada"
         },
         AST: {
             _fallback: "ESP",
@@ -192,7 +198,8 @@
             clue: "Pista {0}", soundN: "Soníu {0}", faceDown: "Carta {0}, boca abaxo",
             pairFound: "Pareya alcontrada", timeLeft: "Tiempu que queda", lens: "Lupa: muévila coles fleches",
             wordsWrong: "{0} pallabres nun son correutes", play: "Reproducir", pause: "Posa",
-            restart: "Dende'l principiu", yourText: "El to testu"
+            restart: "Dende'l principiu", yourText: "El to testu",
+            answerN: "Rempuesta {0}", row: "Filera {0}"
         },
         VAL: {
             _fallback: "CAT",
@@ -221,7 +228,8 @@
             clue: "Pista {0}", soundN: "So {0}", faceDown: "Carta {0}, cap per avall",
             pairFound: "Parella trobada", timeLeft: "Temps que queda", lens: "Lupa: mou-la amb les fletxes",
             wordsWrong: "{0} paraules no són correctes", play: "Reprodueix", pause: "Pausa",
-            restart: "Des del principi", yourText: "El teu text"
+            restart: "Des del principi", yourText: "El teu text",
+            answerN: "Resposta {0}", row: "Fila {0}"
         }
     };
 })(KIB);
