@@ -11,6 +11,7 @@ const h = require('./helpers');
 const BOOK = path.join(h.FIXTURES, 'book.kibe');
 const ALL_TYPES = path.join(h.FIXTURES, 'all-types.kibe');
 const BOOK_PAGES = 9;
+const ALL_TYPES_PAGES = require('../fixtures/player/all-types-pages').pages;
 
 let browser;
 before(async () => { browser = await h.launch(); });
@@ -172,9 +173,10 @@ describe('every page type', () => {
     after(() => fs.rmSync(pub.dir, { recursive: true, force: true }));
 
     for (const [label, viewport] of [['desktop', null], ['phone', { width: 375, height: 740 }]]) {
-        it(`lays out each of the 51 types on a ${label}`, async () => {
+        it(`lays out each of the 51 types, in every mode of the fixture, on a ${label}`, async () => {
             const { page, problems } = await h.open(browser.context, pub.url, viewport);
-            for (let k = 0; k < 51; k++) {
+            assert.equal(await page.$$eval('.kib-page', (s) => s.length), ALL_TYPES_PAGES.length);
+            for (let k = 0; k < ALL_TYPES_PAGES.length; k++) {
                 await page.evaluate((p) => KIB.show(p), k);
                 const seen = await page.evaluate(() => {
                     const s = document.querySelector('.kib-page:not([hidden])');
@@ -183,7 +185,7 @@ describe('every page type', () => {
                              note: !!box.querySelector('.kib-note') && box.textContent.includes('read'),
                              wide: document.documentElement.scrollWidth };
                 });
-                const expected = k + 1;
+                const expected = ALL_TYPES_PAGES[k].shownAs || ALL_TYPES_PAGES[k].type;
                 assert.equal(seen.type, expected, `page ${k + 1}`);
                 assert.ok(seen.parts > 0, `type ${expected} shows nothing`);
                 assert.equal(seen.note, false, `type ${expected} failed to render`);
