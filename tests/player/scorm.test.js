@@ -8,7 +8,9 @@ const fs = require('fs');
 const http = require('http');
 const path = require('path');
 const h = require('./helpers');
-const book = require('../fixtures/player/book');
+
+const BOOK = path.join(h.FIXTURES, 'book.kibe');
+const BOOK_PAGES = 9;
 
 let browser;
 before(async () => { browser = await h.launch(); });
@@ -16,7 +18,7 @@ after(async () => { await browser.close(); });
 
 describe('the bridge to the SCORM script', () => {
     it('reports the page count once and every page shown, and answers kib_dat', async () => {
-        const pub = h.publish(book);
+        const pub = h.publish(BOOK);
         const page = await browser.context.newPage();
         await page.addInitScript(() => {
             window.calls = [];
@@ -69,7 +71,7 @@ const haveScorm = fs.existsSync(scormScript);
 // `play` drives the book's frame; the SCO is then unloaded and what the script left in the LMS is
 // returned.
 async function inLms(play) {
-    const pub = h.publish(book, { scorm: true, scormScript });
+    const pub = h.publish(BOOK, { scorm: true, scormScript });
     const api = fs.readFileSync(path.join(h.ROOT, 'node_modules', 'scorm-again', 'dist', 'scorm12.js'), 'utf8');
     fs.writeFileSync(path.join(pub.dir, 'scorm12.js'), api);
     // The LMS: its window holds the API, the book runs in a frame as a SCO does.
@@ -144,7 +146,7 @@ describe('the SCORM script in an LMS', () => {
        { skip: haveScorm ? false : 'data/tpl/scorm/scormkib.js is not in the tree yet' }, async () => {
         const cmi = await inLms(async (frame) => {
             await frame.locator('#kib-start').click();
-            for (let k = 1; k < book.pages.length; k++) await frame.locator('#kib-next').click();
+            for (let k = 1; k < BOOK_PAGES; k++) await frame.locator('#kib-next').click();
         });
         assert.equal(cmi.status, 'completed', 'the last page was reached');
         assert.match(cmi.time, /^\d{4}:\d{2}:\d{2}$/);
