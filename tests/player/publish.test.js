@@ -46,7 +46,19 @@ describe('the sample book published by tabrix-cli', () => {
             seen.push(shown);
             assert.equal(await page.textContent('#kib-counter'), `${k} / ${n}`);
             for (const pic of await h.picturesOf(page)) assert.ok(pic.w > 0, `page ${k}: ${pic.src} not loaded`);
-            if (k < n) await page.click('#kib-next');
+            if (k === 2) {
+                // "Who says miau?" holds the reader until it is solved.
+                await page.click('#kib-next');
+                await page.waitForSelector('.kib-message:has-text("Solve this page first")');
+                assert.equal(await page.textContent('#kib-counter'), '2 / 8');
+                await page.click('.kib-page:not([hidden]) label:has-text("The cat")');
+                await page.click('.kib-page:not([hidden]) .kib-check');
+                await page.waitForSelector('.kib-page[data-page="2"][data-state="solved"]', { state: 'attached' });
+            }
+            if (k < n) {
+                await page.click('#kib-next');
+                await page.waitForFunction((c) => document.querySelector('#kib-counter').textContent === c, `${k + 1} / ${n}`);
+            }
         }
         assert.deepEqual(seen, Array.from({ length: n }, (_, i) => i + 1));
         // Every picture of the published folder that a page names is there under the resources folder.
