@@ -278,6 +278,14 @@
     function renderPage(page) {
         page.rendered = true;
         var p = page.props, section = page.section;
+        // The page's HTML fragment arrives inside a <template>, so nothing in it runs or loads
+        // before it is filtered to the editor's dialect.
+        var t = page.fragment;
+        if (t && t.tagName === "TEMPLATE") {
+            page.fragment = ui.el("div", "kib-fragment");
+            page.fragment.appendChild(document.importNode(ui.clean(t.content), true));
+            section.replaceChild(page.fragment, t);
+        }
         var renderer = K.rendererFor(p);
         var sheet = ui.el("article", "kib-sheet");
         section.classList.add("kib-type-" + (p.type || "none"));
@@ -322,7 +330,7 @@
             content.appendChild(ui.note(K.t("unknown")));
         }
         if (page.fragment && page.fragment.parentNode === section && page.fragment.innerHTML.trim()) {
-            content.appendChild(page.fragment);
+            content.appendChild(ui.clean(page.fragment));
         }
         if (!content.childNodes.length) content.classList.add("kib-empty");
         if (p.ison) {
@@ -352,8 +360,7 @@
     view.rerender = function (page) {
         var sheet = page.section.querySelector(".kib-sheet");
         if (!sheet) return;
-        var fragment = page.fragment;
-        if (fragment && fragment.parentNode) fragment.parentNode.removeChild(fragment);
+        if (page.fragment) page.section.appendChild(page.fragment);
         page.section.removeChild(sheet);
         renderPage(page);
         view.refreshStatus();

@@ -1,0 +1,311 @@
+// What every page type shares: the player's own words in every language, comparing answers,
+// plain texts and the filtered HTML dialect, the teacher's lock, page keys and focus, the
+// picture dialog, feedback texts, the one report per page and a restored solved page.
+'use strict';
+
+const { describe, it, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('fs');
+const path = require('path');
+const vm = require('vm');
+const h = require('./helpers');
+
+const ALL_TYPES = path.join(h.FIXTURES, 'all-types.kibe');
+const SCKIB = path.join(h.TPL, 'sckib');
+
+let browser;
+before(async () => { browser = await h.launch(); });
+after(async () => { await browser.close(); });
+
+const shown = '.kib-page:not([hidden]) ';
+
+async function shownPage(page) {
+    return page.evaluate(() => {
+        const s = document.querySelector('.kib-page:not([hidden])');
+        return s ? Number(s.getAttribute('data-page')) : 0;
+    });
+}
+
+async function expectShown(page, k) {
+    await page.waitForFunction((want) => {
+        const s = document.querySelector('.kib-page:not([hidden])');
+        return (s ? Number(s.getAttribute('data-page')) : 0) === want;
+    }, k, { timeout: 5000 }).catch(async () => assert.equal(await shownPage(page), k));
+}
+
+// Opens a book recording what the player tells the SCORM script: the reports only.
+async function openRecording(url) {
+    const page = await browser.context.newPage();
+    const problems = [];
+    page.on('pageerror', (e) => problems.push('page error: ' + e.message));
+    page.on('console', (m) => { if (m.type() === 'error') problems.push('console error: ' + m.text()); });
+    await page.addInitScript(() => {
+        window.reports = [];
+        window.kib_sc = (name, value) => {
+            if (/^(avben|avmal|estado)$/.test(name)) window.reports.push([name, value]);
+        };
+    });
+    await page.goto(url);
+    await page.waitForFunction(() => document.body.classList.contains('kib-ready'));
+    return { page, problems };
+}
+
+describe('the player\'s own words', () => {
+    const sandbox = { KIB: {} };
+    vm.runInNewContext(fs.readFileSync(path.join(SCKIB, 'lang.js'), 'utf8'), sandbox);
+    const langs = sandbox.KIB.lang;
+
+    it('has every word in every language it holds', () => {
+        const keys = new Set();
+        for (const table of Object.values(langs)) for (const k of Object.keys(table)) if (k !== '_fallback') keys.add(k);
+        for (const [code, table] of Object.entries(langs)) {
+            const missing = [...keys].filter((k) => !(k in table) || table[k] === '');
+            assert.deepEqual(missing, [], `${code} lacks words`);
+        }
+    });
+
+    it('is asked only for words it has, and no script writes its own visible words', () => {
+        const scripts = fs.readdirSync(SCKIB).filter((f) => f.endsWith('.js') && f !== 'lang.js');
+        for (const f of scripts) {
+            const src = fs.readFileSync(path.join(SCKIB, f), 'utf8');
+            for (const m of src.matchAll(/K\.t\("([^"]+)"\)/g)) assert.ok(m[1] in langs.ENG, `${f}: K.t("${m[1]}")`);
+            // Texts put on screen as literals: a button caption, an element's text, a text content.
+            const literal = /ui\.button\("[A-Za-z]|ui\.el\("[a-z0-9]+", "[^"]*", "[A-Za-z]|textContent = "[A-Za-z]/;
+            assert.doesNotMatch(src, literal, f);
+        }
+    });
+});
+
+describe('comparing answers', () => {
+    it('follows the text rule, the exact rule and reads numbers as people write them', async () => {
+        const pub = h.publish(ALL_TYPES);
+        const { page, problems } = await h.open(browser.context, pub.url);
+        const same = [
+            // given, expected, exact, result
+            ['  The  Sun\nshines. ', 'the sun shines', false, true],
+            ['because.', 'Because', false, true],
+            ['Because not', 'Because', false, false],
+            ['Hola!?', 'hola', false, true],
+            ['wait…', 'Wait', false, true],
+            ['it’s', "it's", false, true],
+            ['cancion', 'canción', false, false],
+            ['ano', 'año', false, false],
+            ['cafe\u0301', 'café', false, true],
+            ['rojo', 'red|rojo', false, true],
+            ['blue', 'red|rojo', false, false],
+            ['', 'x', false, false],
+            ['the sun is hot', 'The sun is hot.', true, false],
+            [' The  sun is hot. ', 'The sun is hot.', true, true],
+            ['The Sun is hot.', 'The sun is hot.', true, false],
+        ];
+        const got = await page.evaluate((cases) => cases.map((c) => KIB.same(c[0], c[1], c[2])), same);
+        assert.deepEqual(got, same.map((c) => c[3]));
+        const numbers = [['12', 12], ['1,5', 1.5], ['1.5', 1.5], ['1 234', 1234], ['1 234,5', 1234.5], [' -3 ', -3],
+                         ['−3', -3], ['abc', NaN], ['1,2,3', NaN], ['', NaN]];
+        const read = await page.evaluate((cases) => cases.map((c) => String(KIB.number(c[0]))), numbers);
+        assert.deepEqual(read, numbers.map((c) => String(c[1])));
+        assert.deepEqual(problems, []);
+        await page.close();
+        fs.rmSync(pub.dir, { recursive: true, force: true });
+    });
+});
+
+describe('texts', () => {
+    it('shows plain fields as typed and keeps only the dialect of the HTML fragments', async () => {
+        const pub = h.publishEdited(ALL_TYPES, (t) => t
+            .replace('<tipo>1</tipo>', '<tipo>1</tipo>\n<cabeceira>Who says "miau"? &amp; &lt;why&gt; &lt;b&gt;loud&lt;/b&gt;</cabeceira>')
+            .replace('<![CDATA[Text]]>', '<![CDATA[<p>Text <b>bold</b> <a id="bad" href="javascript:window.hacked=1">bad</a> ' +
+                     '<a id="jump" href="javascript:KIB.salto(\'3\')">three</a><img id="pic" src="x.png" onerror="window.hacked=2">' +
+                     '<script>window.hacked=3</script><svg><script>window.hacked=4</script></svg><iframe src="recursos/game.html"></iframe></p>]]>'));
+        const { page } = await h.open(browser.context, pub.url + '#p1');
+        const head = await page.$eval(shown + '.kib-page-head', (e) => ({ text: e.textContent, bold: !!e.querySelector('b') }));
+        assert.deepEqual(head, { text: 'Who says "miau"? & <why> <b>loud</b>', bold: false });
+        await page.evaluate(() => KIB.show(1));
+        await expectShown(page, 2);
+        const fragment = await page.evaluate(() => {
+            const s = document.querySelector('.kib-page:not([hidden])');
+            const attrs = Array.from(s.querySelectorAll('*')).flatMap((e) => Array.from(e.attributes).map((a) => a.name + '=' + a.value));
+            return {
+                bold: !!s.querySelector('.kib-fragment b'), scripts: s.querySelectorAll('script:not(.kib-data)').length,
+                frames: s.querySelectorAll('iframe').length, events: attrs.filter((a) => /^on/.test(a)),
+                bad: document.getElementById('bad').getAttribute('href'), hacked: window.hacked,
+            };
+        });
+        assert.deepEqual(fragment, { bold: true, scripts: 0, frames: 0, events: [], bad: null, hacked: undefined });
+        // The menu's own page jump stays, and goes where it says.
+        await page.click('#jump');
+        await expectShown(page, 3);
+        await page.close();
+        fs.rmSync(pub.dir, { recursive: true, force: true });
+    });
+});
+
+describe('moving through the book', () => {
+    it('keeps the reader on a locked page by every way of moving until it is solved', async () => {
+        // Page 1 holds the reader both ways; page 2 only informs, so its lock does not count.
+        const pub = h.publishEdited(ALL_TYPES, (t) => t
+            .replace('<tipo>1</tipo>', '<tipo>1</tipo>\n<nonpasar atras="1">1</nonpasar>')
+            .replace('<tipo>2</tipo>', '<tipo>2</tipo>\n<nonpasar>1</nonpasar>'));
+        const { page, problems } = await h.open(browser.context, pub.url + '#p9');
+        await expectShown(page, 1);
+        const refused = [
+            ['next', () => page.click('#kib-next')],
+            ['last', () => page.click('#kib-last')],
+            ['jump list', () => page.selectOption('#kib-jump', '4')],
+            ['KIB.salto', () => page.evaluate(() => KIB.salto('5'))],
+            ['page key', async () => { await page.focus(shown + '.kib-page-head'); await page.keyboard.press('PageDown'); }],
+            ['cover', () => page.click('#kib-home')],
+        ];
+        for (const [way, move] of refused) {
+            await page.evaluate(() => { document.querySelector('.kib-message').textContent = ''; });
+            await move();
+            await page.waitForFunction(() => document.querySelector('.kib-message').textContent === 'Solve this page first');
+            assert.equal(await shownPage(page), 1, way);
+            assert.equal(await page.inputValue('#kib-jump'), '0', way);
+        }
+        await page.click(shown + 'label:has-text("One")');
+        await page.click(shown + '.kib-check');
+        await page.click('#kib-next');
+        await expectShown(page, 2);
+        await page.click('#kib-next');
+        await expectShown(page, 3);
+        await page.click('#kib-home');
+        await page.waitForSelector('#kib-cover', { state: 'visible' });
+        assert.deepEqual(problems, []);
+        await page.close();
+        fs.rmSync(pub.dir, { recursive: true, force: true });
+    });
+
+    it('turns pages with the keys only outside the activity, and puts focus on the new page\'s heading', async () => {
+        const pub = h.publish(ALL_TYPES);
+        const { page } = await h.open(browser.context, pub.url + '#p10');
+        await page.focus(shown + '.kib-page-head');
+        await page.keyboard.press('ArrowRight');
+        await expectShown(page, 11);
+        assert.equal(await page.evaluate(() => document.activeElement.matches('.kib-page:not([hidden]) h2.kib-page-head')), true);
+        // A page without a header is still named by a heading.
+        assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Page 11');
+        await page.keyboard.press('ArrowLeft');
+        await expectShown(page, 10);
+        await page.click(shown + '.kib-field');
+        await page.keyboard.type('Be');
+        for (const key of ['ArrowLeft', 'ArrowRight', 'Home', 'End']) await page.keyboard.press(key);
+        await page.evaluate(() => KIB.show(KIB.current)); // a no-op move lets any pending change happen
+        assert.equal(await shownPage(page), 10);
+        assert.equal(await page.inputValue(shown + '.kib-field'), 'Be');
+        await page.close();
+        fs.rmSync(pub.dir, { recursive: true, force: true });
+    });
+
+    it('shows a big picture in a dialog that keeps the keys and the focus, and gives them back', async () => {
+        const pub = h.publish(ALL_TYPES);
+        for (const viewport of [null, { width: 360, height: 740 }]) {
+            const { page, problems } = await h.open(browser.context, pub.url + '#p12', viewport);
+            await page.focus(shown + '.kib-zoom');
+            await page.keyboard.press('Enter');
+            await page.waitForSelector('[role="dialog"][aria-modal="true"]');
+            const inDialog = () => page.evaluate(() => !!document.activeElement.closest('[role="dialog"]'));
+            assert.equal(await inDialog(), true);
+            for (const key of ['Tab', 'Shift+Tab', 'ArrowRight', 'PageDown', 'End']) {
+                await page.keyboard.press(key);
+                assert.equal(await inDialog(), true, key);
+            }
+            assert.equal(await shownPage(page), 12);
+            // The close button leaves the page counter visible.
+            const close = await page.locator('[role="dialog"] button').boundingBox();
+            const counter = await page.locator('#kib-counter').boundingBox();
+            if (counter && counter.width) {
+                const apart = close.x >= counter.x + counter.width || close.x + close.width <= counter.x ||
+                              close.y >= counter.y + counter.height || close.y + close.height <= counter.y;
+                assert.ok(apart, 'the close button covers the counter');
+            }
+            await page.keyboard.press('Escape');
+            await page.waitForSelector('[role="dialog"]', { state: 'detached' });
+            assert.equal(await page.evaluate(() => document.activeElement.classList.contains('kib-zoom')), true);
+            assert.deepEqual(problems, []);
+            await page.close();
+        }
+        fs.rmSync(pub.dir, { recursive: true, force: true });
+    });
+});
+
+describe('results', () => {
+    // Book texts "Great job" / "Oops"; page 1 says "1" (the book's) when right and "0" (none) when
+    // wrong; page 38 has its own right text; page 5 leaves both to the book.
+    const english = (t) => t
+        .replace('<titulo>', '<correcto modo="1">Great job</correcto>\n<incorrecto modo="1">Oops</incorrecto>\n<titulo>')
+        .replace('<tipo>1</tipo>', '<tipo>1</tipo>\n<evalua crt="1" icrt="0">1</evalua>')
+        .replace('<tipo>38</tipo>', '<tipo>38</tipo>\n<evalua crt="Yes, that is x">1</evalua>');
+    // The editor's fill-in values for switched-on messages without a text.
+    const filled = (t) => t.replace('<titulo>', '<correcto modo="1">CORRECTO</correcto>\n<incorrecto modo="1">INCORRECTO</incorrecto>\n<titulo>');
+    const cases = [
+        // book edit, language, page, wrong answer, right answer, wrong text, right text
+        [english, 'ENG', 1, (p) => p.click(shown + 'label:has-text("Two")'), (p) => p.click(shown + 'label:has-text("One")'),
+         'Not right yet', 'Great job'],
+        [english, 'ENG', 38, (p) => p.fill(shown + '.kib-field', 'y'), (p) => p.fill(shown + '.kib-field', 'x'), 'Oops', 'Yes, that is x'],
+        [english, 'ENG', 5, (p) => p.fill(shown + '.kib-field', 'cat'), (p) => p.fill(shown + '.kib-field', 'Fish.'), 'Oops', 'Great job'],
+        [filled, 'GAL', 5, (p) => p.fill(shown + '.kib-field', 'cat'), (p) => p.fill(shown + '.kib-field', 'fish'),
+         'Téntao de novo', 'Moi ben!'],
+        [filled, 'ENG', 5, (p) => p.fill(shown + '.kib-field', 'cat'), (p) => p.fill(shown + '.kib-field', 'fish'),
+         'Try again', 'Well done!'],
+    ];
+    for (const [edit, language, k, wrong, right, wrongText, rightText] of cases) {
+        it(`page ${k} in ${language}: "${wrongText}", then "${rightText}", and one report`, async () => {
+            const pub = h.publishEdited(ALL_TYPES, edit, { language });
+            const { page, problems } = await openRecording(pub.url + '#p' + k);
+            const message = (text) => page.waitForFunction((t) => document.querySelector('.kib-message').textContent === t, text);
+            await page.click(shown + '.kib-check');
+            await message(language === 'GAL' ? 'Responde primeiro' : 'Answer first');
+            assert.equal(await page.getAttribute(shown.trim(), 'data-state'), 'open', 'nothing answered is no attempt');
+            await wrong(page);
+            await page.click(shown + '.kib-check');
+            await message(wrongText);
+            await page.waitForSelector('.kib-page[data-state="failed"]:not([hidden])');
+            await page.click('#kib-next');
+            await page.click('#kib-prev');
+            await right(page);
+            await page.click(shown + '.kib-check');
+            await message(rightText);
+            await page.waitForSelector('.kib-page[data-state="solved"]:not([hidden])');
+            assert.equal(await page.isHidden(shown + '.kib-check'), true, 'a solved page has no Check');
+            assert.deepEqual(await page.evaluate(() => window.reports), [['avmal', k], ['estado', k]]);
+            assert.deepEqual(problems, []);
+            await page.close();
+            fs.rmSync(pub.dir, { recursive: true, force: true });
+        });
+    }
+
+    it('restores a solved page as solved, silent and unreported, and a failed one afresh', async () => {
+        const pub = h.publish(ALL_TYPES);
+        const { page, problems } = await openRecording(pub.url + '#p3');
+        await page.evaluate(() => {
+            window.stored = [];
+            KIB.store = { changed: (a) => window.stored.push([a.page.index + 1, a.state]) };
+            KIB.pages[0].activity.restore('s', 2, 1);
+            KIB.pages[9].activity.restore('f', 1, 0);
+        });
+        await page.evaluate(() => KIB.show(0));
+        await expectShown(page, 1);
+        const solved = await page.evaluate(() => {
+            const s = document.querySelector('.kib-page:not([hidden])');
+            return { state: s.getAttribute('data-state'), ticked: Array.from(s.querySelectorAll('input:checked')).map((i) => i.closest('label').textContent.trim()),
+                     editable: Array.from(s.querySelectorAll('input')).filter((i) => !i.disabled).length,
+                     check: !!s.querySelector('.kib-check:not([hidden])'), message: document.querySelector('.kib-message').textContent };
+        });
+        assert.equal(solved.ticked.length, 1);
+        assert.match(solved.ticked[0], /One/);
+        assert.deepEqual({ ...solved, ticked: null }, { state: 'solved', ticked: null, editable: 0, check: false, message: '' });
+        await page.evaluate(() => KIB.show(9));
+        await expectShown(page, 10);
+        assert.equal(await page.getAttribute(shown.trim(), 'data-state'), 'failed');
+        assert.equal(await page.inputValue(shown + '.kib-field'), '');
+        await page.fill(shown + '.kib-field', 'Because');
+        await page.click(shown + '.kib-check');
+        await page.waitForSelector('.kib-page[data-state="solved"]:not([hidden])');
+        assert.deepEqual(await page.evaluate(() => window.reports), [['estado', 10]]);
+        assert.deepEqual(await page.evaluate(() => window.stored.filter((s) => s[0] === 10).pop()), [10, 'solved']);
+        assert.deepEqual(problems, []);
+        await page.close();
+        fs.rmSync(pub.dir, { recursive: true, force: true });
+    });
+});
