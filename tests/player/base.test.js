@@ -309,3 +309,98 @@ describe('results', () => {
         fs.rmSync(pub.dir, { recursive: true, force: true });
     });
 });
+
+describe('drag and drop', () => {
+    // A bank of three words and two boxes, laid out by the shared pattern on an information page.
+    async function board(page, many) {
+        await page.evaluate((many) => {
+            const box = document.querySelector('.kib-page:not([hidden]) .kib-activity');
+            window.d = KIB.ui.dnd({ activity: KIB.pages[KIB.order[KIB.current]].activity, many,
+                                    items: [{ label: 'cat' }, { label: 'oak' }, { label: 'dog' }],
+                                    places: [{ label: 'Animals' }, { label: 'Plants' }] });
+            box.appendChild(window.d.bank);
+            window.d.places.forEach((p) => box.appendChild(p.el));
+        }, many);
+    }
+    const where = (page) => page.evaluate(() => [0, 1, 2].map((i) => window.d.where(i)));
+    const item = (page, name) => page.locator('.kib-item', { hasText: name });
+    const place = (page, name) => page.locator('.kib-place', { hasText: name }).locator('.kib-drop');
+
+    it('moves items by pointer, by tap and tap, and by keys alike', async () => {
+        const pub = h.publish(ALL_TYPES);
+        const { page, problems } = await h.open(browser.context, pub.url + '#p29');
+        await board(page, true);
+        // Press, move, release over a place.
+        const from = await item(page, 'cat').boundingBox(), to = await place(page, 'Animals').boundingBox();
+        await page.mouse.move(from.x + 10, from.y + 10);
+        await page.mouse.down();
+        await page.mouse.move(to.x + 10, to.y + 10, { steps: 8 });
+        await page.mouse.up();
+        assert.deepEqual(await where(page), [0, -1, -1]);
+        // Tap the item, then the place.
+        await item(page, 'oak').click();
+        assert.equal(await item(page, 'oak').getAttribute('aria-pressed'), 'true');
+        await place(page, 'Plants').click();
+        assert.deepEqual(await where(page), [0, 1, -1]);
+        // Keys: Space picks, Tab visits the places only, Space drops, focus stays on the item.
+        await item(page, 'dog').focus();
+        await page.keyboard.press('Space');
+        await page.waitForFunction(() => /^Picked dog\./.test(document.querySelector('.kib-message').textContent));
+        await page.keyboard.press('Tab');
+        assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Place: Animals, holds: cat');
+        await page.keyboard.press('Shift+Tab');
+        await page.keyboard.press('Shift+Tab');
+        assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Place: Animals, holds: cat');
+        await page.keyboard.press('Space');
+        assert.deepEqual(await where(page), [0, 1, 0]);
+        assert.equal(await page.evaluate(() => document.activeElement.textContent), 'dog');
+        // Escape cancels and gives the focus back; the bank takes a placed item back.
+        await page.keyboard.press('Enter');
+        await page.keyboard.press('ArrowRight');
+        await page.keyboard.press('Escape');
+        assert.equal(await page.evaluate(() => document.activeElement.textContent), 'dog');
+        assert.equal(await item(page, 'dog').getAttribute('aria-pressed'), 'false');
+        await page.keyboard.press('Space');
+        await page.keyboard.press('Tab');
+        assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Back to the items');
+        await page.keyboard.press('Enter');
+        assert.deepEqual(await where(page), [0, 1, -1]);
+        assert.deepEqual(problems, []);
+        await page.close();
+        fs.rmSync(pub.dir, { recursive: true, force: true });
+    });
+
+    it('drags with a finger on a phone, swaps on single places and keeps right items where they are', async () => {
+        const pub = h.publish(ALL_TYPES);
+        const { page, problems } = await h.open(browser.context, pub.url + '#p29', { width: 360, height: 740 });
+        const cdp = await page.context().newCDPSession(page);
+        await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
+        await board(page, false);
+        await place(page, 'Plants').scrollIntoViewIfNeeded();
+        const from = await item(page, 'oak').boundingBox(), to = await place(page, 'Plants').boundingBox();
+        const point = (b) => ({ x: b.x + b.width / 2, y: b.y + b.height / 2 });
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point(from)] });
+        for (let i = 1; i <= 8; i++) {
+            const p = { x: point(from).x + (point(to).x - point(from).x) * i / 8, y: point(from).y + (point(to).y - point(from).y) * i / 8 };
+            await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [p] });
+        }
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        assert.deepEqual(await where(page), [-1, 1, -1]);
+        // A single place that holds an item gives it to where the new one came from.
+        await page.evaluate(() => window.d.put(0, 0));
+        await item(page, 'oak').click();
+        await place(page, 'Animals').click();
+        assert.deepEqual(await where(page), [1, 0, -1]);
+        // A locked right item stays; its place takes nothing else.
+        await page.evaluate(() => window.d.lock(1));
+        await item(page, 'dog').click();
+        await place(page, 'Animals').click();
+        await item(page, 'oak').click({ force: true });
+        assert.deepEqual(await where(page), [1, 0, -1]);
+        assert.equal(await item(page, 'oak').getAttribute('aria-pressed'), 'false');
+        assert.deepEqual(problems, []);
+        await page.close();
+        fs.rmSync(pub.dir, { recursive: true, force: true });
+    });
+});
+

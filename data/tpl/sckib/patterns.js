@@ -317,7 +317,8 @@
             item.el.addEventListener("pointerdown", function (e) {
                 if (item.locked || e.button > 0) return;
                 start = { x: e.clientX, y: e.clientY, id: e.pointerId };
-                dragging = false;
+                // A finger's drag is followed by no click: forget the one a mouse drag leaves.
+                dragging = suppress = false;
             });
             item.el.addEventListener("pointermove", function (e) {
                 if (!start || e.pointerId !== start.id) return;
