@@ -18,7 +18,10 @@
             sortWords: "Put the words in order", sortImages: "Put the pictures in order",
             classify: "Sort these into their groups", match: "Match each one with its partner",
             write: "Write the answer", choose: "Choose", cells: "cells", random: "Random",
-            showText: "Text", enlarge: "Enlarge"
+            showText: "Text", enlarge: "Enlarge",
+            // reading again
+            continue: "Continue", startAgain: "Start again",
+            startAgainConfirm: "Start again? Your answers in this book will be cleared."
         },
         ESP: {
             cover: "Portada", start: "Empezar", first: "Primera página", previous: "Página anterior",
@@ -34,7 +37,10 @@
             sortWords: "Ordena las palabras", sortImages: "Ordena las imágenes",
             classify: "Clasifica en su grupo", match: "Relaciona cada uno con su pareja",
             write: "Escribe la respuesta", choose: "Elige", cells: "casillas", random: "Al azar",
-            showText: "Texto", enlarge: "Ampliar"
+            showText: "Texto", enlarge: "Ampliar",
+            // reading again
+            continue: "Continuar", startAgain: "Empezar de nuevo",
+            startAgainConfirm: "¿Empezar de nuevo? Se borrarán tus respuestas de este libro."
         },
         GAL: {
             cover: "Portada", start: "Comezar", first: "Primeira páxina", previous: "Páxina anterior",
@@ -50,7 +56,10 @@
             sortWords: "Ordena as palabras", sortImages: "Ordena as imaxes",
             classify: "Clasifica no seu grupo", match: "Relaciona cada un coa súa parella",
             write: "Escribe a resposta", choose: "Escolle", cells: "caselas", random: "Ao chou",
-            showText: "Texto", enlarge: "Ampliar"
+            showText: "Texto", enlarge: "Ampliar",
+            // reading again
+            continue: "Continuar", startAgain: "Comezar de novo",
+            startAgainConfirm: "Comezar de novo? Borraranse as túas respostas deste libro."
         },
         CAT: {
             cover: "Portada", start: "Comença", first: "Primera pàgina", previous: "Pàgina anterior",
@@ -66,7 +75,10 @@
             sortWords: "Ordena les paraules", sortImages: "Ordena les imatges",
             classify: "Classifica en el seu grup", match: "Relaciona cadascun amb la seva parella",
             write: "Escriu la resposta", choose: "Tria", cells: "caselles", random: "A l'atzar",
-            showText: "Text", enlarge: "Amplia"
+            showText: "Text", enlarge: "Amplia",
+            // reading again
+            continue: "Continua", startAgain: "Torna a començar",
+            startAgainConfirm: "Vols tornar a començar? S'esborraran les teves respostes d'aquest llibre."
         },
         POR: {
             cover: "Capa", start: "Começar", first: "Primeira página", previous: "Página anterior",
@@ -82,26 +94,38 @@
             sortWords: "Ordena as palavras", sortImages: "Ordena as imagens",
             classify: "Classifica no seu grupo", match: "Relaciona cada um com o seu par",
             write: "Escreve a resposta", choose: "Escolhe", cells: "casas", random: "Ao acaso",
-            showText: "Texto", enlarge: "Ampliar"
+            showText: "Texto", enlarge: "Ampliar",
+            // reading again
+            continue: "Continuar", startAgain: "Começar de novo",
+            startAgainConfirm: "Começar de novo? As tuas respostas neste livro serão apagadas."
         },
         EUS: {
             _fallback: "ESP",
             cover: "Azala", start: "Hasi", first: "Lehen orria", previous: "Aurreko orria",
             next: "Hurrengo orria", last: "Azken orria", goto: "Joan orrira", page: "Orria",
             menu: "Menua", navigation: "Nabigazioa", help: "Laguntza", music: "Musika", sound: "Soinua",
-            finish: "Amaitu", close: "Itxi", answer: "Erantzuna", words: "Hitzak", time: "Denbora"
+            finish: "Amaitu", close: "Itxi", answer: "Erantzuna", words: "Hitzak", time: "Denbora",
+            // reading again
+            continue: "Jarraitu", startAgain: "Hasi berriro",
+            startAgainConfirm: "Berriro hasi? Liburu honetako zure erantzunak ezabatuko dira."
         },
         AST: {
             _fallback: "ESP",
             cover: "Portada", start: "Entamar", first: "Primer páxina", previous: "Páxina anterior",
             next: "Páxina siguiente", last: "Última páxina", goto: "Dir a la páxina", page: "Páxina",
             menu: "Menú", navigation: "Navegación", help: "Ayuda", music: "Música", sound: "Soníu",
-            finish: "Acabar", close: "Zarrar", answer: "Respuesta", words: "Pallabres"
+            finish: "Acabar", close: "Zarrar", answer: "Respuesta", words: "Pallabres",
+            // reading again
+            continue: "Siguir", startAgain: "Entamar de nuevo",
+            startAgainConfirm: "¿Entamar de nuevo? Van borrase les tos respuestes d'esti llibru."
         },
         VAL: {
             _fallback: "CAT",
             start: "Comença", finish: "Acaba", last: "Última pàgina", close: "Tanca",
-            words: "Paraules"
+            words: "Paraules",
+            // reading again
+            continue: "Continua", startAgain: "Torna a començar",
+            startAgainConfirm: "Vols tornar a començar? S'esborraran les teues respostes d'este llibre."
         }
     };
 })(KIB);
