@@ -185,6 +185,11 @@ var kib_scorm = (function () {
     var k = parseInt(value, 10);
     if (name === "paxina") {
       set("cmi.core.lesson_location", k);
+      /* The last page not yet seen is seen: the book is complete now, not at the next save. */
+      if (rank(s.status) < rank("failed") && String(player("get", "completo")) === "1") {
+        common();
+        commit();
+      }
     } else if (name === "avben" || name === "avmal") {
       if (!s.recorded[k]) interaction(k);
       common();
