@@ -138,7 +138,7 @@ async function launch(site, seed) {
     page.on('pageerror', (e) => problems.push(e.message));
     await page.goto(site.base + 'lms.html?seed=' + encodeURIComponent(JSON.stringify(seed || null)));
     await page.frameLocator('#sco').locator('body.kib-ready').waitFor();
-    const sco = page.frames().find((f) => f.url().endsWith('/book.html'));
+    const sco = page.frames().find((f) => /\/book\.html(#.*)?$/.test(f.url()));
     const lms = {
         page,
         sco,
@@ -310,5 +310,64 @@ describe('the SCORM script in an LMS', () => {
         await lms.hide();
         const log = await lms.end();
         assert.deepEqual(log.filter((c) => c.m !== 'LMSGetValue').map((c) => c.m), ['LMSInitialize', 'LMSFinish']);
+    });
+});
+
+// 99 pages read in a shuffled order: questions, and every tenth page a picture with text.
+function bigBook() {
+    const pages = [];
+    for (let k = 1; k <= 99; k++) {
+        const props = k % 10 === 0
+            ? { type: 'imaxetexto', id: String(k), txcabe: 'Reading ' + k }
+            : { type: 'preguntas', id: String(k), txcabe: 'Question ' + k, preguntas: ['What is ' + k + '?'], resp: ['a' + k] };
+        pages.push({ props: JSON.stringify({ properties: props }), html: '' });
+    }
+    const settings = { ...JSON.parse(book.book), desordenar: '1' };
+    delete settings.menu;
+    return { ...book, menu: '', book: JSON.stringify(settings), pages };
+}
+
+describe('a long shuffled book in an LMS', () => {
+    let site;
+    before(async () => { site = await serve(bigBook()); });
+    after(() => site.close());
+
+    it('keeps every page and the reading order within the suspend data, and resumes from it', async () => {
+        // What each page gets: solved at once, solved at the second check, or half right.
+        const fate = (k) => (k % 10 === 0 ? 'open' : ['failed', 'solved', 'solved'][k % 3]);
+        const first = await launch(site);
+        const order = await first.sco.evaluate(() => {
+            for (let pos = 0; pos < KIB.order.length; pos++) {
+                KIB.show(pos);
+                const a = KIB.pages[KIB.order[pos]].activity, k = KIB.order[pos] + 1;
+                if (!a.scored) continue;
+                if (k % 3 === 0) a.wrong(0.5, 'half');
+                if (k % 3 === 2) a.wrong(0, 'no');
+                if (k % 3 !== 0) a.right('a' + k);
+            }
+            return KIB.order.map((i) => i + 1);
+        });
+        assert.notDeepEqual(order, order.slice().sort((a, b) => a - b), 'the book is shuffled');
+        const log1 = await first.end();
+        const data = log1.filter((c) => c.a === 'cmi.suspend_data').pop().b;
+        assert.ok(data.length <= 4096, `suspend data of ${data.length} characters`);
+        assert.equal(Object.keys(interactions(log1)).length, 90, 'one interaction per question page');
+        const raw = log1.filter((c) => c.a === 'cmi.core.score.raw').pop().b;
+        assert.deepEqual(refused(log1), []);
+
+        const second = await launch(site, keep(log1, { status: 'completed', raw }));
+        await waitShown(second.sco, order[order.length - 1]);
+        const again = await second.sco.evaluate(() => ({
+            order: KIB.order.map((i) => i + 1),
+            states: KIB.pages.map((p) => p.section.getAttribute('data-state')),
+        }));
+        assert.deepEqual(again.order, order);
+        assert.deepEqual(again.states, Array.from({ length: 99 }, (_, i) => fate(i + 1)));
+        // A page failed last time and solved now changes the score, not the interactions.
+        await second.sco.evaluate(() => { KIB.salto('3'); KIB.pages[2].activity.right('a3'); KIB.salto('4'); });
+        const log2 = await second.end();
+        assert.deepEqual(interactions(log2), {});
+        assert.ok(Number(log2.filter((c) => c.a === 'cmi.core.score.raw').pop().b) > Number(raw));
+        assert.deepEqual(refused(log2), []);
     });
 });
