@@ -65,6 +65,7 @@ fuzz-smoke:
 
 bench: build
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+	@echo "== bench/player.js"; node bench/player.js
 
 # The pictures of the README: the start sheet and the book-properties sheet with the sample book, in
 # English, drawn without a screen (under Xvfb when it is installed, else Qt's offscreen platform).

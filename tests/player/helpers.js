@@ -1,48 +1,24 @@
-// Shared pieces of the player tests: a published folder made from a fixture the way the
-// publisher makes it (template expansion, player folder, media), and the browser.
+// Shared pieces of the player tests: a book file published by the real command-line publisher
+// into a fresh folder, and the browser.
 'use strict';
 
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const { execFileSync } = require('child_process');
 const { chromium } = require('playwright-core');
 
 const ROOT = path.resolve(__dirname, '..', '..');
 const TPL = path.join(ROOT, 'data', 'tpl');
 const SCORM_SCRIPT = path.join(TPL, 'scorm', 'scormkib.js');
+const FIXTURES = path.join(ROOT, 'tests', 'fixtures', 'player');
 
-function replaceAllNoCase(text, placeholder, value) {
-    const escaped = placeholder.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
-    return text.replace(new RegExp(escaped, 'gi'), () => value);
-}
-
-// The publisher's template expansion: placeholders, and the page block cut out between the
-// two markers and repeated once per page.
-function expandTemplate(template, d) {
-    let text = template;
-    let block = '';
-    const a = text.indexOf('{{paxinas}}');
-    const b = text.indexOf('{{endpaxinas}}');
-    if (a >= 0 && b >= 0 && a < b) {
-        block = text.slice(a + '{{paxinas}}'.length, b - 1).replace(/^[\x00-\x20]+|[\x00-\x20]+$/g, '');
-    }
-    const book = [['[[tags]]', d.tags || ''], ['[[titulo]]', d.title || ''], ['[[subtitulo]]', d.subtitle || ''],
-                  ['[[scorm]]', d.scorm ? '<script type="text/javascript" src="scormkib.js"></script>' : ''],
-                  ['[[confkib]]', d.book], ['[[menu]]', d.menu || '']];
-    for (const [k, v] of book) text = replaceAllNoCase(text, k, v);
-    if (block) text = text.split(block).join('');
-    let blocks = '';
-    d.pages.forEach((p, k) => {
-        let copy = block;
-        copy = replaceAllNoCase(copy, '[[numpanel]]', String(k));
-        copy = replaceAllNoCase(copy, '[[numpaxina]]', String(k + 1));
-        copy = replaceAllNoCase(copy, '[[datpanel]]', p.props);
-        copy = replaceAllNoCase(copy, '[[htmlpanel]]', p.html || '');
-        blocks += copy + '\n';
-    });
-    text = replaceAllNoCase(text, '{{paxinas}}', '');
-    text = replaceAllNoCase(text, '{{endpaxinas}}', blocks);
-    return text;
+// The publisher under test: named by TABRIX_CLI, else the test build (which `make test` builds
+// before the player tests run), else the release build.
+const CLI = process.env.TABRIX_CLI ||
+    ['test', 'release'].map((b) => path.join(ROOT, 'build', b, 'src', 'cli', 'tabrix-cli')).find((p) => fs.existsSync(p));
+if (!CLI || !fs.existsSync(CLI)) {
+    throw new Error('no tabrix-cli binary: build it (cmake --build build/test --target tabrix-cli) or name it in TABRIX_CLI');
 }
 
 function copyFolder(from, to) {
@@ -53,18 +29,38 @@ function copyFolder(from, to) {
     }
 }
 
-// Writes a published book into a fresh folder and returns the page's path. The player folder is
-// copied file by file, without subfolders, as the publisher does.
-function publish(fixture, options = {}) {
+// Publishes a book file with `tabrix-cli publish` into a fresh folder and returns the folder,
+// the page's path and its file:// address. Options: language (player language code, default
+// ENG), resources (folder name, default recursos), scorm, pack (zip name), attach (files), and
+// scormScript (a SCORM script to run instead of the shipped one).
+function publish(bookFile, options = {}) {
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kib-player-'));
-    const template = fs.readFileSync(path.join(TPL, 'html.tlm'), 'utf8');
-    const html = expandTemplate(template, { ...fixture, scorm: !!options.scorm });
-    copyFolder(path.join(TPL, 'sckib'), path.join(dir, 'sckib'));
-    if (fixture.media) copyFolder(fixture.media, path.join(dir, 'recursos'));
-    if (options.scorm) fs.copyFileSync(options.scormScript || SCORM_SCRIPT, path.join(dir, 'scormkib.js'));
-    const page = path.join(dir, 'book.html');
-    fs.writeFileSync(page, html);
+    const args = ['publish', bookFile, '--target', dir + '/', '--resources', options.resources || 'recursos',
+                  '--language', options.language || 'ENG'];
+    if (options.scorm) args.push('--scorm');
+    if (options.pack) args.push('--pack', options.pack);
+    for (const a of options.attach || []) args.push('--attach', a);
+    const out = execFileSync(CLI, args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+    const page = out.trim().split('\n').pop();
+    if (!fs.existsSync(page)) throw new Error(`tabrix-cli publish wrote no page: ${out}`);
+    if (options.scormScript) {
+        fs.copyFileSync(options.scormScript, path.join(dir, 'scormkib.js'));
+    }
     return { dir, page, url: 'file://' + page };
+}
+
+// Publishes a variant of a fixture book: `edit` changes the book file's text, which is saved
+// beside a copy of the fixture media so that its media names still resolve.
+function publishEdited(bookFile, edit, options = {}) {
+    const src = fs.mkdtempSync(path.join(os.tmpdir(), 'kib-book-'));
+    copyFolder(path.join(path.dirname(bookFile), 'recursos'), path.join(src, 'recursos'));
+    const file = path.join(src, path.basename(bookFile));
+    fs.writeFileSync(file, edit(fs.readFileSync(bookFile, 'utf8')));
+    try {
+        return publish(file, options);
+    } finally {
+        fs.rmSync(src, { recursive: true, force: true });
+    }
 }
 
 async function launch() {
@@ -108,4 +104,4 @@ async function picturesOf(page) {
     return page.$$eval('.kib-page:not([hidden]) img', (imgs) => imgs.map((i) => ({ src: i.getAttribute('src'), w: i.naturalWidth })));
 }
 
-module.exports = { ROOT, TPL, SCORM_SCRIPT, expandTemplate, publish, launch, open, picturesOf };
+module.exports = { ROOT, TPL, SCORM_SCRIPT, FIXTURES, CLI, publish, publishEdited, launch, open, picturesOf };

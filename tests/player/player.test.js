@@ -5,9 +5,13 @@
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
+const path = require('path');
 const h = require('./helpers');
-const book = require('../fixtures/player/book');
-const allTypes = require('../fixtures/player/all-types');
+
+const BOOK = path.join(h.FIXTURES, 'book.kibe');
+const ALL_TYPES = path.join(h.FIXTURES, 'all-types.kibe');
+const BOOK_PAGES = 9;
+const ALL_TYPES_PAGES = require('../fixtures/player/all-types-pages').pages;
 
 let browser;
 before(async () => { browser = await h.launch(); });
@@ -32,7 +36,7 @@ async function expectShown(page, k, message) {
 
 describe('the fixture book', () => {
     let pub;
-    before(() => { pub = h.publish(book); });
+    before(() => { pub = h.publish(BOOK); });
     after(() => fs.rmSync(pub.dir, { recursive: true, force: true }));
 
     it('opens on its cover with title, subtitle, author and logo', async () => {
@@ -51,7 +55,7 @@ describe('the fixture book', () => {
     it('reaches every page with the buttons and the keyboard, pictures loaded', async () => {
         const { page, problems } = await h.open(browser.context, pub.url);
         await page.click('#kib-start');
-        const n = book.pages.length;
+        const n = BOOK_PAGES;
         for (let k = 1; k <= n; k++) {
             await expectShown(page, k);
             assert.equal(await page.textContent('#kib-counter'), `${k} / ${n}`);
@@ -131,9 +135,9 @@ describe('the fixture book', () => {
     });
 
     it('takes the colours of the book object', async () => {
-        const coloured = { ...book, book: book.book.replace('"corfondo":"FFFFFF"', '"corfondo":"FFF7E0","corbanda":"7A1F1F","cornavega":"203040"')
-            .replace('"cortexto":"1D2733"', '"cortexto":"2A3B1C"') };
-        const p2 = h.publish(coloured);
+        const p2 = h.publishEdited(BOOK, (text) => text
+            .replace('<corfondo>FFFFFF</corfondo>', '<corfondo>FFF7E0</corfondo><corbanda>7A1F1F</corbanda><cornavega>203040</cornavega>')
+            .replace('<cortexto>1D2733</cortexto>', '<cortexto>2A3B1C</cortexto>'));
         const { page, problems } = await h.open(browser.context, p2.url);
         const look = await page.evaluate(() => ({
             band: getComputedStyle(document.querySelector('.kib-band')).backgroundColor,
@@ -151,7 +155,7 @@ describe('the fixture book', () => {
 
     it('fits a phone screen without sideways scrolling', async () => {
         const { page, problems } = await h.open(browser.context, pub.url, { width: 360, height: 740 });
-        for (let pos = -1; pos < book.pages.length; pos++) {
+        for (let pos = -1; pos < BOOK_PAGES; pos++) {
             await page.evaluate((p) => KIB.show(p), pos);
             await h.picturesOf(page);
             const wide = await page.evaluate(() => document.documentElement.scrollWidth);
@@ -165,13 +169,14 @@ describe('the fixture book', () => {
 
 describe('every page type', () => {
     let pub;
-    before(() => { pub = h.publish(allTypes); });
+    before(() => { pub = h.publish(ALL_TYPES, { language: 'GAL' }); });
     after(() => fs.rmSync(pub.dir, { recursive: true, force: true }));
 
     for (const [label, viewport] of [['desktop', null], ['phone', { width: 375, height: 740 }]]) {
-        it(`lays out each of the 51 types on a ${label}`, async () => {
+        it(`lays out each of the 51 types, in every mode of the fixture, on a ${label}`, async () => {
             const { page, problems } = await h.open(browser.context, pub.url, viewport);
-            for (let k = 0; k < allTypes.pages.length; k++) {
+            assert.equal(await page.$$eval('.kib-page', (s) => s.length), ALL_TYPES_PAGES.length);
+            for (let k = 0; k < ALL_TYPES_PAGES.length; k++) {
                 await page.evaluate((p) => KIB.show(p), k);
                 const seen = await page.evaluate(() => {
                     const s = document.querySelector('.kib-page:not([hidden])');
@@ -180,7 +185,7 @@ describe('every page type', () => {
                              note: !!box.querySelector('.kib-note') && box.textContent.includes('read'),
                              wide: document.documentElement.scrollWidth };
                 });
-                const expected = allTypes.numbers[k];
+                const expected = ALL_TYPES_PAGES[k].shownAs || ALL_TYPES_PAGES[k].type;
                 assert.equal(seen.type, expected, `page ${k + 1}`);
                 assert.ok(seen.parts > 0, `type ${expected} shows nothing`);
                 assert.equal(seen.note, false, `type ${expected} failed to render`);
@@ -202,15 +207,19 @@ describe('every page type', () => {
 
 describe('damaged page data', () => {
     it('reads a page whose text kept a raw line break, and isolates a page that cannot be read', async () => {
-        const damaged = {
-            ...book,
-            pages: [
-                { props: '{"properties": { "type":"texto","id":"1","txcabe":"Two\nlines","texto":"first\tsecond"}}', html: '' },
-                { props: '{"properties": { "type":"texto","id":"2","txcabe":"Broken", "texto":', html: '' },
-                { props: '{"properties": { "type":"nosuchtype","id":"3","txcabe":"Future page"}}', html: '' },
-            ],
-        };
-        const pub = h.publish(damaged);
+        // Data the publisher never writes: the published page is damaged after the fact.
+        const pub = h.publish(BOOK);
+        const damaged = [
+            '{"properties": { "type":"texto","id":"1","txcabe":"Two\nlines","texto":"first\tsecond"}}',
+            '{"properties": { "type":"texto","id":"2","txcabe":"Broken", "texto":',
+            '{"properties": { "type":"nosuchtype","id":"3","txcabe":"Future page"}}',
+        ];
+        let k = 0;
+        const html = fs.readFileSync(pub.page, 'utf8').replace(
+            /(<script type="application\/json" class="kib-data">)[^<]*(<\/script>)/g,
+            (all, open, close) => (k < damaged.length ? open + damaged[k++] + close : all));
+        assert.equal(k, damaged.length);
+        fs.writeFileSync(pub.page, html);
         const { page, problems } = await h.open(browser.context, pub.url + '#p1');
         assert.equal(await page.textContent('.kib-page:not([hidden]) .kib-page-head'), 'Two\nlines');
         await page.click('#kib-next');

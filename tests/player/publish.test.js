@@ -4,28 +4,18 @@
 
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { execFileSync } = require('child_process');
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
 const h = require('./helpers');
 
 const SAMPLE = path.join(h.ROOT, 'data', 'samples', 'animals', 'animals.kibe');
-const cli = process.env.TABRIX_CLI ||
-    ['release', 'test'].map((b) => path.join(h.ROOT, 'build', b, 'src', 'cli', 'tabrix-cli')).find((p) => fs.existsSync(p));
-const skip = cli && fs.existsSync(cli) ? false
-    : 'no tabrix-cli binary: build it (make build) or name it in TABRIX_CLI';
 
-describe('the sample book published by tabrix-cli', { skip }, () => {
+describe('the sample book published by tabrix-cli', () => {
     let browser;
     let dir;
     let pageFile;
     before(async () => {
-        dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kib-publish-'));
-        const out = execFileSync(cli, ['publish', SAMPLE, '--target', dir + '/', '--resources', 'media',
-                                       '--language', 'ENG'],
-                                 { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
-        pageFile = out.trim().split('\n').pop();
+        ({ dir, page: pageFile } = h.publish(SAMPLE, { resources: 'media', language: 'ENG' }));
         browser = await h.launch();
     });
     after(async () => {

@@ -11,7 +11,8 @@ const fs = require('fs');
 const http = require('http');
 const path = require('path');
 const h = require('./helpers');
-const book = require('../fixtures/player/book');
+
+const BOOK = path.join(h.FIXTURES, 'book.kibe');
 
 let browser;
 before(async () => { browser = await h.launch(); });
@@ -24,7 +25,7 @@ const waitShown = (frame, k) => frame.waitForFunction((want) => {
 
 describe('the bridge to the SCORM script', () => {
     it('reports the page count once, every page shown, and each result once', async () => {
-        const pub = h.publish(book);
+        const pub = h.publish(BOOK);
         const page = await browser.context.newPage();
         await page.addInitScript(() => {
             window.calls = [];
@@ -65,7 +66,7 @@ describe('the bridge to the SCORM script', () => {
     });
 
     it('tells the reading order apart from page numbers in a shuffled book', async () => {
-        const pub = h.publish({ ...book, book: JSON.stringify({ ...JSON.parse(book.book), desordenar: '1' }) });
+        const pub = h.publishEdited(BOOK, (text) => text.replace('<desordenar>0</desordenar>', '<desordenar>1</desordenar>'));
         const page = await browser.context.newPage();
         await page.addInitScript(() => {
             window.calls = [];
@@ -88,7 +89,7 @@ describe('the bridge to the SCORM script', () => {
 
 // The LMS page: scorm-again's API, seeded with what the platform holds from earlier launches, every
 // call logged with the error the API gave for it.
-const LMS_PAGE = `<!DOCTYPE html><meta charset="utf-8"><title>LMS</title>
+const lmsPage = (sco) => `<!DOCTYPE html><meta charset="utf-8"><title>LMS</title>
 <script src="scorm12.js"></script>
 <script>
   window.API = new Scorm12API({ autocommit: false, logLevel: 5 });
@@ -104,13 +105,13 @@ const LMS_PAGE = `<!DOCTYPE html><meta charset="utf-8"><title>LMS</title>
     };
   });
 </script>
-<iframe id="sco" src="book.html" style="width:1000px;height:700px"></iframe>`;
+<iframe id="sco" src="${sco}" style="width:1000px;height:700px"></iframe>`;
 
 // Frames of file:// pages do not share an origin; an LMS serves its packages over HTTP.
-async function serve(fixture) {
-    const pub = h.publish(fixture, { scorm: true });
+async function serve(pub) {
     fs.copyFileSync(path.join(h.ROOT, 'node_modules', 'scorm-again', 'dist', 'scorm12.js'), path.join(pub.dir, 'scorm12.js'));
-    fs.writeFileSync(path.join(pub.dir, 'lms.html'), LMS_PAGE);
+    const name = path.basename(pub.page);
+    fs.writeFileSync(path.join(pub.dir, 'lms.html'), lmsPage(encodeURIComponent(name)));
     const server = http.createServer((req, res) => {
         const file = path.join(pub.dir, decodeURIComponent(req.url.split('?')[0]));
         if (!file.startsWith(pub.dir) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
@@ -127,6 +128,7 @@ async function serve(fixture) {
     const base = `http://127.0.0.1:${server.address().port}/`;
     return {
         base,
+        name,
         close: () => { server.close(); fs.rmSync(pub.dir, { recursive: true, force: true }); },
     };
 }
@@ -138,7 +140,7 @@ async function launch(site, seed) {
     page.on('pageerror', (e) => problems.push(e.message));
     await page.goto(site.base + 'lms.html?seed=' + encodeURIComponent(JSON.stringify(seed || null)));
     await page.frameLocator('#sco').locator('body.kib-ready').waitFor();
-    const sco = page.frames().find((f) => /\/book\.html(#.*)?$/.test(f.url()));
+    const sco = page.frames().find((f) => decodeURIComponent(f.url().split('#')[0]).endsWith('/' + site.name));
     const lms = {
         page,
         sco,
@@ -192,7 +194,7 @@ const LATENCY = /^\d{4}:\d{2}:\d{2}(\.\d{1,2})?$/;
 
 describe('the SCORM script in an LMS', () => {
     let site;
-    before(async () => { site = await serve(book); });
+    before(async () => { site = await serve(h.publish(BOOK, { scorm: true, scormScript: h.SCORM_SCRIPT })); });
     after(() => site.close());
 
     it('records one interaction per reported page, commits each change and completes the book', async () => {
@@ -315,16 +317,18 @@ describe('the SCORM script in an LMS', () => {
 
 // 99 pages read in a shuffled order: questions, and every tenth page a picture with text.
 function bigBook() {
-    const pages = [];
+    let pages = '';
     for (let k = 1; k <= 99; k++) {
-        const props = k % 10 === 0
-            ? { type: 'imaxetexto', id: String(k), txcabe: 'Reading ' + k }
-            : { type: 'preguntas', id: String(k), txcabe: 'Question ' + k, preguntas: ['What is ' + k + '?'], resp: ['a' + k] };
-        pages.push({ props: JSON.stringify({ properties: props }), html: '' });
+        pages += k % 10 === 0
+            ? `<paxina id="${k}"><tipo>2</tipo><cabeceira>Reading ${k}</cabeceira>` +
+              `<texto posx="10" posy="10" largo="100"><![CDATA[Page ${k}]]></texto></paxina>\n`
+            : `<paxina id="${k}"><tipo>10</tipo><cabeceira>Question ${k}</cabeceira>` +
+              `<pregunta res="a${k}">What is ${k}?</pregunta></paxina>\n`;
     }
-    const settings = { ...JSON.parse(book.book), desordenar: '1' };
-    delete settings.menu;
-    return { ...book, menu: '', book: JSON.stringify(settings), pages };
+    return h.publishEdited(BOOK, (text) => text
+        .replace('<desordenar>0</desordenar>', '<desordenar>1</desordenar>')
+        .replace(/<liga ir="\d+">[^<]*<\/liga>/g, '')
+        .replace(/<libro>[\s\S]*<\/libro>/, `<libro>\n${pages}</libro>`), { scorm: true, scormScript: h.SCORM_SCRIPT });
 }
 
 describe('a long shuffled book in an LMS', () => {

@@ -9,29 +9,44 @@
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('fs');
+const path = require('path');
 const h = require('./helpers');
-const book = require('../fixtures/player/book');
+
+const BOOK = path.join(h.FIXTURES, 'book.kibe');
 
 let browser;
 before(async () => { browser = await h.launch(); });
 after(async () => { await browser.close(); });
 
 const published = [];
-function publish(fixture) {
-    const pub = h.publish(fixture);
+function publish(make) {
+    const pub = make();
     published.push(pub);
     return pub;
 }
 after(() => { for (const pub of published) fs.rmSync(pub.dir, { recursive: true, force: true }); });
 
-// The fixture with other book settings.
-const withBook = (fields) => ({ ...book, book: JSON.stringify({ ...JSON.parse(book.book), ...fields }) });
+// The fixture book as the editor's preview publishes it: the same page with the page to open.
+function preview(k) {
+    const pub = h.publish(BOOK);
+    const html = fs.readFileSync(pub.page, 'utf8');
+    const marked = html.replace(/(id="kib-confkib">\{)/, `$1"npax":"${k}",`);
+    assert.notEqual(marked, html);
+    fs.writeFileSync(pub.page, marked);
+    return pub;
+}
 
-// Three pages: a choice (scored), a picture with text (informative), questions (scored).
-const three = { ...book, pages: [book.pages[1], book.pages[0], book.pages[4]] };
-// FNV-1a (32 bits) of "test:2,imaxetexto:1,preguntas:5" modulo 36^4 in base 36, worked out apart
-// from the player.
-const THREE_FP = 'p2ea';
+// Three pages of the fixture: a choice (scored), a picture with text (informative), questions
+// (scored).
+function three() {
+    return h.publishEdited(BOOK, (text) => {
+        const page = (id) => new RegExp(`<paxina id="${id}"[\\s\\S]*?</paxina\\s*>`).exec(text)[0];
+        return text.replace(/<libro>[\s\S]*<\/libro>/, `<libro>\n${page(2)}\n${page(1)}\n${page(5)}\n</libro>`);
+    });
+}
+// FNV-1a (32 bits) of "test:1,imaxetexto:2,preguntas:3" (the publisher numbers the pages in
+// order) modulo 36^4, in base 36: worked out apart from the player.
+const THREE_FP = 'gxg2';
 
 const shownPage = (page) => page.evaluate(() => {
     const s = document.querySelector('.kib-page:not([hidden])');
@@ -97,7 +112,7 @@ describe('the stored state', () => {
 
 describe('reading again without a platform', () => {
     it('resumes after a reload, offers to continue, and starts again only when asked', async () => {
-        const pub = publish(book);
+        const pub = publish(() => h.publish(BOOK));
         const { page, problems } = await h.open(browser.context, pub.url);
         assert.equal(await page.$('#kib-continue'), null, 'a first visit has nothing to continue');
         await page.click('#kib-start');
@@ -126,7 +141,7 @@ describe('reading again without a platform', () => {
         await waitShown(page, 5);
 
         // Another copy of the same book elsewhere starts fresh.
-        const other = publish(book);
+        const other = publish(() => h.publish(BOOK));
         const second = await h.open(browser.context, other.url);
         assert.equal(await second.page.$('#kib-continue'), null);
         assert.equal((await states(second.page))[1][0], 'open');
@@ -148,7 +163,7 @@ describe('reading again without a platform', () => {
     });
 
     it('keeps nothing for a preview book', async () => {
-        const pub = publish(withBook({ npax: '2' }));
+        const pub = publish(() => preview(2));
         const { page, problems } = await h.open(browser.context, pub.url);
         await waitShown(page, 2);
         await page.evaluate(() => localStorage.clear());
@@ -164,7 +179,7 @@ describe('reading again without a platform', () => {
     });
 
     it('plays on when the browser refuses storage', async () => {
-        const pub = publish(book);
+        const pub = publish(() => h.publish(BOOK));
         const page = await browser.context.newPage();
         const problems = [];
         page.on('pageerror', (e) => problems.push(e.message));
