@@ -198,4 +198,24 @@ describe('reading again without a platform', () => {
         assert.deepEqual(problems, []);
         await page.close();
     });
+
+    it('never opens past a page that holds the reader until solved', async () => {
+        const pub = publish(() => h.publishEdited(BOOK, (text) => text.replace(
+            '<cabeceira>Look at the house</cabeceira>', '<nonpasar>1</nonpasar><cabeceira>Look at the house</cabeceira>')));
+        const { page, problems } = await h.open(browser.context, pub.url + '#p8');
+        await waitShown(page, 5);
+        // A stored state left on page 8 with page 5 unsolved (a book edited since, say).
+        const fp = await page.evaluate(() => KIB.store.fingerprint());
+        await page.close();
+        const again = await browser.context.newPage();
+        await again.addInitScript((text) => {
+            localStorage.setItem('kib:' + location.pathname + ':' + text.split('.')[1], text);
+        }, `B1.${fp}.9.8.${'v000'.repeat(8)}-000`);
+        await again.goto(pub.url);
+        await again.waitForSelector('body.kib-ready');
+        await again.click('#kib-continue');
+        await waitShown(again, 5);
+        assert.deepEqual(problems, []);
+        await again.close();
+    });
 });

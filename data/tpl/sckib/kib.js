@@ -354,12 +354,18 @@ var KIB = (function () {
             var wanted = parseInt(K.book.npax, 10);
             if (wanted >= 1 && wanted <= K.order.length) start = wanted - 1;
         }
-        for (var pos = 0; pos < start; pos++) {
-            var act = K.pages[K.order[pos]].activity;
-            if (act && act.scored && act.state !== "solved" && act.props.dpasar === "1") return pos;
-        }
-        return start;
+        return K.reachable(start);
     }
+
+    // A jump from outside the pages (the start, "Continue") stops at the first page that holds
+    // the reader until it is solved.
+    K.reachable = function (pos) {
+        for (var p = 0; p < pos; p++) {
+            var act = K.pages[K.order[p]].activity;
+            if (act && act.scored && act.state !== "solved" && act.props.dpasar === "1") return p;
+        }
+        return pos;
+    };
 
     // Once it is known where the reader's state is kept: apply it, show the book, tell the
     // SCORM script the page count.

@@ -164,7 +164,7 @@
         if (!progress || !card || !start) return;
         var go = K.ui.button(K.t("continue"), function () {
             var pos = store.last > 0 ? store.positionOf(store.last) : 0;
-            K.show(pos < 0 ? 0 : pos);
+            K.show(K.reachable(pos < 0 ? 0 : pos));
         }, "kib-start kib-continue");
         go.id = "kib-continue";
         var again = K.ui.button(K.t("startAgain"), function () {
