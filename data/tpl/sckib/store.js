@@ -173,8 +173,11 @@
             location.replace(location.pathname + location.search);
         }, "kib-restart");
         again.id = "kib-restart";
-        card.insertBefore(go, start);
-        start.parentNode.insertBefore(again, start.nextSibling);
+        var row = K.ui.el("div", "kib-cover-actions");
+        start.parentNode.insertBefore(row, start);
+        row.appendChild(go);
+        row.appendChild(start);
+        row.appendChild(again);
     };
 
     /* ---------- while reading ---------- */
