@@ -297,7 +297,10 @@ describe('the SCORM script in an LMS', () => {
     it('adds interactions after the ones the platform holds', async () => {
         const lms = await launch(site, { interactions: { 0: { id: 'Pagina2', result: 'wrong' },
                                                          1: { id: 'Pagina5', result: 'wrong' } } });
-        await lms.sco.evaluate(() => { KIB.salto('9'); KIB.pages[8].activity.right('473'); });
+        await lms.sco.evaluate(() => KIB.salto('9'));
+        const commits = await lms.commits();
+        await lms.sco.evaluate(() => KIB.pages[8].activity.right('473'));
+        assert.ok(await lms.commits() > commits, 'committed after the report of page 9');
         const log = await lms.end();
         assert.deepEqual(interactions(log), { 2: { id: 'Pagina9', result: 'correct', student_response: '473',
                                                    latency: interactions(log)[2].latency } });

@@ -218,4 +218,16 @@ describe('reading again without a platform', () => {
         assert.deepEqual(problems, []);
         await again.close();
     });
+
+    it('keeps the state in the browser when a SCORM package finds no platform', async () => {
+        const pub = publish(() => h.publish(BOOK, { scorm: true, scormScript: h.SCORM_SCRIPT }));
+        const { page, problems } = await h.open(browser.context, pub.url + '#p2');
+        await page.evaluate(() => KIB.pages[1].activity.right('a'));
+        await page.reload();
+        await page.waitForSelector('body.kib-ready');
+        await waitShown(page, 2);
+        assert.equal((await states(page))[1][0], 'solved');
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
 });

@@ -289,7 +289,7 @@
         if (!state) return false;
         apply(state, false);
         if (K.view && K.view.refreshStatus) K.view.refreshStatus();
-        if (state.last > 0) K.show(store.positionOf(state.last), true);
+        if (state.last > 0) K.show(K.reachable(store.positionOf(state.last)), true);
         return true;
     };
 
