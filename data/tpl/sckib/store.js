@@ -14,7 +14,6 @@
         restored: null,     // the state applied at start, if any
         last: 0,            // page k shown last (0: none yet)
         seenPages: [],      // by page index: shown in this visit or an earlier one
-        firstShown: {},     // page k -> time it was first shown in this visit (for latency)
         cleared: false,     // "Start again" is reloading: write nothing more
         ended: false
     };
@@ -182,22 +181,16 @@
 
     /* ---------- while reading ---------- */
 
-    function reportFailed(activity) {
-        if (!activity || !activity.scored || activity.reported || activity.state !== "failed") return;
-        activity.reported = true;
-        K.report("avmal", activity.page.index + 1);
-    }
-
     // A page was shown (pos -1 is the cover). The page left behind, if failed and not yet
-    // reported, makes its one report now.
+    // reported, makes its one report now (leave() reports at most once).
     store.shown = function (pos, previous) {
-        if (previous >= 0 && previous !== pos) reportFailed(K.pages[K.order[previous]].activity);
+        if (previous >= 0 && previous !== pos) K.pages[K.order[previous]].activity.leave();
         if (pos >= 0) {
-            var page = K.pages[K.order[pos]], k = page.index + 1;
+            var page = K.pages[K.order[pos]], a = page.activity;
             store.seenPages[page.index] = true;
-            if (page.activity) page.activity.seen = true;
-            if (!store.firstShown[k]) store.firstShown[k] = Date.now();
-            store.last = k;
+            a.seen = true;
+            if (!a.shownAt) a.shownAt = Date.now();
+            store.last = page.index + 1;
         }
         store.save();
     };
@@ -214,7 +207,7 @@
     store.end = function () {
         if (store.ended) return;
         store.ended = true;
-        K.pages.forEach(function (page) { reportFailed(page.activity); });
+        K.pages.forEach(function (page) { if (page.activity) page.activity.leave(); });
         store.save();
         K.report("fin");
     };
@@ -253,8 +246,8 @@
     store.interaction = function (k) {
         var page = K.pages[k - 1];
         if (!page || !page.activity) return null;
-        var a = page.activity, r = page.activity.renderer || {};
-        var type = typeof r.interaction === "function" ? r.interaction(page.props, a) : r.interaction;
+        var a = page.activity, r = a.renderer || {};
+        var type = a.interaction || (typeof r.interaction === "function" ? r.interaction(page.props) : r.interaction);
         var out = {
             id: "Pagina" + k,
             type: type || "",
@@ -262,7 +255,9 @@
             result: a.state === "solved" ? "correct" : "wrong",
             latency: ""
         };
-        if (store.firstShown[k]) out.latency = store.timespan(Date.now() - store.firstShown[k]);
+        // From the page's first showing in this visit to its report; a page restored and
+        // reported at the end of a visit in which it was never shown has no latency.
+        if (a.shownAt) out.latency = store.timespan((a.reportedAt || Date.now()) - a.shownAt);
         return out;
     };
 
@@ -298,7 +293,8 @@
     /* ---------- until the shared Activity base restores and reports by itself ---------- */
 
     // The base of this tree reports on every check and cannot restore; these keep the stored
-    // state meaningful with it. A base that has restore() and right()/wrong() is left alone.
+    // state meaningful with it. A base that has restore(), right()/wrong() and leave() is left
+    // alone.
     var proto = K.Activity.prototype;
     if (!proto.restore) {
         proto.restore = function (code, attempts, score) {
@@ -311,11 +307,12 @@
     }
     if (!proto.right) {
         proto.right = function (response) {
-            if (this.state === "solved") return;
+            if (this.state === "solved" || !this.scored) return;
             this.attempts++;
             this.state = "solved";
             this.score = 1;
             this.response = response;
+            if (!this.reported) this.reportedAt = Date.now();
             K.report(this.reported ? "estado" : "avben", this.page.index + 1);
             this.reported = true;
             this.feedback(true);
@@ -323,7 +320,7 @@
             store.changed(this);
         };
         proto.wrong = function (share, response) {
-            if (this.state === "solved") return;
+            if (this.state === "solved" || !this.scored) return;
             this.attempts++;
             this.state = "failed";
             this.score = Math.max(Number(this.score) || 0, Number(share) || 0);
@@ -331,6 +328,15 @@
             if (this.reported) K.report("estado", this.page.index + 1);
             this.feedback(false);
             if (K.view) K.view.refreshStatus();
+            store.changed(this);
+        };
+    }
+    if (!proto.leave) {
+        proto.leave = function () {
+            if (!this.scored || this.reported || this.attempts === 0 || this.state === "solved") return;
+            this.reported = true;
+            this.reportedAt = Date.now();
+            K.report("avmal", this.page.index + 1);
             store.changed(this);
         };
     }
