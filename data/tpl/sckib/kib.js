@@ -190,14 +190,6 @@ var KIB = (function () {
 
     /* ---------- scoring totals and the SCORM bridge ---------- */
 
-    K.countActivities = function () {
-        return K.pages.filter(function (p) { return p.activity && p.activity.scored; }).length;
-    };
-
-    K.countSolved = function () {
-        return K.pages.filter(function (p) { return p.activity && p.activity.scored && p.activity.state === "solved"; }).length;
-    };
-
     // The call the SCORM script makes into the player.
     K.kib_dat = function (what, value) {
         if (what === "get") {
@@ -234,6 +226,16 @@ var KIB = (function () {
     /* ---------- navigation ---------- */
 
     K.pageCount = function () { return K.order.length; };
+
+    // The furthest position the reader may be sent to directly (start, address, resume): not
+    // past the first page that keeps the reader until it is solved.
+    K.reachable = function (pos) {
+        for (var i = 0; i < pos && i < K.order.length; i++) {
+            var act = K.pages[K.order[i]].activity;
+            if (act && act.scored && act.state !== "solved" && act.props.dpasar === "1") return i;
+        }
+        return pos;
+    };
 
     // Shows reading position pos (0-based; -1 the cover). Returns false when a page lock holds.
     K.show = function (pos, force) {
@@ -357,15 +359,6 @@ var KIB = (function () {
         return K.reachable(start);
     }
 
-    // A jump from outside the pages (the start, "Continue") stops at the first page that holds
-    // the reader until it is solved.
-    K.reachable = function (pos) {
-        for (var p = 0; p < pos; p++) {
-            var act = K.pages[K.order[p]].activity;
-            if (act && act.scored && act.state !== "solved" && act.props.dpasar === "1") return p;
-        }
-        return pos;
-    };
 
     // Once it is known where the reader's state is kept: apply it, show the book, tell the
     // SCORM script the page count.
