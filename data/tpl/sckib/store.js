@@ -31,15 +31,21 @@
         return h;
     }
 
-    function base36(n, width) {
-        var s = n.toString(36);
+    function pad(s, width) {
+        s = String(s);
         while (s.length < width) s = "0" + s;
         return s;
     }
 
+    function base36(n, width) { return pad(n.toString(36), width); }
+
+    // The pages never change while the book is open: worked out once.
+    var fp = "";
     store.fingerprint = function () {
+        if (fp) return fp;
         var text = K.pages.map(function (p) { return (p.props.type || "") + ":" + (p.props.id || ""); }).join(",");
-        return base36(fnv1a(text) % 1679616, 4);   // 36^4: four base-36 digits
+        fp = base36(fnv1a(text) % 1679616, 4);   // 36^4: four base-36 digits
+        return fp;
     };
 
     function shuffled() { return K.book.desordenar === "1" && K.pages.length > 1; }
@@ -229,12 +235,6 @@
     store.complete = function () {
         return K.pages.length > 0 && K.pages.every(function (p) { return store.seenPages[p.index]; });
     };
-
-    function pad(n, width) {
-        var s = String(n);
-        while (s.length < width) s = "0" + s;
-        return s;
-    }
 
     // SCORM 1.2 time span: HHHH:MM:SS.SS
     store.timespan = function (ms) {
