@@ -280,7 +280,7 @@ describe('results', () => {
         const { page, problems } = await openRecording(pub.url + '#p3');
         await page.evaluate(() => {
             window.stored = [];
-            KIB.store = { changed: (a) => window.stored.push([a.page.index + 1, a.state]) };
+            KIB.store.changed = (a) => window.stored.push([a.page.index + 1, a.state]);
             KIB.pages[0].activity.restore('s', 2, 1);
             KIB.pages[9].activity.restore('f', 1, 0);
         });

@@ -240,27 +240,25 @@ var KIB = (function () {
 
     /* ---------- scoring totals and the SCORM bridge ---------- */
 
-    K.countActivities = function () {
-        return K.pages.filter(function (p) { return p.activity && p.activity.scored; }).length;
-    };
-
-    K.countSolved = function () {
-        return K.pages.filter(function (p) { return p.activity && p.activity.scored && p.activity.state === "solved"; }).length;
-    };
-
     // The call the SCORM script makes into the player.
     K.kib_dat = function (what, value) {
         if (what === "get") {
-            if (value === "total_activ") return K.countActivities();
-            if (value === "total_ben") return K.countSolved();
             if (value === "total_paxinas") return K.pages.length;
             if (value === "nome_usuario") return K.learner;
-            return null;
+            var answer = K.store.get(value);
+            return answer === undefined ? null : answer;
         }
         if (what === "nome_usuario") {
             K.learner = K.decode(value == null ? "" : String(value));
-            if (K.view) K.view.showLearner(K.learner);
+            if (K.settled) K.view.showLearner(K.learner);
             return K.learner;
+        }
+        if (what === "interaccion") return K.store.interaction(parseInt(value, 10));
+        if (what === "restaurar") return K.store.restore(value);
+        if (what === "lms") {
+            K.store.lms = String(value) === "1";
+            if (K.started) settle();
+            return true;
         }
         return null;
     };
@@ -312,10 +310,12 @@ var KIB = (function () {
         var before = K.current >= 0 ? K.pages[K.order[K.current]] : null;
         if (before && pos !== K.current && before.activity) before.activity.leave();
         var moved = pos !== K.current;
+        var previous = K.current;
         K.current = pos;
         K.view.show(pos, moved && !force);
         if (pos >= 0) K.pages[K.order[pos]].activity.show();
-        if (pos >= 0 && K.announced) K.report("paxina", pos + 1);
+        K.store.shown(pos, previous);
+        if (pos >= 0 && K.announced) K.report("paxina", K.order[pos] + 1);
         return true;
     };
 
@@ -410,7 +410,34 @@ var KIB = (function () {
         if (K.announced) return;
         K.announced = true;
         K.report("totalp", K.pages.length);
-        if (K.current >= 0) K.report("paxina", K.current + 1);
+        if (K.current >= 0) K.report("paxina", K.order[K.current] + 1);
+    }
+
+    // Where reading starts: a preview's page, else the address (#p3, a reload), else the page
+    // a platform's stored state was left on, else the cover; never past a page locked until solved.
+    function startPosition(restored) {
+        var start = restored == null ? -1 : restored;
+        var hash = /^#p(\d+)$/.exec(location.hash);
+        if (hash) start = Math.min(parseInt(hash[1], 10), K.order.length) - 1;
+        if (K.book.npax) {
+            var wanted = parseInt(K.book.npax, 10);
+            if (wanted >= 1 && wanted <= K.order.length) start = wanted - 1;
+        }
+        return K.reachable(start);
+    }
+
+
+    // Once it is known where the reader's state is kept: apply it, show the book, tell the
+    // SCORM script the page count.
+    function settle() {
+        if (K.settled) return;
+        K.settled = true;
+        var restored = K.store.settle();
+        K.view.build();
+        if (K.learner) K.view.showLearner(K.learner);
+        K.show(startPosition(restored), true);
+        K.store.offerResume();
+        announce();
     }
 
     K.start = function () {
@@ -420,18 +447,18 @@ var KIB = (function () {
         readPages();
         createActivities();
         K.order = shuffledOrder();
-        K.view.build();
-        var start = -1;
-        if (K.book.npax) {
-            var wanted = parseInt(K.book.npax, 10);
-            if (wanted >= 1 && wanted <= K.order.length) start = wanted - 1;
+        // The SCORM script says from its DOMContentLoaded handler whether a platform keeps the
+        // state (and hands it over first); one that never says so counts as no platform.
+        if (typeof window.kib_sc === "function" && K.store.lms === null && document.readyState === "loading") {
+            document.addEventListener("DOMContentLoaded", settle);
+        } else {
+            settle();
         }
-        var hash = /^#p(\d+)$/.exec(location.hash);
-        if (hash) start = Math.min(parseInt(hash[1], 10), K.order.length) - 1;
-        K.show(start, true);
-        // The SCORM script finds its API on load; tell it the page count only after that.
-        if (document.readyState === "complete") setTimeout(announce, 0);
-        else window.addEventListener("load", function () { setTimeout(announce, 0); });
+        // The player owns the page's life cycle: save when hidden, close the session when it goes.
+        document.addEventListener("visibilitychange", function () {
+            if (document.visibilityState === "hidden" && K.settled) K.store.hidden();
+        });
+        window.addEventListener("pagehide", function () { if (K.settled) K.store.end(); });
     };
 
     return K;

@@ -30,7 +30,10 @@
             timeLeft: "Time left", lens: "Lens: move it with the arrow keys",
             wordsWrong: "{0} words are not right", play: "Play", pause: "Pause", restart: "From the start",
             yourText: "Your text",
-            answerN: "Answer {0}", row: "Row {0}"
+            answerN: "Answer {0}", row: "Row {0}",
+            // reading again
+            continue: "Continue", startAgain: "Start again",
+            startAgainConfirm: "Start again? Your answers in this book will be cleared."
         },
         ESP: {
             cover: "Portada", start: "Empezar", first: "Primera página", previous: "Página anterior",
@@ -58,7 +61,10 @@
             pairFound: "Pareja encontrada", timeLeft: "Tiempo restante", lens: "Lupa: muévela con las flechas",
             wordsWrong: "{0} palabras no son correctas", play: "Reproducir", pause: "Pausa",
             restart: "Desde el principio", yourText: "Tu texto",
-            answerN: "Respuesta {0}", row: "Fila {0}"
+            answerN: "Respuesta {0}", row: "Fila {0}",
+            // reading again
+            continue: "Continuar", startAgain: "Empezar de nuevo",
+            startAgainConfirm: "¿Empezar de nuevo? Se borrarán tus respuestas de este libro."
         },
         GAL: {
             cover: "Portada", start: "Comezar", first: "Primeira páxina", previous: "Páxina anterior",
@@ -86,7 +92,10 @@
             pairFound: "Parella atopada", timeLeft: "Tempo restante", lens: "Lupa: móvea coas frechas",
             wordsWrong: "{0} palabras non son correctas", play: "Reproducir", pause: "Pausa",
             restart: "Desde o principio", yourText: "O teu texto",
-            answerN: "Resposta {0}", row: "Fila {0}"
+            answerN: "Resposta {0}", row: "Fila {0}",
+            // reading again
+            continue: "Continuar", startAgain: "Comezar de novo",
+            startAgainConfirm: "Comezar de novo? Borraranse as túas respostas deste libro."
         },
         CAT: {
             cover: "Portada", start: "Comença", first: "Primera pàgina", previous: "Pàgina anterior",
@@ -114,7 +123,10 @@
             pairFound: "Parella trobada", timeLeft: "Temps restant", lens: "Lupa: mou-la amb les fletxes",
             wordsWrong: "{0} paraules no són correctes", play: "Reprodueix", pause: "Pausa",
             restart: "Des del principi", yourText: "El teu text",
-            answerN: "Resposta {0}", row: "Fila {0}"
+            answerN: "Resposta {0}", row: "Fila {0}",
+            // reading again
+            continue: "Continua", startAgain: "Torna a començar",
+            startAgainConfirm: "Vols tornar a començar? S'esborraran les teves respostes d'aquest llibre."
         },
         POR: {
             cover: "Capa", start: "Começar", first: "Primeira página", previous: "Página anterior",
@@ -142,7 +154,10 @@
             pairFound: "Par encontrado", timeLeft: "Tempo restante", lens: "Lupa: move-a com as setas",
             wordsWrong: "{0} palavras não estão certas", play: "Reproduzir", pause: "Pausa",
             restart: "Desde o início", yourText: "O teu texto",
-            answerN: "Resposta {0}", row: "Linha {0}"
+            answerN: "Resposta {0}", row: "Linha {0}",
+            // reading again
+            continue: "Continuar", startAgain: "Começar de novo",
+            startAgainConfirm: "Começar de novo? As tuas respostas neste livro serão apagadas."
         },
         EUS: {
             _fallback: "ESP",
@@ -171,7 +186,10 @@
             timeLeft: "Geratzen den denbora", lens: "Lupa: mugitu geziekin",
             wordsWrong: "{0} hitz ez dira zuzenak", play: "Erreproduzitu", pause: "Pausatu",
             restart: "Hasieratik", yourText: "Zure testua",
-            answerN: "{0}. erantzuna", row: "{0}. errenkada"
+            answerN: "{0}. erantzuna", row: "{0}. errenkada",
+            // reading again
+            continue: "Jarraitu", startAgain: "Hasi berriro",
+            startAgainConfirm: "Berriro hasi? Liburu honetako zure erantzunak ezabatuko dira."
         },
         AST: {
             _fallback: "ESP",
@@ -199,7 +217,10 @@
             pairFound: "Pareya alcontrada", timeLeft: "Tiempu que queda", lens: "Lupa: muévila coles fleches",
             wordsWrong: "{0} pallabres nun son correutes", play: "Reproducir", pause: "Posa",
             restart: "Dende'l principiu", yourText: "El to testu",
-            answerN: "Rempuesta {0}", row: "Filera {0}"
+            answerN: "Rempuesta {0}", row: "Filera {0}",
+            // reading again
+            continue: "Siguir", startAgain: "Entamar de nuevo",
+            startAgainConfirm: "¿Entamar de nuevo? Van borrase les tos respuestes d'esti llibru."
         },
         VAL: {
             _fallback: "CAT",
@@ -229,7 +250,10 @@
             pairFound: "Parella trobada", timeLeft: "Temps que queda", lens: "Lupa: mou-la amb les fletxes",
             wordsWrong: "{0} paraules no són correctes", play: "Reprodueix", pause: "Pausa",
             restart: "Des del principi", yourText: "El teu text",
-            answerN: "Resposta {0}", row: "Fila {0}"
+            answerN: "Resposta {0}", row: "Fila {0}",
+            // reading again
+            continue: "Continua", startAgain: "Torna a començar",
+            startAgainConfirm: "Vols tornar a començar? S'esborraran les teues respostes d'este llibre."
         }
     };
 })(KIB);
