@@ -40,6 +40,7 @@ async function openRecording(url) {
     page.on('pageerror', (e) => problems.push('page error: ' + e.message));
     page.on('console', (m) => { if (m.type() === 'error') problems.push('console error: ' + m.text()); });
     await page.addInitScript(() => {
+        localStorage.clear(); // every test starts a fresh reader, not the last test's
         window.reports = [];
         window.kib_sc = (name, value) => {
             if (/^(avben|avmal|estado)$/.test(name)) window.reports.push([name, value]);
