@@ -405,3 +405,44 @@ describe('drag and drop', () => {
     });
 });
 
+
+describe('cards, keys and the clock', () => {
+    it('turns cards with the grid keys, keeps pairs up and counts a miss; keys answer to typing; a round runs out', async () => {
+        const pub = h.publish(ALL_TYPES);
+        const { page, problems } = await h.open(browser.context, pub.url + '#p10');
+        await page.evaluate(() => {
+            const box = document.querySelector('.kib-page:not([hidden]) .kib-activity');
+            window.log = [];
+            const faces = ['A', 'B', 'A', 'B'].map((p) => {
+                const node = document.createElement('span');
+                node.textContent = 'face ' + p;
+                return { pair: p, node, label: 'Picture ' + p };
+            });
+            box.appendChild(KIB.ui.cards(faces, { columns: 2, found: (a) => log.push('found ' + a.pair),
+                                                  miss: () => log.push('miss'), done: () => log.push('done') }).el);
+            box.appendChild(KIB.ui.keys(box, ['F', 'I', 'S'], (ch) => log.push('key ' + ch)).el);
+        });
+        // Face down, a card tells nothing of its face.
+        assert.equal(await page.locator('.kib-cards-grid').textContent(), '');
+        await page.locator('.kib-turn').first().focus();
+        for (const key of ['Enter', 'ArrowRight', 'Enter', 'ArrowDown', 'Enter', 'ArrowUp', 'Enter',
+                           'ArrowLeft', 'Enter', 'ArrowDown', 'Enter']) await page.keyboard.press(key);
+        assert.deepEqual(await page.evaluate(() => window.log), ['miss', 'found B', 'found A', 'done']);
+        assert.equal(await page.locator('.kib-cards-grid [tabindex="0"]').count(), 1);
+        await page.locator('.kib-key-button').first().focus();
+        await page.keyboard.press('s');
+        assert.deepEqual(await page.evaluate(() => window.log.slice(-1)), ['key S']);
+        // A timed round lost at zero: failed, one attempt, the time shown at 0:00.
+        await page.evaluate(() => {
+            const act = KIB.pages[9].activity, box = document.querySelector('.kib-page:not([hidden]) .kib-activity');
+            box.appendChild(KIB.ui.timer(act));
+            act.startClock(2, () => window.log.push('time'));
+        });
+        await page.waitForFunction(() => window.log.includes('time'), null, { timeout: 5000 });
+        assert.equal(await page.textContent('.kib-timer'), '0:00');
+        assert.deepEqual(await page.evaluate(() => [KIB.pages[9].activity.state, KIB.pages[9].activity.attempts]), ['failed', 1]);
+        assert.deepEqual(problems, []);
+        await page.close();
+        fs.rmSync(pub.dir, { recursive: true, force: true });
+    });
+});

@@ -484,7 +484,6 @@
             card.button = ui.el("button", "kib-turn");
             card.button.type = "button";
             card.front = ui.el("span", "kib-turn-front");
-            card.front.appendChild(face.node);
             card.button.appendChild(card.front);
             card.el.appendChild(card.button);
             cards.push(card);
@@ -498,9 +497,12 @@
             card.button.addEventListener("click", function () { turn(card); });
             show(card, false);
         });
+        // A face-down card holds nothing of its face, so nothing tells the pairs apart.
         function show(card, up) {
             card.up = up;
             card.el.classList.toggle("kib-up", up);
+            if (up) card.front.appendChild(card.face.node);
+            else card.front.textContent = "";
             card.button.setAttribute("aria-label", up ? K.plain(card.face.label) : K.t("faceDown").replace("{0}", cards.indexOf(card) + 1));
         }
         function back() {
