@@ -250,7 +250,7 @@
             audio.currentTime = 0;
             var r = audio.play();
             if (r && r.catch) r.catch(function () {});
-        }, "kib-restart");
+        }, "kib-replay");
         bar.appendChild(audio);
         bar.appendChild(play);
         bar.appendChild(again);
