@@ -14,6 +14,10 @@
    - this.startClock(seconds, onEnd) runs a round's clock (paused while hidden); at zero the round
      is lost (wrong, one attempt) and onEnd() runs. this.touch() when the student changes an
      answer after a wrong check (K.ui.check does it for the fields in its box).
+   - Random content: K.random(K.seed()), a new seed per round (?kibseed=N fixes it for tests).
+     Compare answers with K.same(given, expected, exact) and K.number(text); build with K.ui
+     (ui.check, ui.field, ui.mark, ui.dnd, ui.gridKeys, ui.keys, ui.cards, ui.timer in patterns.js)
+     and take every visible word from lang.js through K.t(key).
    - showSolved lays out the solved view of a restored page: right answers in place, read-only,
      no check button. Without it the page is rendered and shown as solved.
    - Everything else is here: states ("open", "failed", "solved"; solved is final), reports

@@ -376,6 +376,13 @@
         nodes.message.setAttribute("aria-live", "polite");
         document.body.appendChild(nodes.message);
         document.addEventListener("keydown", keyboard);
+        // A phone's on-screen keyboard shrinks the view: the field being written stays in sight.
+        if (window.visualViewport) {
+            window.visualViewport.addEventListener("resize", function () {
+                var f = document.activeElement;
+                if (f && /^(INPUT|TEXTAREA)$/.test(f.tagName)) f.scrollIntoView({ block: "center" });
+            });
+        }
         document.body.classList.add("kib-ready");
     };
 
