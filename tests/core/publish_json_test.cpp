@@ -66,7 +66,7 @@ TEST(JsonBookWriter, EdgeCasesOfPageProperties) {
     Book book;
     book.PageCount = 5;
     book.at(1, 0) = "13"; // nothing set
-    book.at(2, 0) = "1";  // answers in slots 2 and 4 only
+    book.at(2, 0) = "1";  // answers in slots 2 and 4 only: answer 2 keeps its place
     book.at(2, 2) = "uno";
     book.at(2, 4) = "tres";
     book.at(3, 0) = "18"; // an item list without items
@@ -79,7 +79,7 @@ TEST(JsonBookWriter, EdgeCasesOfPageProperties) {
 
     EXPECT_EQ(pageProperties(book, 1, o, nullptr), R"({"properties": { "type":"unir","id":"1"}})");
     EXPECT_EQ(pageProperties(book, 2, o, nullptr),
-              R"({"properties": { "type":"test","id":"2","respuestas":["uno","tres"],"corr":"1111"}})");
+              R"({"properties": { "type":"test","id":"2","respuestas":["uno","","tres"],"corr":"1111"}})");
     EXPECT_EQ(pageProperties(book, 3, o, nullptr),
               R"({"properties": { "type":"completar","id":"3","textos":[]}})");
     EXPECT_EQ(
