@@ -9,6 +9,7 @@
 #include "publish/ScormPackage.h"
 #include "publish/TemplateExpander.h"
 #include "publish/ZipPackage.h"
+#include "util/FileIO.h"
 #include "util/Paths.h"
 
 #include <algorithm>
@@ -184,6 +185,13 @@ ExportResult Export(Book& book, ExportFields& f, const ExportEnvironment& env) {
         } else {
             result.pagePath = f.donde + f.txthtml;
             result.htmlExported = true;
+        }
+        // The page names the SCORM script, so the folder holds it as the package does: the same
+        // page works opened from the folder, served from it, or unpacked by a platform.
+        if (f.chscorm) {
+            const std::string script = f.donde + std::string(kScormScriptName);
+            if (std::string err = writeFileAtomic(script, scormScript(env.programFolder)); !err.empty())
+                fail(script + ": " + err);
         }
     }
     progress(copyEnd + 3);
