@@ -1,5 +1,7 @@
 #include "publish/Export.h"
 
+#include "i18n/Languages.h"
+
 #include "publish/ExportBookWriter.h"
 #include "publish/ExportFileList.h"
 #include "publish/ExportMessages.h"
@@ -178,7 +180,12 @@ ExportResult Export(Book& book, ExportFields& f, const ExportEnvironment& env) {
         job.templateFile = f.txplant;
         job.templateFolder = templateFolder;
         job.programFolder = env.programFolder;
-        job.values = {book.settings.tag, book.settings.titulo, book.settings.subtitulo, f.chscorm, &json};
+        job.values = {book.settings.tag,
+                      book.settings.titulo,
+                      book.settings.subtitulo,
+                      f.chscorm,
+                      &json,
+                      std::string(htmlLanguageTag(env.languageCode))};
         job.zip = f.empa ? &zip : nullptr;
         if (std::string err = writePlayerPage(job); !err.empty()) {
             fail(err);
@@ -237,7 +244,12 @@ PreviewResult Preview(Book& book, const ExportFields& fields, const std::string&
     job.templateFile = fields.txplant;
     job.templateFolder = templateFolderOf(fields.txplant);
     job.programFolder = programFolder;
-    job.values = {book.settings.tag, book.settings.titulo, book.settings.subtitulo, false, &json};
+    job.values = {book.settings.tag,
+                  book.settings.titulo,
+                  book.settings.subtitulo,
+                  false,
+                  &json,
+                  std::string(htmlLanguageTag(languageCode))};
     err = writePlayerPage(job);
     if (!err.empty()) {
         r.ok = false;

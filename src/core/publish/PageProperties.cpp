@@ -7,15 +7,27 @@ namespace tabrix::publish {
 
 PageData::PageData(const Book& book, int pg, const JsonBookOptions& options)
     : type(book.pageType(pg)), page(pg), exportMode(options.exportMode), folder(options.resourceFolderName) {
-    for (int s = 0; s < kSlotCount; ++s)
-        S[s] = escapeSlot(book.at(pg, s));
-    for (int t = 0; t < kTextCount; ++t)
-        T[t] = escapeWideText(utf16ToUtf8(book.text(pg, t)));
+    for (int s = 0; s < kSlotCount; ++s) {
+        R[s] = book.at(pg, s);
+        S[s] = escapeSlot(R[s]);
+    }
+    for (int t = 0; t < kTextCount; ++t) {
+        RT[t] = utf16ToUtf8(book.text(pg, t));
+        T[t] = escapeWideText(RT[t]);
+    }
 }
 
 // The working copy has no backslashes left, so preview mode keeps the slot as it is.
 std::string PageData::M(int n) const {
     return exportMode ? MediaRef(S[n], true, folder) : S[n];
+}
+
+std::string PageData::H(int n) const {
+    return htmlEscape(R[n]);
+}
+
+std::string PageData::HM(int n) const {
+    return htmlEscape(MediaRef(R[n], exportMode, folder));
 }
 
 namespace {
