@@ -95,6 +95,23 @@ TEST(JsonBookWriter, EdgeCasesOfPageProperties) {
         R"({"properties": { "type":"texto","id":"4","imaxe":"/home/ana/Foto 1.png","ison":"http://sons.org/a.mp3"}})");
 }
 
+// The player asks for a page's media under the names the export gives the copied files.
+TEST(JsonBookWriter, MediaNamesAreTheNamesOfTheCopiedFiles) {
+    Book book;
+    book.PageCount = 1;
+    book.at(1, 0) = "29";
+    book.at(1, slot::Image) = "/home/ana/it's \"my\" ñ.png";
+    book.at(1, slot::Sound) = "C:\\sons\\a b.ogg";
+    EXPECT_EQ(pageProperties(book, 1, exportOptions(), nullptr),
+              R"({"properties": { "type":"texto","id":"1","imaxe":"recursos/it's_\"my\"_nn.png",)"
+              R"("ison":"recursos/a_b.ogg"}})");
+    JsonBookOptions preview = exportOptions();
+    preview.exportMode = false;
+    EXPECT_EQ(pageProperties(book, 1, preview, nullptr),
+              R"({"properties": { "type":"texto","id":"1","imaxe":"/home/ana/it's \"my\" ñ.png",)"
+              R"("ison":"C:/sons/a b.ogg"}})");
+}
+
 TEST(JsonBookWriter, FragmentsStayWithTheirPageAcrossGaps) {
     Book book;
     book.PageCount = 3;

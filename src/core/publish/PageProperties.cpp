@@ -17,9 +17,10 @@ PageData::PageData(const Book& book, int pg, const JsonBookOptions& options)
     }
 }
 
-// The working copy has no backslashes left, so preview mode keeps the slot as it is.
+// Taken from the slot as the book holds it: the export copies the file under the name made from
+// that, and the player must ask for the same name (an apostrophe is no "&#39;" in a file name).
 std::string PageData::M(int n) const {
-    return exportMode ? MediaRef(S[n], true, folder) : S[n];
+    return MediaRef(replaceAll(R[n], "\\", "/"), exportMode, folder);
 }
 
 std::string PageData::H(int n) const {
