@@ -26,7 +26,7 @@ run: build
 	    echo "No display found: publishing the sample book with tabrix-cli instead."; \
 	    mkdir -p $(OUT) && \
 	    build/release/src/cli/tabrix-cli check $(SAMPLE) && \
-	    build/release/src/cli/tabrix-cli publish $(SAMPLE) --target $(OUT)/animals/ --resources media --language ENG; \
+	    build/release/src/cli/tabrix-cli publish $(SAMPLE) --target $(OUT)/$(basename $(notdir $(SAMPLE)))/ --resources media --language ENG; \
 	fi
 
 build/test/build.ninja: CMakeLists.txt
