@@ -14,10 +14,12 @@
 #include "app/ProgramFolders.h"
 #include "app/SplashWindow.h"
 #include "book/BookReader.h"
+#include "publish/PublishFolders.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QPixmap>
 #include <QStringList>
 #include <QTimer>
@@ -56,6 +58,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Tabrix"));
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Tabrix"));
+    // The installed icon; a program run from its build folder has none in the theme and keeps Qt's.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.tabrix.Tabrix")));
     // The desktop entry's name, so that the desktop matches the window with its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tabrix.Tabrix"));
 
@@ -79,6 +83,12 @@ int main(int argc, char** argv) {
     // The executable's real path rather than argument 0: started through PATH, argument 0 has no folder.
     const auto folders = tabrix::ProgramFolders::fix(QApplication::applicationFilePath(), QDir::homePath(),
                                                      QDir::currentPath(), QDir::tempPath());
+    // A broken installation is told at start-up rather than by the first publication.
+    const QString data = QString::fromStdString(tabrix::dataFolder(folders));
+    if (!QFileInfo::exists(data + QStringLiteral("tpl/html.tlm")))
+        std::fprintf(stderr, "tabrix: the player template tpl/ is neither in %s nor in %s../share/tabrix/: "
+                             "books cannot be published\n",
+                     qPrintable(folders.ProgramFolder), qPrintable(folders.ProgramFolder));
     tabrix::MainWindow window(folders);
     if (options.languageIndex >= 0) window.ApplyLanguage(options.languageIndex);
     if (!book.isEmpty() && !bookMissing) window.openBookFile(book);
