@@ -27,8 +27,8 @@ CommandLine failure(const QString& why) {
 
 CommandLine CommandLine::parse(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Tabrix makes interactive multimedia books (KIB books) and publishes them for the web."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Tabrix makes interactive multimedia books (KIB books) and publishes them for the web."));
     // Options are long words; "-bogus" is one unknown option, not six letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
@@ -37,15 +37,17 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
                                      QStringLiteral("Show the version and exit."));
     const QCommandLineOption language(
         QStringLiteral("language"),
-        QStringLiteral("Show the interface in the language of CODE (ESP, GAL, CAT, EUS, POR, ENG, FRA, ITA, AST, "
-                       "DEU, BRA, VAL) for this run, without keeping the choice."),
+        QStringLiteral(
+            "Show the interface in the language of CODE (ESP, GAL, CAT, EUS, POR, ENG, FRA, ITA, AST, "
+            "DEU, BRA, VAL) for this run, without keeping the choice."),
         QStringLiteral("CODE"));
     const QCommandLineOption screenshot(
         QStringLiteral("screenshot"),
-        QStringLiteral("Draw the main window into FILE (PNG) once it is built, then exit."), QStringLiteral("FILE"));
-    const QCommandLineOption size(QStringLiteral("size"),
-                                  QStringLiteral("With --screenshot: the window's size, for example 960x640."),
-                                  QStringLiteral("WxH"));
+        QStringLiteral("Draw the main window into FILE (PNG) once it is built, then exit."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption size(
+        QStringLiteral("size"), QStringLiteral("With --screenshot: the window's size, for example 960x640."),
+        QStringLiteral("WxH"));
     const QCommandLineOption sheetOption(
         QStringLiteral("sheet"),
         QStringLiteral("With --screenshot: show sheet N first (0 start, 4 book properties, 7 and up the page "
@@ -55,7 +57,8 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         QStringLiteral("quit-when-idle"),
         QStringLiteral("Exit as soon as the window is shown and the program has nothing left to do."));
     parser.addOptions({help, version, language, screenshot, size, sheetOption, quit});
-    parser.addPositionalArgument(QStringLiteral("book"), QStringLiteral("A book file (.kibe, .kib or .xml) to open."),
+    parser.addPositionalArgument(QStringLiteral("book"),
+                                 QStringLiteral("A book file (.kibe, .kib or .xml) to open."),
                                  QStringLiteral("[book]"));
 
     if (!parser.parse(arguments)) return failure(parser.errorText());
@@ -79,12 +82,14 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
 
     CommandLine c;
     const QStringList books = parser.positionalArguments();
-    if (books.size() > 1) return failure(QStringLiteral("one book at a time: %1").arg(books.join(QLatin1Char(' '))));
+    if (books.size() > 1)
+        return failure(QStringLiteral("one book at a time: %1").arg(books.join(QLatin1Char(' '))));
     if (!books.isEmpty()) c.book = books.first();
     if (parser.isSet(language)) {
         const QString code = parser.value(language);
         c.languageIndex = languageIndexOfCode(code.toStdString());
-        if (c.languageIndex < 0) return failure(QStringLiteral("no interface language has the code %1").arg(code));
+        if (c.languageIndex < 0)
+            return failure(QStringLiteral("no interface language has the code %1").arg(code));
     }
     c.screenshot = parser.value(screenshot);
     if (parser.isSet(size)) {

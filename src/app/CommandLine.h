@@ -18,11 +18,11 @@ struct CommandLine {
     Action action = Action::Run;
     QString text;
 
-    QString book;        // the book to open, as given (may be relative)
+    QString book;           // the book to open, as given (may be relative)
     int languageIndex = -1; // --language, as an index of the language tables; -1 when not given
-    QString screenshot;  // --screenshot FILE
-    QSize size;          // --size WxH; invalid when not given
-    int sheet = -1;      // --sheet N; -1 when not given
+    QString screenshot;     // --screenshot FILE
+    QSize size;             // --size WxH; invalid when not given
+    int sheet = -1;         // --sheet N; -1 when not given
     bool quitWhenIdle = false;
 
     // `arguments` as QCoreApplication gives them: the program's name first.

@@ -86,8 +86,9 @@ int main(int argc, char** argv) {
     // A broken installation is told at start-up rather than by the first publication.
     const QString data = QString::fromStdString(tabrix::dataFolder(folders));
     if (!QFileInfo::exists(data + QStringLiteral("tpl/html.tlm")))
-        std::fprintf(stderr, "tabrix: the player template tpl/ is neither in %s nor in %s../share/tabrix/: "
-                             "books cannot be published\n",
+        std::fprintf(stderr,
+                     "tabrix: the player template tpl/ is neither in %s nor in %s../share/tabrix/: "
+                     "books cannot be published\n",
                      qPrintable(folders.ProgramFolder), qPrintable(folders.ProgramFolder));
     tabrix::MainWindow window(folders);
     if (options.languageIndex >= 0) window.ApplyLanguage(options.languageIndex);
@@ -98,8 +99,8 @@ int main(int argc, char** argv) {
     delete splash;
 
     if (bookMissing)
-        tabrix::QtDialogProvider().message(&window, QMessageBox::Critical, QStringLiteral("Tabrix"), missingMessage,
-                                           QMessageBox::Ok, missingDetail);
+        tabrix::QtDialogProvider().message(&window, QMessageBox::Critical, QStringLiteral("Tabrix"),
+                                           missingMessage, QMessageBox::Ok, missingDetail);
 
     if (options.quitWhenIdle) {
         // A zero timer fires once every event queued by the start (showing, laying out, painting) has

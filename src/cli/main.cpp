@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::fprintf(stderr, "tabrix-cli: unknown %s '%s'\n\n%s", argv[1][0] == '-' ? "option" : "command", argv[1],
-                 kUsage);
+    std::fprintf(stderr, "tabrix-cli: unknown %s '%s'\n\n%s", argv[1][0] == '-' ? "option" : "command",
+                 argv[1], kUsage);
     return 2;
 }

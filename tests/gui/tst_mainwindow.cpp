@@ -346,7 +346,8 @@ void MainWindowTest::helpPagesOfAnInstalledProgram() {
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCOMPARE(f.dialogs->count("message"), 0);
     QCOMPARE(catcher.opened.size(), 1);
-    QCOMPARE(QFileInfo(catcher.opened[0].toLocalFile()).canonicalFilePath(), QFileInfo(page).canonicalFilePath());
+    QCOMPARE(QFileInfo(catcher.opened[0].toLocalFile()).canonicalFilePath(),
+             QFileInfo(page).canonicalFilePath());
 
     // A page beside the program comes first.
     QFile beside(f.path("bin/tabrix_en.htm"));

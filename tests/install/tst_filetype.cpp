@@ -34,7 +34,8 @@ class FileTypeTest : public QObject {
         QVERIFY(QFile::copy(system, packages + QStringLiteral("freedesktop.org.xml")));
         QProcess update;
         update.start(QStringLiteral("update-mime-database"), {data_.filePath(QStringLiteral("mime"))});
-        QVERIFY2(update.waitForFinished(120000) && update.exitCode() == 0, update.readAllStandardError().constData());
+        QVERIFY2(update.waitForFinished(120000) && update.exitCode() == 0,
+                 update.readAllStandardError().constData());
         QVERIFY(QFile::exists(data_.filePath(QStringLiteral("mime/mime.cache"))));
         // This folder alone, as /usr/share is on a desktop with the package installed.
         qputenv("XDG_DATA_DIRS", data_.path().toLocal8Bit());
@@ -45,18 +46,22 @@ class FileTypeTest : public QObject {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("type");
-        const QByteArray book = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kib version=\"5.6.3\">\n<config>"
-                                "</config>\n<libro></libro>\n</kib>\n";
-        const QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"/>\n";
+        const QByteArray book =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kib version=\"5.6.3\">\n<config>"
+            "</config>\n<libro></libro>\n</kib>\n";
+        const QByteArray svg =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"/>\n";
         QTest::newRow(".kibe") << "book.kibe" << book << "application/x-kib";
         QTest::newRow(".kib") << "book.kib" << book << "application/x-kib";
-        QTest::newRow(".kibe, any content") << "odd.kibe" << QByteArray("not a book at all\n") << "application/x-kib";
+        QTest::newRow(".kibe, any content")
+            << "odd.kibe" << QByteArray("not a book at all\n") << "application/x-kib";
         QTest::newRow("KIBE in capitals") << "BOOK.KIBE" << book << "application/x-kib";
         QTest::newRow(".xml, root kib") << "book.xml" << book << "application/x-kib";
-        QTest::newRow(".xml, root kib, no declaration") << "bare.xml" << QByteArray("<kib>\n<config/>\n</kib>\n")
-                                                        << "application/x-kib";
-        QTest::newRow(".xml, another root") << "notes.xml" << QByteArray("<?xml version=\"1.0\"?>\n<notes>kib books</notes>\n")
-                                            << "application/xml";
+        QTest::newRow(".xml, root kib, no declaration")
+            << "bare.xml" << QByteArray("<kib>\n<config/>\n</kib>\n") << "application/x-kib";
+        QTest::newRow(".xml, another root")
+            << "notes.xml" << QByteArray("<?xml version=\"1.0\"?>\n<notes>kib books</notes>\n")
+            << "application/xml";
         QTest::newRow(".xml, no declaration") << "plain.xml" << QByteArray("<notes/>\n") << "application/xml";
         // Other XML types keep their own names and contents.
         QTest::newRow(".svg") << "picture.svg" << svg << "image/svg+xml";
@@ -76,7 +81,8 @@ class FileTypeTest : public QObject {
                                           QStringLiteral("standard::content-type"), file});
         QVERIFY(gio.waitForFinished(30000) && gio.exitCode() == 0);
         const QString out = QString::fromUtf8(gio.readAllStandardOutput());
-        QVERIFY2(out.contains(QStringLiteral("standard::content-type: ") + type + QLatin1Char('\n')), qPrintable(out));
+        QVERIFY2(out.contains(QStringLiteral("standard::content-type: ") + type + QLatin1Char('\n')),
+                 qPrintable(out));
     }
 
     void theSampleBookIsABook() {
@@ -84,8 +90,10 @@ class FileTypeTest : public QObject {
         QVERIFY(sample.open(QIODevice::ReadOnly));
         const QByteArray bytes = sample.readAll();
         QMimeDatabase db;
-        QCOMPARE(db.mimeTypeForFile(write(QStringLiteral("animals.kibe"), bytes)).name(), QStringLiteral("application/x-kib"));
-        QCOMPARE(db.mimeTypeForFile(write(QStringLiteral("animals.xml"), bytes)).name(), QStringLiteral("application/x-kib"));
+        QCOMPARE(db.mimeTypeForFile(write(QStringLiteral("animals.kibe"), bytes)).name(),
+                 QStringLiteral("application/x-kib"));
+        QCOMPARE(db.mimeTypeForFile(write(QStringLiteral("animals.xml"), bytes)).name(),
+                 QStringLiteral("application/x-kib"));
         const QMimeType kib = db.mimeTypeForName(QStringLiteral("application/x-kib"));
         QVERIFY(kib.inherits(QStringLiteral("application/xml")));
         QCOMPARE(kib.iconName(), QStringLiteral("application-x-kib"));

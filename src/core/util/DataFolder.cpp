@@ -71,6 +71,8 @@ bool runningFromBuildTree() {
     return inside;
 }
 
-std::string sourceDataFolder() { return runningFromBuildTree() ? std::string(TABRIX_SOURCE_DATA_DIR) : std::string(); }
+std::string sourceDataFolder() {
+    return runningFromBuildTree() ? std::string(TABRIX_SOURCE_DATA_DIR) : std::string();
+}
 
 } // namespace tabrix
