@@ -19,16 +19,16 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # previews and help pages open in the desktop's browser through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-good, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# Debian's description: a summary line, then paragraphs indented by one space.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "make interactive multimedia books for school
- Tabrix is a desktop program with which teachers make interactive multimedia
- books (KIB books): up to 99 pages, each one activity of 51 kinds (image and
- text, puzzles, word searches, pairs, questions, galleries, clocks, fractions,
- dictations and many more), with the pictures, sounds and videos kept in a
- resources folder.
- .
- A book is saved as an XML file and published as a web book that an HTML5
- player shows in any browser, optionally packed as a SCORM 1.2 zip file for a
- learning platform. The interface speaks twelve languages. The package also
- holds tabrix-cli, which checks and publishes books from the command line.")
+# Debian's description: CPack puts the summary line above it, indents every line by one space and
+# turns the empty line between paragraphs into " .".
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tabrix is a desktop program with which teachers make interactive multimedia
+books (KIB books): up to 99 pages, each one activity of 51 kinds (image and
+text, puzzles, word searches, pairs, questions, galleries, clocks, fractions,
+dictations and many more), with the pictures, sounds and videos kept in a
+resources folder.
+
+A book is saved as an XML file and published as a web book that an HTML5
+player shows in any browser, optionally packed as a SCORM 1.2 zip file for a
+learning platform. The interface speaks twelve languages. The package also
+holds tabrix-cli, which checks and publishes books from the command line.")
 include(CPack)

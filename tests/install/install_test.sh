@@ -4,11 +4,12 @@
 # from a copy without its share folder (which must fail: no fallback into the source tree).
 # Validates the desktop entry, AppStream metadata and MIME file with the desktop's own tools.
 #
-#   install_test.sh BUILD_DIR SOURCE_DIR
+#   install_test.sh BUILD_DIR SOURCE_DIR MODULE_DIR    (MODULE_DIR: the sound module's folder below the prefix)
 set -euo pipefail
 
 build=$1
 source=$2
+module_dir=$3
 root=$(mktemp -d "${TMPDIR:-/tmp}/tabrix-install-test.XXXXXX")
 trap 'rm -rf "$root"' EXIT
 failures=0
@@ -23,7 +24,7 @@ DESTDIR=$root/dest cmake --install "$build" --prefix /usr >"$root/install.log" |
 usr=$root/dest/usr
 
 # -- the files of the install tree --------------------------------------------------------------
-for f in bin/tabrix bin/tabrix-cli lib/tabrix/libtabrix_sound.so \
+for f in bin/tabrix bin/tabrix-cli "$module_dir/libtabrix_sound.so" \
     share/tabrix/tpl/html.tlm share/tabrix/tpl/sckib/kib.js share/tabrix/tpl/sckib/lang.js \
     share/tabrix/tpl/scorm/imsmanifest.xml share/tabrix/tpl/scorm/scormkib.js \
     share/tabrix/help/tabrix_en.htm share/tabrix/help/tabrix_es.htm share/tabrix/help/tabrix_gz.htm \

@@ -13,11 +13,12 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 name=$(basename "$deb")
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null)
 [[ $name =~ ^tabrix_[0-9][0-9.]*_[a-z0-9]+\.deb$ ]] || fail "the package is named $name, not tabrix_<version>_<arch>.deb"
 
 # -- contents ---------------------------------------------------------------------------------
 dpkg-deb --contents "$deb" | awk '{print $NF}' | sed 's|^\./|/|' >"$root/contents"
-for f in /usr/bin/tabrix /usr/bin/tabrix-cli /usr/lib/tabrix/libtabrix_sound.so \
+for f in /usr/bin/tabrix /usr/bin/tabrix-cli "/usr/lib/$multiarch/tabrix/libtabrix_sound.so" \
     /usr/share/tabrix/tpl/html.tlm /usr/share/tabrix/tpl/sckib/kib.js /usr/share/tabrix/tpl/scorm/imsmanifest.xml \
     /usr/share/tabrix/help/tabrix_en.htm /usr/share/tabrix/samples/animals/animals.kibe \
     /usr/share/applications/org.tabrix.Tabrix.desktop /usr/share/metainfo/org.tabrix.Tabrix.metainfo.xml \
@@ -44,19 +45,13 @@ dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | sort >
 
 # -- the programs in the package are stripped and carry no build paths --------------------------
 dpkg-deb -x "$deb" "$root/x"
-for f in "$root"/x/usr/bin/* "$root"/x/usr/lib/tabrix/*.so; do
+for f in "$root"/x/usr/bin/* "$root"/x/usr/lib/*/tabrix/*.so; do
     file -b "$f" | grep -q "not stripped" && fail "$f is not stripped"
     readelf -d "$f" | grep -q 'RPATH\|RUNPATH' && fail "$f has a run path"
 done
-src=$(cd "$(dirname "$0")/../.." && pwd)
-for f in "$root"/x/usr/bin/* "$root"/x/usr/lib/tabrix/*.so; do
-    # The build tree's paths may be compiled in; the programs only look there when run from the tree.
-    strings "$f" | grep -qx "$src/data" || continue
-    echo "note: $(basename "$f") names the source tree, used only when it runs inside its build tree"
-done
 
 # -- lintian: no errors -------------------------------------------------------------------------
-lintian --no-tag-display-limit "$deb" >"$root/lintian" 2>&1 || true
+lintian --tag-display-limit 0 "$deb" >"$root/lintian" 2>&1 || true
 cat "$root/lintian"
 grep -q '^E:' "$root/lintian" && fail "lintian reports errors"
 
@@ -71,10 +66,11 @@ scratch=$root/scratch
 mkdir -p "$scratch/var/lib/dpkg/info" "$scratch/var/lib/dpkg/updates"
 touch "$scratch/var/lib/dpkg/status" "$scratch/var/lib/dpkg/available"
 dpkg=(dpkg --root="$scratch" --force-depends --force-not-root --log=/dev/null)
-"${dpkg[@]}" --install "$deb" >/dev/null || fail "dpkg --install"
+# The scratch database knows none of the dependencies; dpkg's complaints about them are expected.
+"${dpkg[@]}" --install "$deb" >"$root/dpkg.log" 2>&1 || { cat "$root/dpkg.log" >&2; fail "dpkg --install"; }
 [ -x "$scratch/usr/bin/tabrix" ] || fail "dpkg installed no /usr/bin/tabrix"
 "${dpkg[@]}" --status tabrix | grep -qx "Status: install ok installed" || fail "dpkg does not list tabrix as installed"
-"${dpkg[@]}" --purge tabrix >/dev/null || fail "dpkg --purge"
+"${dpkg[@]}" --purge tabrix >"$root/dpkg.log" 2>&1 || { cat "$root/dpkg.log" >&2; fail "dpkg --purge"; }
 left=$(find "$scratch" -mindepth 1 ! -path "$scratch/var/lib/dpkg*" ! -type d)
 [ -z "$left" ] || fail "files left after the purge: $left"
 left=$(find "$scratch/usr" -mindepth 1 -type d 2>/dev/null || true)

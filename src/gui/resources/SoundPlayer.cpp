@@ -17,7 +17,10 @@ SoundPlayer::SoundPlayer(QObject* parent, Factory factory, DesktopOpener opener)
         factory_ = [] {
             // Beside the program, or in the private library folder of an installed one.
             const QString program = QCoreApplication::applicationDirPath();
-            QStringList folders{program, program + QStringLiteral("/../lib/tabrix")};
+            QStringList folders{program};
+#ifdef TABRIX_INSTALLED_MODULE_DIR
+            folders << program + QStringLiteral("/../" TABRIX_INSTALLED_MODULE_DIR);
+#endif
 #ifdef TABRIX_SOUND_MODULE_DIR
             // A program run from elsewhere in the build tree (the tests) finds the built module.
             if (runningFromBuildTree()) folders << QStringLiteral(TABRIX_SOUND_MODULE_DIR);
