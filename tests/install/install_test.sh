@@ -4,12 +4,14 @@
 # from a copy without its share folder (which must fail: no fallback into the source tree).
 # Validates the desktop entry, AppStream metadata and MIME file with the desktop's own tools.
 #
-#   install_test.sh BUILD_DIR SOURCE_DIR MODULE_DIR    (MODULE_DIR: the sound module's folder below the prefix)
+#   install_test.sh BUILD_DIR SOURCE_DIR MODULE_DIR SOUND_PROBE
+#   (MODULE_DIR: the sound module's folder below the prefix; SOUND_PROBE: tests/install/sound_probe)
 set -euo pipefail
 
 build=$1
 source=$2
 module_dir=$3
+sound_probe=$4
 root=$(mktemp -d "${TMPDIR:-/tmp}/tabrix-install-test.XXXXXX")
 trap 'rm -rf "$root"' EXIT
 failures=0
@@ -75,6 +77,10 @@ run_installed() {
             fail "$what: tabrix --quit-when-idle"
         fi
         grep -q "player template" "$work/gui.log" && fail "$what: tabrix did not find its data: $(cat "$work/gui.log")"
+        # The program's sound lookup, run from bin/ as the program would be.
+        cp "$sound_probe" "$prefix/bin/sound_probe"
+        "$prefix/bin/sound_probe" | grep -qx "sound module: found" || fail "$what: the sound module is not found from bin/"
+        rm "$prefix/bin/sound_probe"
         # Installed under a "/usr/" folder: nothing is written beside the program.
         [ -z "$(find "$prefix/bin" -mindepth 1 ! -name tabrix ! -name tabrix-cli)" ] ||
             fail "$what: the program wrote into its folder: $(ls -A "$prefix/bin")"
