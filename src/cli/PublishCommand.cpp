@@ -118,6 +118,11 @@ std::function<void(int)> progressPrinter() {
 } // namespace
 
 int runPublish(const std::vector<std::string>& args) {
+    for (const std::string& a : args)
+        if (a == "--help" || a == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
     std::string error;
     const auto options = parse(args, error);
     if (!options) {

@@ -54,6 +54,7 @@ expect 0 "^tabrix-cli [0-9]+\.[0-9]+\.[0-9]+$" "" -- "$cli" --version
 expect 2 "" "unknown option '--bogus'" -- "$cli" --bogus
 expect 2 "" "^usage: tabrix-cli" -- "$cli"
 expect 2 "" "unknown option --bogus" -- "$cli" publish book.kibe --target out --bogus
+expect 0 "^usage: tabrix-cli publish BOOK --target DIR" "" -- "$cli" publish --help
 
 if ((failures)); then
     echo "$failures failure(s)" >&2
