@@ -65,12 +65,15 @@ int main(int argc, char** argv) {
 
     // Made absolute: the book folder is the base of the resources folder for the whole run.
     const QString book = options.book.isEmpty() ? QString() : QFileInfo(options.book).absoluteFilePath();
-    // A book that is not there gets the reader's message for a book it cannot read, and the program
-    // stays on its start sheet instead of showing an empty book.
+    // A book that is not there gets the reader's own message and reason, as the Open command would show
+    // them, and the program stays on its start sheet instead of showing an empty book.
     const bool bookMissing = !book.isEmpty() && !QFileInfo(book).isFile();
-    const QString missingMessage = QString::fromStdString(tabrix::notCorrectMessage(book.toStdString()));
-    const QString missingDetail = QStringLiteral("%1: no such file").arg(book);
+    QString missingMessage, missingDetail;
     if (bookMissing) {
+        tabrix::Book scratch;
+        const tabrix::ReadResult read = tabrix::cargar(scratch, book.toStdString());
+        missingMessage = QString::fromStdString(read.message);
+        missingDetail = book + QStringLiteral(": ") + QString::fromStdString(read.detail);
         std::fprintf(stderr, "tabrix: %s\n%s\n", qPrintable(missingMessage), qPrintable(missingDetail));
         if (unattended) return 1;
     }
