@@ -9,7 +9,7 @@ tabrix=$1
 cli=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/tabrix-command-line.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-cd "$work"
+cd "$work" || exit 1
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 export ASAN_OPTIONS=detect_leaks=0
@@ -38,7 +38,7 @@ for wrong in "--bogus" "-bogus" "--quit-when-idle --bogus book.kibe" "--language
     expect 2 "" "$usage" -- "${nodisplay[@]}" "$tabrix" $wrong
 done
 expect 2 "" "Unknown option 'bogus'" -- "${nodisplay[@]}" "$tabrix" --bogus
-[ ! -e book.kibe ] && [ ! -e --bogus ] || fail "a wrong option made a file"
+if [ -e book.kibe ] || [ -e --bogus ]; then fail "a wrong option made a file"; fi
 
 # A book that is not there: the reader's message, not an empty book; an unattended run ends with 1.
 export QT_QPA_PLATFORM=offscreen

@@ -49,7 +49,7 @@ for png in "$usr"/share/icons/hicolor/*x*/*/*.png; do
     size=${png#"$usr"/share/icons/hicolor/}
     size=${size%%x*}
     read -r w h < <(od -An -tu1 -j16 -N8 "$png" | awk '{print $3*256+$4, $7*256+$8}')
-    [ "$w" = "$size" ] && [ "$h" = "$size" ] || fail "$png is ${w}x$h, not ${size}x$size"
+    if [ "$w" != "$size" ] || [ "$h" != "$size" ]; then fail "$png is ${w}x$h, not ${size}x$size"; fi
 done
 
 # -- the installed programs, started from elsewhere -----------------------------------------------
@@ -59,6 +59,7 @@ run_installed() {
     work=$(mktemp -d "$root/work.XXXXXX")
     mkdir -p "$work/home"
     (
+        failures=0 # counted here, added to the script's count by the caller
         cd "$work"
         "$prefix/bin/tabrix-cli" --version | grep -qx "tabrix-cli [0-9.]*" || fail "$what: tabrix-cli --version"
         if ! "$prefix/bin/tabrix-cli" publish "$prefix/share/tabrix/samples/animals/animals.kibe" \
@@ -84,16 +85,16 @@ run_installed() {
         # Installed under a "/usr/" folder: nothing is written beside the program.
         [ -z "$(find "$prefix/bin" -mindepth 1 ! -name tabrix ! -name tabrix-cli)" ] ||
             fail "$what: the program wrote into its folder: $(ls -A "$prefix/bin")"
-        return 0
+        exit "$failures"
     )
 }
-run_installed "$usr" "installed"
+run_installed "$usr" "installed" || failures=$((failures + $?))
 
 # A copy of the tree moved elsewhere (the path keeps a "/usr/" folder, as an unpacked package would).
 mkdir -p "$root/elsewhere/opt"
 cp -a "$usr" "$root/elsewhere/opt/usr"
 rm -rf "$root/dest"
-run_installed "$root/elsewhere/opt/usr" "moved"
+run_installed "$root/elsewhere/opt/usr" "moved" || failures=$((failures + $?))
 
 # Without its share folder the program must not find the source tree's data instead.
 broken=$root/broken/usr
@@ -101,6 +102,7 @@ mkdir -p "$root/broken"
 cp -a "$root/elsewhere/opt/usr" "$broken"
 rm -rf "$broken/share/tabrix"
 (
+    failures=0
     cd "$root/broken"
     if "$broken/bin/tabrix-cli" publish "$source/data/samples/animals/animals.kibe" --target out >cli.log 2>&1; then
         fail "without share/tabrix, tabrix-cli publish still succeeded: it found data elsewhere"
@@ -108,7 +110,8 @@ rm -rf "$broken/share/tabrix"
     grep -q "$broken/bin/tpl/html.tlm" cli.log || fail "tabrix-cli does not name the missing template: $(cat cli.log)"
     HOME=$root/broken "$broken/bin/tabrix" --quit-when-idle >gui.log 2>&1 || fail "tabrix without data did not start"
     grep -q "player template" gui.log || fail "tabrix without its data does not say so: $(cat gui.log)"
-)
+    exit "$failures"
+) || failures=$((failures + $?))
 
 # -- desktop integration files, checked by the desktop's own tools -------------------------------
 desktop=$root/elsewhere/opt/usr/share/applications/org.tabrix.Tabrix.desktop
