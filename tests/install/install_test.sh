@@ -7,6 +7,7 @@
 #   install_test.sh BUILD_DIR SOURCE_DIR MODULE_DIR SOUND_PROBE
 #   (MODULE_DIR: the sound module's folder below the prefix; SOUND_PROBE: tests/install/sound_probe)
 set -euo pipefail
+# Pipes end in a grep that reads all its input (no -q), so a writer never dies of a closed pipe.
 
 build=$1
 source=$2
@@ -61,7 +62,7 @@ run_installed() {
     (
         failures=0 # counted here, added to the script's count by the caller
         cd "$work"
-        "$prefix/bin/tabrix-cli" --version | grep -qx "tabrix-cli [0-9.]*" || fail "$what: tabrix-cli --version"
+        "$prefix/bin/tabrix-cli" --version | grep -x "tabrix-cli [0-9.]*" >/dev/null || fail "$what: tabrix-cli --version"
         if ! "$prefix/bin/tabrix-cli" publish "$prefix/share/tabrix/samples/animals/animals.kibe" \
             --target published --language ENG >"$work/publish.log" 2>&1; then
             cat "$work/publish.log" >&2
@@ -80,7 +81,7 @@ run_installed() {
         grep -q "player template" "$work/gui.log" && fail "$what: tabrix did not find its data: $(cat "$work/gui.log")"
         # The program's sound lookup, run from bin/ as the program would be.
         cp "$sound_probe" "$prefix/bin/sound_probe"
-        "$prefix/bin/sound_probe" | grep -qx "sound module: found" || fail "$what: the sound module is not found from bin/"
+        "$prefix/bin/sound_probe" | grep -x "sound module: found" >/dev/null || fail "$what: the sound module is not found from bin/"
         rm "$prefix/bin/sound_probe"
         # Installed under a "/usr/" folder: nothing is written beside the program.
         [ -z "$(find "$prefix/bin" -mindepth 1 ! -name tabrix ! -name tabrix-cli)" ] ||
@@ -131,6 +132,29 @@ for line in "GenericName=Multimedia Interactive Books" "GenericName[gl]=Libros I
 done
 # The entry of English is the untranslated one; eleven translations, no more.
 [ "$(grep -c '^GenericName\[' "$desktop")" = 11 ] || fail "the desktop entry does not have eleven translated names"
+
+# -- a double click on a book: the desktop's type and program for it, as GLib-based desktops ask --
+share=$root/elsewhere/opt/usr/share
+cp /usr/share/mime/packages/freedesktop.org.xml "$share/mime/packages/"
+update-mime-database "$share/mime" >/dev/null 2>&1 || fail "update-mime-database"
+update-desktop-database "$share/applications" || fail "update-desktop-database"
+desktop_env=(env XDG_DATA_HOME="$root/none" XDG_CONFIG_HOME="$root/none" XDG_CONFIG_DIRS="$root/none"
+    XDG_DATA_DIRS="$share" PATH="$root/elsewhere/opt/usr/bin:$PATH" LC_ALL=C.UTF-8)
+"${desktop_env[@]}" gio mime application/x-kib >"$root/gio-mime" 2>&1
+grep -q "^Default application for .application/x-kib.: org.tabrix.Tabrix.desktop$" "$root/gio-mime" ||
+    fail "Tabrix is not the program for KIB books: $(cat "$root/gio-mime")"
+mkdir -p "$root/books"
+cp "$source/data/samples/animals/animals.kibe" "$root/books/animals.kibe"
+cp "$source/data/samples/animals/animals.kibe" "$root/books/animals.xml"
+printf '<?xml version="1.0"?>\n<notes/>\n' >"$root/books/notes.xml"
+for case in animals.kibe:application/x-kib animals.xml:application/x-kib notes.xml:application/xml; do
+    file=${case%%:*}
+    type=${case#*:}
+    "${desktop_env[@]}" gio info -a standard::content-type,standard::icon "$root/books/$file" >"$root/gio-info" 2>&1
+    grep -q "standard::content-type: $type$" "$root/gio-info" || fail "$file is not $type: $(cat "$root/gio-info")"
+done
+"${desktop_env[@]}" gio info -a standard::icon "$root/books/animals.kibe" | grep "application-x-kib" >/dev/null ||
+    fail "a book does not show the book icon"
 
 if ((failures)); then
     echo "$failures failure(s)" >&2

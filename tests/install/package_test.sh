@@ -5,6 +5,7 @@
 #
 #   package_test.sh tabrix_<version>_<architecture>.deb
 set -euo pipefail
+# Pipes end in a grep that reads all its input (no -q), so a writer never dies of a closed pipe.
 
 deb=$(readlink -f "$1")
 root=$(mktemp -d "${TMPDIR:-/tmp}/tabrix-package-test.XXXXXX")
@@ -46,8 +47,8 @@ dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | sort >
 # -- the programs in the package are stripped and carry no build paths --------------------------
 dpkg-deb -x "$deb" "$root/x"
 for f in "$root"/x/usr/bin/* "$root"/x/usr/lib/*/tabrix/*.so; do
-    file -b "$f" | grep -q "not stripped" && fail "$f is not stripped"
-    readelf -d "$f" | grep -q 'RPATH\|RUNPATH' && fail "$f has a run path"
+    file -b "$f" | grep "not stripped" >/dev/null && fail "$f is not stripped"
+    readelf -d "$f" | grep 'RPATH\|RUNPATH' >/dev/null && fail "$f has a run path"
 done
 
 # -- lintian: no errors -------------------------------------------------------------------------
@@ -61,6 +62,14 @@ if ! apt-get -s -o Debug::NoLocking=1 install "$deb" >"$root/apt" 2>&1; then
     fail "apt cannot install the package"
 fi
 
+# Every package it depends on or recommends comes from the archive apt knows (not only from this
+# machine), so a clean Debian of the same release can fetch them.
+for dep in $(dpkg-deb --field "$deb" Depends Recommends | sed 's/^[A-Za-z]*: //; s/([^)]*)//g; s/[,|]/ /g'); do
+    # Read whole first: grep -q leaving early would fail the pipe.
+    policy=$(apt-cache policy "$dep")
+    grep -q 'https\?://' <<<"$policy" || fail "no archive offers $dep"
+done
+
 # -- install and purge into a scratch dpkg database ---------------------------------------------
 scratch=$root/scratch
 mkdir -p "$scratch/var/lib/dpkg/info" "$scratch/var/lib/dpkg/updates"
@@ -69,7 +78,7 @@ dpkg=(dpkg --root="$scratch" --force-depends --force-not-root --log=/dev/null)
 # The scratch database knows none of the dependencies; dpkg's complaints about them are expected.
 "${dpkg[@]}" --install "$deb" >"$root/dpkg.log" 2>&1 || { cat "$root/dpkg.log" >&2; fail "dpkg --install"; }
 [ -x "$scratch/usr/bin/tabrix" ] || fail "dpkg installed no /usr/bin/tabrix"
-"${dpkg[@]}" --status tabrix | grep -qx "Status: install ok installed" || fail "dpkg does not list tabrix as installed"
+"${dpkg[@]}" --status tabrix | grep -x "Status: install ok installed" >/dev/null || fail "dpkg does not list tabrix as installed"
 "${dpkg[@]}" --purge tabrix >"$root/dpkg.log" 2>&1 || { cat "$root/dpkg.log" >&2; fail "dpkg --purge"; }
 left=$(find "$scratch" -mindepth 1 ! -path "$scratch/var/lib/dpkg*" ! -type d)
 [ -z "$left" ] || fail "files left after the purge: $left"
