@@ -29,6 +29,9 @@ for f in /usr/bin/tabrix /usr/bin/tabrix-cli "/usr/lib/$multiarch/tabrix/libtabr
     /usr/share/man/man1/tabrix.1.gz /usr/share/doc/tabrix/copyright /usr/share/doc/tabrix/changelog.gz; do
     grep -qxF "$f" "$root/contents" || fail "the package lacks $f"
 done
+# The desktop's caches belong to their own packages (made by dpkg triggers), never to this one.
+grep -E '^/usr/share/mime/[^/]+$|^/usr/share/mime/[^p/][^/]*/|mimeinfo\.cache|icon-theme\.cache' "$root/contents" &&
+    fail "the package holds the desktop's caches"
 # Nothing of the build or source tree, nothing outside /usr.
 grep -v '^/usr/\|^/usr$\|^/$' "$root/contents" && fail "files outside /usr"
 
