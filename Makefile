@@ -5,7 +5,7 @@ SAMPLE := data/samples/animals/animals.kibe
 OUT := build/out
 FUZZ_SECONDS ?= 300
 
-.PHONY: all deps build run test test-core test-player fuzz fuzz-smoke bench screenshots clean
+.PHONY: all deps build run test test-core test-player fuzz fuzz-smoke bench screenshots clean install package test-package
 
 all: build
 
@@ -26,8 +26,23 @@ run: build
 	    echo "No display found: publishing the sample book with tabrix-cli instead."; \
 	    mkdir -p $(OUT) && \
 	    build/release/src/cli/tabrix-cli check $(SAMPLE) && \
-	    build/release/src/cli/tabrix-cli publish $(SAMPLE) --target $(OUT)/animals/ --resources media --language ENG; \
+	    build/release/src/cli/tabrix-cli publish $(SAMPLE) --target $(OUT)/$(basename $(notdir $(SAMPLE)))/ --resources media --language ENG; \
 	fi
+
+# Installs the release build below PREFIX (bin/, lib/tabrix/, share/); DESTDIR=... stages it elsewhere.
+PREFIX ?= /usr/local
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)"
+
+# The Debian package of the release build: build/release/tabrix_<version>_<architecture>.deb.
+package: build
+	cd build/release && cpack -G DEB
+	@ls build/release/tabrix_*.deb
+
+# Checks the package: its files, lintian, the dependencies apt would install, and an install and a
+# removal into a scratch dpkg database. Not part of `make test`: the release build it needs takes minutes.
+test-package: package
+	tests/install/package_test.sh $$(ls -t build/release/tabrix_*.deb | head -n 1)
 
 build/test/build.ninja: CMakeLists.txt
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTABRIX_SANITIZE=ON

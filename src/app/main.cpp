@@ -6,46 +6,76 @@
 // screenshots of the documentation are made this way. --language shows the interface in the language of
 // a code (ENG, ESP, GAL ...) for this run without saving the choice. --quit-when-idle ends the program
 // as soon as the window is shown and the event loop has nothing left to do, so a benchmark can time a
-// whole start-up.
+// whole start-up. `tabrix --help` lists them all.
+#include "CommandLine.h"
+
+#include "app/DialogProvider.h"
 #include "app/MainWindow.h"
 #include "app/ProgramFolders.h"
 #include "app/SplashWindow.h"
-#include "i18n/Languages.h"
+#include "book/BookReader.h"
+#include "publish/PublishFolders.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QPixmap>
 #include <QStringList>
 #include <QTimer>
 
 #include <cstdio>
 
+namespace {
+
+// Arguments as the application object would give them, before there is one: the answers to --help,
+// --version and a wrong option need no display.
+QStringList argumentList(int argc, char** argv) {
+    QStringList list;
+    for (int i = 0; i < argc; ++i)
+        list << QString::fromLocal8Bit(argv[i]);
+    return list;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    const tabrix::CommandLine options = tabrix::CommandLine::parse(argumentList(argc, argv));
+    switch (options.action) {
+    case tabrix::CommandLine::Action::Help:
+    case tabrix::CommandLine::Action::Version:
+        std::fputs(qPrintable(options.text), stdout);
+        return 0;
+    case tabrix::CommandLine::Action::Error:
+        std::fputs(qPrintable(options.text), stderr);
+        return 2;
+    case tabrix::CommandLine::Action::Run:
+        break;
+    }
+    // An unattended run (a screenshot, a timed start) must not wait for a person to close a message.
+    const bool unattended = options.quitWhenIdle || !options.screenshot.isEmpty();
+
     QApplication::setApplicationName(QStringLiteral("Tabrix"));
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Tabrix"));
+    // The installed icon; a program run from its build folder has none in the theme and keeps Qt's.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.tabrix.Tabrix")));
+    // The desktop entry's name, so that the desktop matches the window with its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tabrix.Tabrix"));
 
-    QString book, screenshot, size, sheetIndex, language;
-    bool quitWhenIdle = false;
-    const QStringList args = QApplication::arguments();
-    for (int i = 1; i < args.size(); ++i) {
-        const QString& a = args[i];
-        auto value = [&](QString& into) {
-            if (i + 1 < args.size()) into = args[++i];
-        };
-        if (a == QLatin1String("--screenshot"))
-            value(screenshot);
-        else if (a == QLatin1String("--size"))
-            value(size);
-        else if (a == QLatin1String("--sheet"))
-            value(sheetIndex);
-        else if (a == QLatin1String("--language"))
-            value(language);
-        else if (a == QLatin1String("--quit-when-idle"))
-            quitWhenIdle = true;
-        else if (book.isEmpty())
-            book = a;
+    // Made absolute: the book folder is the base of the resources folder for the whole run.
+    const QString book = options.book.isEmpty() ? QString() : QFileInfo(options.book).absoluteFilePath();
+    // A book that is not there gets the reader's own message and reason, as the Open command would show
+    // them, and the program stays on its start sheet instead of showing an empty book.
+    const bool bookMissing = !book.isEmpty() && !QFileInfo(book).isFile();
+    QString missingMessage, missingDetail;
+    if (bookMissing) {
+        tabrix::Book scratch;
+        const tabrix::ReadResult read = tabrix::cargar(scratch, book.toStdString());
+        missingMessage = QString::fromStdString(read.message);
+        missingDetail = book + QStringLiteral(": ") + QString::fromStdString(read.detail);
+        std::fprintf(stderr, "tabrix: %s\n%s\n", qPrintable(missingMessage), qPrintable(missingDetail));
+        if (unattended) return 1;
     }
 
     auto* splash = new tabrix::SplashWindow;
@@ -56,37 +86,39 @@ int main(int argc, char** argv) {
     // The executable's real path rather than argument 0: started through PATH, argument 0 has no folder.
     const auto folders = tabrix::ProgramFolders::fix(QApplication::applicationFilePath(), QDir::homePath(),
                                                      QDir::currentPath(), QDir::tempPath());
+    // A broken installation is told at start-up rather than by the first publication.
+    const QString data = QString::fromStdString(tabrix::dataFolder(folders));
+    if (!QFileInfo::exists(data + QStringLiteral("tpl/html.tlm")))
+        std::fprintf(stderr,
+                     "tabrix: the player template tpl/ is neither in %s nor in %s../share/tabrix/: "
+                     "books cannot be published\n",
+                     qPrintable(folders.ProgramFolder), qPrintable(folders.ProgramFolder));
     tabrix::MainWindow window(folders);
-    if (!language.isEmpty()) {
-        const int index = tabrix::languageIndexOfCode(language.toStdString());
-        if (index < 0) {
-            std::fprintf(stderr, "tabrix: no interface language has the code %s\n", qPrintable(language));
-            return 2;
-        }
-        window.ApplyLanguage(index);
-    }
-    // Made absolute: the book folder is the base of the resources folder for the whole run.
-    if (!book.isEmpty()) window.openBookFile(QFileInfo(book).absoluteFilePath());
+    if (options.languageIndex >= 0) window.ApplyLanguage(options.languageIndex);
+    if (!book.isEmpty() && !bookMissing) window.openBookFile(book);
 
     QApplication::processEvents();
     window.show();
     delete splash;
 
-    if (quitWhenIdle) {
+    if (bookMissing)
+        tabrix::QtDialogProvider().message(&window, QMessageBox::Critical, QStringLiteral("Tabrix"),
+                                           missingMessage, QMessageBox::Ok, missingDetail);
+
+    if (options.quitWhenIdle) {
         // A zero timer fires once every event queued by the start (showing, laying out, painting) has
         // been handled. exit() rather than quit(): quit() would close the window and ask first.
         QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
         return app.exec();
     }
-    if (screenshot.isEmpty()) return app.exec();
+    if (options.screenshot.isEmpty()) return app.exec();
 
-    const QStringList wh = size.split(QLatin1Char('x'));
-    if (wh.size() == 2) window.resize(wh[0].toInt(), wh[1].toInt());
-    if (!sheetIndex.isEmpty()) window.showSheet(sheetIndex.toInt());
+    if (options.size.isValid()) window.resize(options.size);
+    if (options.sheet >= 0) window.showSheet(options.sheet);
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
-    if (!window.grab().save(screenshot)) {
-        std::fprintf(stderr, "tabrix: cannot write %s\n", qPrintable(screenshot));
+    if (!window.grab().save(options.screenshot)) {
+        std::fprintf(stderr, "tabrix: cannot write %s\n", qPrintable(options.screenshot));
         return 1;
     }
     return 0;

@@ -14,10 +14,6 @@
 #include <optional>
 #include <unistd.h>
 
-#ifndef TABRIX_DATA_DIR
-#define TABRIX_DATA_DIR ""
-#endif
-
 namespace tabrix {
 
 namespace {
@@ -122,6 +118,11 @@ std::function<void(int)> progressPrinter() {
 } // namespace
 
 int runPublish(const std::vector<std::string>& args) {
+    for (const std::string& a : args)
+        if (a == "--help" || a == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
     std::string error;
     const auto options = parse(args, error);
     if (!options) {
@@ -157,7 +158,7 @@ int runPublish(const std::vector<std::string>& args) {
         f.adxuntos.push_back(absolute(a));
 
     publish::ExportEnvironment env;
-    env.programFolder = dataFolderFor(executableFolder(), TABRIX_DATA_DIR);
+    env.programFolder = dataFolderFor(executableFolder(), sourceDataFolder());
     env.currentFolder = cwd;
     // The book file does not keep its player language; the player speaks Spanish unless told.
     env.languageCode = o.language ? *o.language : std::string(playerLanguageCode(0));

@@ -7,10 +7,15 @@
 #include <string>
 #include <vector>
 
+#ifndef TABRIX_VERSION
+#define TABRIX_VERSION "0"
+#endif
+
 namespace {
 
 const char* const kUsage =
     "usage: tabrix-cli COMMAND ARGS\n"
+    "       tabrix-cli --help | --version\n"
     "\n"
     "  check BOOK          read BOOK and list its pages (record, type, identifier)\n"
     "  resave IN OUT       read IN as the editor opens it and write it again as OUT\n"
@@ -39,6 +44,10 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, argc < 2 ? stderr : stdout);
         return argc < 2 ? 2 : 0;
     }
+    if (!std::strcmp(argv[1], "-v") || !std::strcmp(argv[1], "--version")) {
+        std::puts("tabrix-cli " TABRIX_VERSION);
+        return 0;
+    }
     const std::vector<std::string> args(argv + 2, argv + argc);
     for (const Command& c : kCommands) {
         if (std::strcmp(argv[1], c.name) != 0) continue;
@@ -49,6 +58,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::fprintf(stderr, "tabrix-cli: unknown command '%s'\n\n%s", argv[1], kUsage);
+    std::fprintf(stderr, "tabrix-cli: unknown %s '%s'\n\n%s", argv[1][0] == '-' ? "option" : "command",
+                 argv[1], kUsage);
     return 2;
 }

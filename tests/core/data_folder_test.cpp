@@ -52,3 +52,34 @@ TEST(DataFolder, ExecutableFolderEndsInSlash) {
     EXPECT_EQ(folder.back(), '/');
     EXPECT_TRUE(fs::is_directory(folder));
 }
+
+TEST(DataFolder, InsideFolderComparesWholePathParts) {
+    struct Case {
+        const char* executable;
+        const char* tree;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"/b/tree/src/app/", "/b/tree", true},
+        {"/b/tree/src/app", "/b/tree/", true},
+        {"/b/tree", "/b/tree", true},
+        {"/b/tree/../tree/src/", "/b/tree", true},
+        {"/b/tree-2/src/app/", "/b/tree", false}, // a sibling whose name starts the same
+        {"/b/src/app/", "/b/tree", false},
+        {"/b/tree/../other/", "/b/tree", false},
+        {"/usr/bin/", "/b/tree", false},
+        {"/usr/bin/", "", false}, // a build that names no tree
+        {"", "/b/tree", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tabrix::insideFolder(c.executable, c.tree), c.inside) << c.executable << " in " << c.tree;
+}
+
+TEST(DataFolder, ATestRunFromTheBuildTreeFallsBackToTheSourceData) {
+    // This test program lives in the build tree, so it may use the source tree's data; an installed
+    // program gets "" here (the install tests run one from outside the tree).
+    EXPECT_TRUE(tabrix::runningFromBuildTree());
+    const std::string data = tabrix::sourceDataFolder();
+    ASSERT_FALSE(data.empty());
+    EXPECT_TRUE(fs::is_directory(fs::path(data) / "tpl"));
+}

@@ -329,6 +329,12 @@ TEST(LanguageTables, LanguageListCodesHelpStemsAndPlayerNumbers) {
     for (int n = 0; n < kPlayerLanguageCount; ++n)
         EXPECT_EQ(playerLanguageCode(n), playerCodes[n]);
     EXPECT_EQ(playerLanguageCode(8), "");
+    // The published page's lang: one tag per player language, English for anything else.
+    const char* tags[] = {"es", "gl", "ca", "eu", "pt", "en", "ast", "ca-valencia"};
+    for (int n = 0; n < kPlayerLanguageCount; ++n)
+        EXPECT_EQ(htmlLanguageTag(playerCodes[n]), tags[n]);
+    EXPECT_EQ(htmlLanguageTag("FRA"), "en");
+    EXPECT_EQ(htmlLanguageTag(""), "en");
     InterfaceTexts untouched;
     untouched[0] = "kept";
     EXPECT_FALSE(loadLanguageTable(kLinguaIndex, untouched));

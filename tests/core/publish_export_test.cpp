@@ -179,6 +179,8 @@ TEST_F(ExportTest, ScormWithBuiltInFilesAndWithTheProgramsOwn) {
     EXPECT_NE(run("unzip -p " + shellQuoted(zip) + " scormkib.js").find("function kib_sc"),
               std::string::npos);
     EXPECT_NE(readText(target + "libro_mar.html").find("src=\"scormkib.js\""), std::string::npos);
+    // The page in the folder names the script too: the folder holds the same script as the package.
+    EXPECT_EQ(readText(target + "scormkib.js"), run("unzip -p " + shellQuoted(zip) + " scormkib.js"));
 
     // Files of the program's tpl/scorm win over the built-in ones.
     writeText(program + "tpl/scorm/scormkib.js", "// own script");
@@ -187,6 +189,27 @@ TEST_F(ExportTest, ScormWithBuiltInFilesAndWithTheProgramsOwn) {
     ASSERT_TRUE(Export(book, fields, env).ok());
     EXPECT_EQ(run("unzip -p " + shellQuoted(zip) + " scormkib.js"), "// own script");
     EXPECT_EQ(run("unzip -p " + shellQuoted(zip) + " imsmanifest.xml"), "<m>libro_mar.html|O mar|O mar</m>");
+    EXPECT_EQ(readText(target + "scormkib.js"), "// own script");
+}
+
+// Every script the published page names is in the published folder, packed or not, SCORM or not.
+TEST_F(ExportTest, ThePageFindsItsScormScriptInTheFolder) {
+    const struct { bool pack, scorm; } cases[] = {{false, true}, {true, true}, {false, false}, {true, false}};
+    for (const auto& c : cases) {
+        fs::remove_all(target);
+        fs::create_directories(target);
+        fields.empa = c.pack;
+        fields.txtempa = c.pack ? "libro.zip" : "";
+        fields.chscorm = c.scorm;
+        ASSERT_TRUE(Export(book, fields, env).ok());
+        const std::string page = readText(target + "libro_mar.html");
+        const bool named = page.find("src=\"scormkib.js\"") != std::string::npos;
+        EXPECT_EQ(named, c.scorm) << c.pack;
+        EXPECT_EQ(fs::exists(target + "scormkib.js"), c.scorm) << c.pack;
+        if (c.scorm) {
+            EXPECT_NE(readText(target + "scormkib.js").find("function kib_sc"), std::string::npos);
+        }
+    }
 }
 
 TEST_F(ExportTest, MediaStraightIntoTheTargetAndNeverOntoThemselves) {

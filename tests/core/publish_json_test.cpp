@@ -66,7 +66,7 @@ TEST(JsonBookWriter, EdgeCasesOfPageProperties) {
     Book book;
     book.PageCount = 5;
     book.at(1, 0) = "13"; // nothing set
-    book.at(2, 0) = "1";  // answers in slots 2 and 4 only
+    book.at(2, 0) = "1";  // answers in slots 2 and 4 only: answer 2 keeps its place
     book.at(2, 2) = "uno";
     book.at(2, 4) = "tres";
     book.at(3, 0) = "18"; // an item list without items
@@ -79,7 +79,7 @@ TEST(JsonBookWriter, EdgeCasesOfPageProperties) {
 
     EXPECT_EQ(pageProperties(book, 1, o, nullptr), R"({"properties": { "type":"unir","id":"1"}})");
     EXPECT_EQ(pageProperties(book, 2, o, nullptr),
-              R"({"properties": { "type":"test","id":"2","respuestas":["uno","tres"],"corr":"1111"}})");
+              R"({"properties": { "type":"test","id":"2","respuestas":["uno","","tres"],"corr":"1111"}})");
     EXPECT_EQ(pageProperties(book, 3, o, nullptr),
               R"({"properties": { "type":"completar","id":"3","textos":[]}})");
     EXPECT_EQ(
@@ -93,6 +93,23 @@ TEST(JsonBookWriter, EdgeCasesOfPageProperties) {
     EXPECT_EQ(
         pageProperties(book, 4, preview, nullptr),
         R"({"properties": { "type":"texto","id":"4","imaxe":"/home/ana/Foto 1.png","ison":"http://sons.org/a.mp3"}})");
+}
+
+// The player asks for a page's media under the names the export gives the copied files.
+TEST(JsonBookWriter, MediaNamesAreTheNamesOfTheCopiedFiles) {
+    Book book;
+    book.PageCount = 1;
+    book.at(1, 0) = "29";
+    book.at(1, slot::Image) = "/home/ana/it's \"my\" ñ.png";
+    book.at(1, slot::Sound) = "C:\\sons\\a b.ogg";
+    EXPECT_EQ(pageProperties(book, 1, exportOptions(), nullptr),
+              R"({"properties": { "type":"texto","id":"1","imaxe":"recursos/it's_\"my\"_nn.png",)"
+              R"("ison":"recursos/a_b.ogg"}})");
+    JsonBookOptions preview = exportOptions();
+    preview.exportMode = false;
+    EXPECT_EQ(pageProperties(book, 1, preview, nullptr),
+              R"({"properties": { "type":"texto","id":"1","imaxe":"/home/ana/it's \"my\" ñ.png",)"
+              R"("ison":"C:/sons/a b.ogg"}})");
 }
 
 TEST(JsonBookWriter, FragmentsStayWithTheirPageAcrossGaps) {

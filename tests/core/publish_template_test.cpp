@@ -16,7 +16,7 @@ JsonBook threePages() {
 }
 
 TemplateValues values(const JsonBook& b, bool scorm = false) {
-    return TemplateValues{"tags", "Título", "Sub", scorm, &b};
+    return TemplateValues{"tags", "Título", "Sub", scorm, &b, "gl"};
 }
 
 TEST(TemplateExpansion, Cases) {
@@ -42,6 +42,7 @@ TEST(TemplateExpansion, Cases) {
         {"a book placeholder inside the block is expanded in every page",
          "{{paxinas}}\n<i>[[titulo]] [[numpaxina]]</i>\n{{endpaxinas}}", false,
          "\n\n<i>Título 1</i>\n<i>Título 2</i>\n<i>Título 3</i>\n\n"},
+        {"the page's language", "<html lang=\"[[idioma]]\">", false, "<html lang=\"gl\">\n"},
         {"capital markers", "{{PAXINAS}}\n[[numpanel]]\n{{EndPaxinas}}\n", false, "\n\n0\n1\n2\n\n"},
         {"CRLF template", "{{paxinas}}\r\n[[numpaxina]]\r\n{{endpaxinas}}\r\n", false, "\n\n1\n2\n3\n\n"},
     };
@@ -59,13 +60,14 @@ TEST(TemplateExpansion, TextsAreWrittenAsHtmlTextAndNeverReexpanded) {
     JsonBook b = threePages();
     b.properties = {"[[htmlpanel]] [[titulo]]"};
     b.fragments = {"F"};
-    TemplateValues v{"a\"b", "<script>[[menu]]</script>", "A & B", false, &b};
+    TemplateValues v{"a\"b", "<script>[[menu]]</script>", "A & B", false, &b, "en\"x"};
     EXPECT_EQ(
         expandTemplate(
-            "<meta content=\"[[tags]]\">[[titulo]] [[subtitulo]]\n{{paxinas}}\n[[datpanel]]\n{{endpaxinas}}",
+            "<html lang=\"[[idioma]]\"><meta content=\"[[tags]]\">[[titulo]] [[subtitulo]]\n{{paxinas}}\n"
+            "[[datpanel]]\n{{endpaxinas}}",
             v),
-        "<meta content=\"a&quot;b\">&lt;script&gt;[[menu]]&lt;/script&gt; A &amp; B\n\n\n[[htmlpanel]] "
-        "[[titulo]]\n\n");
+        "<html lang=\"en&quot;x\"><meta content=\"a&quot;b\">&lt;script&gt;[[menu]]&lt;/script&gt; A &amp; "
+        "B\n\n\n[[htmlpanel]] [[titulo]]\n\n");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/SplashWindow.h"
 #include "app/Version.h"
 
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -32,6 +33,15 @@ class RecordingPanel : public PagePanel {
 
 } // namespace
 
+// Takes the addresses that the program hands to the desktop instead of opening them.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+  public:
+    QList<QUrl> opened;
+  public slots:
+    void open(const QUrl& url) { opened.push_back(url); }
+};
+
 class MainWindowTest : public QObject {
     Q_OBJECT
   private slots:
@@ -44,6 +54,7 @@ class MainWindowTest : public QObject {
     void shortcutsActWhileTheirButtonIsDisabled();
     void closeAsksFirst();
     void helpWithoutAHelpFileOffersTheWebSite();
+    void helpPagesOfAnInstalledProgram();
     void tempFolderLivesWithTheWindow();
     void programFolders();
     void fileFiltersInQtNotation_data();
@@ -311,6 +322,42 @@ void MainWindowTest::programFolders() {
     QVERIFY(QFileInfo(installed.TempFolder).isDir());
     installed.removeTempFolder();
     QVERIFY(!QFileInfo::exists(installed.TempFolder));
+
+    // Even when it could write there (root, or a prefix of the user's own), an installed program keeps
+    // its scratch files out of the program folder.
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("usr/bin")));
+    auto writable = ProgramFolders::fix(dir.path() + QStringLiteral("/usr/bin/tabrix"),
+                                        QStringLiteral("/home/ana"), QStringLiteral("/work/"), dir.path());
+    QCOMPARE(writable.ConfigFolder, QStringLiteral("/home/ana//"));
+    QCOMPARE(writable.TempFolder, installed.TempFolder);
+}
+
+void MainWindowTest::helpPagesOfAnInstalledProgram() {
+    Fixture f;
+    // Installed: the program in bin/, its help pages in share/tabrix/help/.
+    QVERIFY(QDir(f.dir.path()).mkpath(QStringLiteral("share/tabrix/help")));
+    const QString page = f.path("share/tabrix/help/tabrix_en.htm");
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    QTest::keyClick(&f.w(), Qt::Key_F1);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(f.dialogs->count("message"), 0);
+    QCOMPARE(catcher.opened.size(), 1);
+    QCOMPARE(QFileInfo(catcher.opened[0].toLocalFile()).canonicalFilePath(),
+             QFileInfo(page).canonicalFilePath());
+
+    // A page beside the program comes first.
+    QFile beside(f.path("bin/tabrix_en.htm"));
+    QVERIFY(beside.open(QIODevice::WriteOnly));
+    beside.close();
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    QTest::keyClick(&f.w(), Qt::Key_F1);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(catcher.opened.size(), 2);
+    QCOMPARE(catcher.opened[1].toLocalFile(), f.path("bin/tabrix_en.htm"));
 }
 
 void MainWindowTest::fileFiltersInQtNotation_data() {

@@ -129,12 +129,13 @@ describe('texts', () => {
             return {
                 bold: !!s.querySelector('.kib-fragment b'), scripts: s.querySelectorAll('script:not(.kib-data)').length,
                 frames: s.querySelectorAll('iframe').length, events: attrs.filter((a) => /^on/.test(a)),
-                bad: document.getElementById('bad').getAttribute('href'), hacked: window.hacked,
+                bad: Array.from(s.querySelectorAll('.kib-fragment a')).filter((a) => a.textContent === 'bad').map((a) => a.getAttribute('href') || '')
+                    .filter((href) => /javascript/i.test(href)).length, hacked: window.hacked,
             };
         });
-        assert.deepEqual(fragment, { bold: true, scripts: 0, frames: 0, events: [], bad: null, hacked: undefined });
+        assert.deepEqual(fragment, { bold: true, scripts: 0, frames: 0, events: [], bad: 0, hacked: undefined });
         // The menu's own page jump stays, and goes where it says.
-        await page.click('#jump');
+        await page.click(shown + '.kib-fragment a >> text=three');
         await expectShown(page, 3);
         await page.close();
         fs.rmSync(pub.dir, { recursive: true, force: true });

@@ -43,7 +43,8 @@ function publish(bookFile, options = {}) {
     const out = execFileSync(CLI, args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
     const page = out.trim().split('\n').pop();
     if (!fs.existsSync(page)) throw new Error(`tabrix-cli publish wrote no page: ${out}`);
-    if (options.scormScript) {
+    // The publisher writes the shipped script next to the page; a test may try another one.
+    if (options.scormScript && path.resolve(options.scormScript) !== SCORM_SCRIPT) {
         fs.copyFileSync(options.scormScript, path.join(dir, 'scormkib.js'));
     }
     return { dir, page, url: 'file://' + page };

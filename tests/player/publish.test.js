@@ -72,3 +72,69 @@ describe('the sample book published by tabrix-cli', () => {
         await page.close();
     });
 });
+
+// The sample book with one page of every type: every page shows without an error, with every
+// picture it names loaded and its external activity framed.
+describe('the sample book of every page type published by tabrix-cli', () => {
+    const EVERYTHING = path.join(h.ROOT, 'data', 'samples', 'everything', 'everything.kibe');
+    let browser;
+    let pub;
+    before(async () => {
+        pub = h.publish(EVERYTHING, { language: 'ENG' });
+        browser = await h.launch();
+    });
+    after(async () => {
+        if (browser) await browser.close();
+        if (pub) fs.rmSync(pub.dir, { recursive: true, force: true });
+    });
+
+    for (const [label, viewport] of [['desktop', null], ['phone', { width: 360, height: 740 }]]) {
+        it(`shows each of its 51 pages on a ${label}, every picture loaded`, async () => {
+            const { page, problems } = await h.open(browser.context, pub.url, viewport);
+            assert.equal(await page.textContent('.kib-title'), 'A day at the seaside');
+            assert.equal(await page.$$eval('.kib-page', (s) => s.length), 51);
+            for (let k = 0; k < 51; k++) {
+                await page.evaluate((p) => KIB.show(p), k);
+                await page.waitForFunction((want) => {
+                    const s = document.querySelector('.kib-page:not([hidden])');
+                    return s && Number(s.getAttribute('data-page')) === want;
+                }, k + 1);
+                const seen = await page.evaluate(() => {
+                    const s = document.querySelector('.kib-page:not([hidden])');
+                    const box = s.querySelector('.kib-activity');
+                    return { type: Number(s.getAttribute('data-type')),
+                             head: (s.querySelector('.kib-page-head') || {}).textContent || '',
+                             parts: box ? box.children.length : 0, wide: document.documentElement.scrollWidth };
+                });
+                assert.equal(seen.type, k + 1, `page ${k + 1} is of type ${seen.type}`);
+                assert.ok(seen.head.length > 0, `page ${k + 1} has no heading`);
+                assert.ok(seen.parts > 0, `page ${k + 1} shows nothing`);
+                const pictures = await h.picturesOf(page);
+                for (const pic of pictures) assert.ok(pic.w > 0, `page ${k + 1}: ${pic.src} not loaded`);
+            }
+            // The external activity's page is in the published folder and loads in its frame.
+            await page.evaluate(() => KIB.show(15));
+            const frame = await page.waitForSelector('.kib-page:not([hidden]) iframe');
+            const doc = await (await frame.contentFrame()).waitForSelector('text=How many shells are on the sand?');
+            assert.ok(doc);
+            assert.deepEqual(problems, []);
+            await page.close();
+        });
+    }
+
+    // Known fault of the player's layout: a sentence row of type 48 with a 160 px picture is wider
+    // than the phone. Reported; kept here so that it shows until it is mended.
+    it('fits every page into a 360 px phone without sideways scrolling',
+       { todo: 'type 48 rows with 160 px pictures overflow a 360 px screen' }, async () => {
+        const { page } = await h.open(browser.context, pub.url, { width: 360, height: 740 });
+        const wide = [];
+        for (let k = 0; k < 51; k++) {
+            await page.evaluate((p) => KIB.show(p), k);
+            await h.picturesOf(page);
+            const w = await page.evaluate(() => document.documentElement.scrollWidth);
+            if (w > 360) wide.push(`page ${k + 1}: ${w}px`);
+        }
+        await page.close();
+        assert.deepEqual(wide, []);
+    });
+});

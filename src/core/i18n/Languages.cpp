@@ -1,5 +1,7 @@
 #include "i18n/Languages.h"
 
+#include <utility>
+
 namespace tabrix {
 
 namespace {
@@ -51,6 +53,22 @@ int languageIndexOfCode(std::string_view code) {
     for (int i = 0; i < kLanguageCount; ++i)
         if (kLanguages[static_cast<size_t>(i)].code == code) return i;
     return -1;
+}
+
+std::string_view htmlLanguageTag(std::string_view code) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kTags{{
+        {"ESP", "es"},
+        {"GAL", "gl"},
+        {"CAT", "ca"},
+        {"EUS", "eu"},
+        {"POR", "pt"},
+        {"ENG", "en"},
+        {"AST", "ast"},
+        {"VAL", "ca-valencia"},
+    }};
+    for (const auto& [player, tag] : kTags)
+        if (player == code) return tag;
+    return "en";
 }
 
 std::string_view playerLanguageCode(int playerLanguage) {

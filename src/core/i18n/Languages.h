@@ -44,4 +44,9 @@ int languageIndexOfCode(std::string_view code);
 // "VAL" for 7). "" outside 0..7.
 std::string_view playerLanguageCode(int playerLanguage);
 
+// The language tag (BCP 47) of a player language code, for the published page's `lang`: "gl" for
+// "GAL", "ca-valencia" for "VAL"; "en" for a code the player does not know, as the player then
+// speaks English.
+std::string_view htmlLanguageTag(std::string_view playerLanguageCode);
+
 } // namespace tabrix

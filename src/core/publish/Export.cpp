@@ -1,5 +1,7 @@
 #include "publish/Export.h"
 
+#include "i18n/Languages.h"
+
 #include "publish/ExportBookWriter.h"
 #include "publish/ExportFileList.h"
 #include "publish/ExportMessages.h"
@@ -9,6 +11,7 @@
 #include "publish/ScormPackage.h"
 #include "publish/TemplateExpander.h"
 #include "publish/ZipPackage.h"
+#include "util/FileIO.h"
 #include "util/Paths.h"
 
 #include <algorithm>
@@ -177,13 +180,25 @@ ExportResult Export(Book& book, ExportFields& f, const ExportEnvironment& env) {
         job.templateFile = f.txplant;
         job.templateFolder = templateFolder;
         job.programFolder = env.programFolder;
-        job.values = {book.settings.tag, book.settings.titulo, book.settings.subtitulo, f.chscorm, &json};
+        job.values = {book.settings.tag,
+                      book.settings.titulo,
+                      book.settings.subtitulo,
+                      f.chscorm,
+                      &json,
+                      std::string(htmlLanguageTag(env.languageCode))};
         job.zip = f.empa ? &zip : nullptr;
         if (std::string err = writePlayerPage(job); !err.empty()) {
             fail(err);
         } else {
             result.pagePath = f.donde + f.txthtml;
             result.htmlExported = true;
+        }
+        // The page names the SCORM script, so the folder holds it as the package does: the same
+        // page works opened from the folder, served from it, or unpacked by a platform.
+        if (f.chscorm) {
+            const std::string script = f.donde + std::string(kScormScriptName);
+            if (std::string err = writeFileAtomic(script, scormScript(env.programFolder)); !err.empty())
+                fail(script + ": " + err);
         }
     }
     progress(copyEnd + 3);
@@ -229,7 +244,12 @@ PreviewResult Preview(Book& book, const ExportFields& fields, const std::string&
     job.templateFile = fields.txplant;
     job.templateFolder = templateFolderOf(fields.txplant);
     job.programFolder = programFolder;
-    job.values = {book.settings.tag, book.settings.titulo, book.settings.subtitulo, false, &json};
+    job.values = {book.settings.tag,
+                  book.settings.titulo,
+                  book.settings.subtitulo,
+                  false,
+                  &json,
+                  std::string(htmlLanguageTag(languageCode))};
     err = writePlayerPage(job);
     if (!err.empty()) {
         r.ok = false;

@@ -1,3 +1,4 @@
+#include "publish/HtmlDialect.h"
 #include "publish/JsonText.h"
 #include "publish/PageData.h"
 #include "util/Paths.h"
@@ -8,7 +9,15 @@ namespace tabrix::publish {
 
 namespace {
 
-// A picture, a video or a Flash animation, chosen by the extension; nothing for other files.
+// A formatted text of the page as HTML: its markup filtered to the text dialect, its line feeds
+// made line breaks, backslashes of paths made slashes and tabs four spaces as in the player data.
+std::string htmlText(std::string_view text) {
+    std::string t = replaceAll(replaceAll(text, "\\", "/"), "\t", "    ");
+    return cleanDialect(replaceAll(Br(t), "</br>", "<br>"));
+}
+
+// A picture, a video or a Flash animation, chosen by the extension; nothing for other files. The
+// reference, the text and the position come as HTML attribute values already.
 std::string mediaBlock(std::string_view prefix, const std::string& ref, const std::string& alt,
                        const std::string& x, const std::string& y) {
     std::string ext = asciiLower(extensionOf(ref));
@@ -23,7 +32,7 @@ std::string mediaBlock(std::string_view prefix, const std::string& ref, const st
     const std::string open = std::string(" <div class=\"") + std::string(prefix);
     if (ext == "gif" || ext == "jpg" || ext == "jpeg" || ext == "png") {
         std::string out = open + "-im\" " + pos + "><img src=\"" + ref + "\" ";
-        if (!alt.empty()) out += "title=\"" + alt + "\"";
+        if (!alt.empty()) out += "alt=\"" + alt + "\" title=\"" + alt + "\"";
         return out + "></div>";
     }
     if (ext == "wbm" || ext == "webm" || ext == "mp4" || ext == "flv" || ext == "ogg" || ext == "ogv")
@@ -39,15 +48,15 @@ std::string mediaBlock(std::string_view prefix, const std::string& ref, const st
 
 std::string imageText(const PageData& p) {
     std::string out = " <div class=\"cltexto-b\">";
-    if (p.set(slot::Image)) out += mediaBlock("cltexto", p.M(slot::Image), p.S[slot::Alt], p.S[28], p.S[29]);
+    if (p.set(slot::Image)) out += mediaBlock("cltexto", p.HM(slot::Image), p.H(slot::Alt), p.H(28), p.H(29));
     if (!p.T[0].empty()) {
         out += "<div class=\"cltexto-tx\" style=\"position:absolute;";
-        if (p.set(8)) out += "left:" + p.S[8] + "px ;";
-        if (p.set(9)) out += "top:" + p.S[9] + "px ;";
-        if (p.set(10)) out += "height:" + p.S[10] + "px ;";
-        if (p.set(18) && p.is(slot::OwnBackground, "1")) out += "background-color:#" + p.S[18] + " ;";
-        if (p.set(19)) out += "color:#" + p.S[19] + " ;";
-        out += "\">" + Br(p.T[0]) + "</div>";
+        if (p.set(8)) out += "left:" + p.H(8) + "px ;";
+        if (p.set(9)) out += "top:" + p.H(9) + "px ;";
+        if (p.set(10)) out += "height:" + p.H(10) + "px ;";
+        if (p.set(18) && p.is(slot::OwnBackground, "1")) out += "background-color:#" + p.H(18) + " ;";
+        if (p.set(19)) out += "color:#" + p.H(19) + " ;";
+        out += "\">" + htmlText(p.RT[0]) + "</div>";
     }
     return out + "</div>";
 }
@@ -56,21 +65,22 @@ std::string menu(const PageData& p) {
     std::string out = "<div  class=\"clmenu-base\"><ul class=\"clmenu-tab\">";
     for (int j = 1; j <= 6; ++j) {
         if (!p.set(6 + j)) continue;
-        out += "<li>  <a href=\"javascript:;\" class=\"clmenu-bottab\">" + p.S[6 + j] + "</a>";
-        out += "<div class=\"clmenu-contenttab\">" + Br(p.T[j - 1]);
-        if (p.set(21 + j)) out += mediaBlock("clmenu", p.M(21 + j), {}, {}, {});
-        out += "</li>";
+        out += "<li>  <a href=\"javascript:;\" class=\"clmenu-bottab\">" + p.H(6 + j) + "</a>";
+        out += "<div class=\"clmenu-contenttab\">" + htmlText(p.RT[j - 1]);
+        if (p.set(21 + j)) out += mediaBlock("clmenu", p.HM(21 + j), {}, {}, {});
+        // The tab's content closes before its item: every item stays a child of the list.
+        out += "</div></li>";
     }
     return out + "</ul></div>";
 }
 
 std::string templatePage(const PageData& p) {
-    const std::string x = Br(p.T[0]);
+    const std::string x = htmlText(p.RT[0]);
     std::string out = " <div class=\"clplan-b\">";
     if (!p.set(slot::Image)) {
         out += "<div class=\"clplan-z5t\" >" + x + "</div>";
     } else {
-        const std::string picture = mediaBlock("clplan", p.M(slot::Image), p.S[slot::Alt], {}, {});
+        const std::string picture = mediaBlock("clplan", p.HM(slot::Image), p.H(slot::Alt), {}, {});
         if (x.empty()) {
             out += "<div class=\"clplan-z5m\" >" + picture + "</div>";
         } else {

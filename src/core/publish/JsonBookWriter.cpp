@@ -137,7 +137,9 @@ std::string menuHtml(const BookSettings& st) {
     std::string out = "\r<ul>\r";
     for (const MenuLink& l : st.liga) {
         if (l.text.empty()) continue;
-        out += "<li><a href=\"javascript:KIB.salto('" + JText2(l.target) + "')\">" + JText2(l.text) +
+        // The target sits in a quoted script string inside an attribute: it can close neither.
+        std::string target = replaceAll(replaceAll(l.target, "\\", "/"), "'", "%27");
+        out += "<li><a href=\"javascript:KIB.salto('" + htmlEscape(target) + "')\">" + htmlEscape(l.text) +
                "</a></li>\r";
     }
     return out + "</ul>\r";

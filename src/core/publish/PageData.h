@@ -15,8 +15,10 @@ struct PageData {
 
     int type = 0;
     int page = 0;
-    std::array<std::string, kSlotCount> S; // slots after escapeSlot
-    std::array<std::string, kTextCount> T; // wide texts in UTF-8 after escapeWideText
+    std::array<std::string, kSlotCount> S;  // slots after escapeSlot
+    std::array<std::string, kSlotCount> R;  // slots as the book holds them
+    std::array<std::string, kTextCount> T;  // wide texts in UTF-8 after escapeWideText
+    std::array<std::string, kTextCount> RT; // wide texts in UTF-8 as the book holds them
     bool exportMode = true;
     std::string folder;
 
@@ -24,6 +26,9 @@ struct PageData {
     bool is(int n, std::string_view v) const { return S[n] == v; }
     // The media reference of slot n as the player names it.
     std::string M(int n) const;
+    // Slot n as HTML text or attribute value, and its media reference likewise.
+    std::string H(int n) const;
+    std::string HM(int n) const;
 };
 
 // HTML fragment of page types 2, 15 and 38 (empty for the others).

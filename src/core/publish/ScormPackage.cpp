@@ -26,6 +26,11 @@ std::string scormManifest(std::string_view manifestTemplate, const ZipPackage& z
     return text;
 }
 
+std::string scormScript(const std::string& programFolder) {
+    if (auto onDisk = readFile(programFolder + "tpl/scorm/" + std::string(kScormScriptName))) return *onDisk;
+    return std::string(embedded::find("kibscorm"));
+}
+
 void addScormPart(ZipPackage& zip, const ScormInfo& info) {
     const std::string scormFolder = info.programFolder + "tpl/scorm/";
     const std::string script(kScormScriptName);

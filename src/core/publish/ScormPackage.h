@@ -20,6 +20,9 @@ struct ScormInfo {
 // The manifest text from a template: the file list of the package, names and the metadata location.
 std::string scormManifest(std::string_view manifestTemplate, const ZipPackage& zip, const ScormInfo& info);
 
+// The SCORM script: the program's tpl/scorm/scormkib.js when there is one, else the built-in one.
+std::string scormScript(const std::string& programFolder);
+
 // Adds the SCORM script, the metadata file and the manifest (listing every entry added so far) to the
 // package.
 void addScormPart(ZipPackage& zip, const ScormInfo& info);

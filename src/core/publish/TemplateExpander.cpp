@@ -106,7 +106,7 @@ std::string expandTemplate(std::string_view templateText, const TemplateValues& 
     }
 
     const std::string tags = htmlEscape(v.tags), title = htmlEscape(v.title),
-                      subtitle = htmlEscape(v.subtitle);
+                      subtitle = htmlEscape(v.subtitle), language = htmlEscape(v.language);
     const std::string scorm = v.scorm ? "<script type=\"text/javascript\" src=\"scormkib.js\"></script>" : "";
     static const JsonBook kEmpty;
     const JsonBook& book = v.book ? *v.book : kEmpty;
@@ -115,7 +115,8 @@ std::string expandTemplate(std::string_view templateText, const TemplateValues& 
                           {"[[subtitulo]]", subtitle},
                           {"[[scorm]]", scorm},
                           {"[[confkib]]", book.bookObject},
-                          {"[[menu]]", book.menuHtml}};
+                          {"[[menu]]", book.menuHtml},
+                          {"[[idioma]]", language}};
     text = replaceAllOnce(text, bookReps);
 
     std::string pages;

@@ -17,6 +17,7 @@ struct TemplateValues {
     std::string tags, title, subtitle; // plain texts; written as HTML text
     bool scorm = false;
     const JsonBook* book = nullptr;
+    std::string language; // the page's language tag ("gl"), for [[idioma]]
 };
 
 // The template text expanded (pure; no files). Placeholders are matched without regard to case and

@@ -12,4 +12,17 @@ std::string dataFolderFor(const std::string& programFolder, const std::string& f
 // The folder of the running executable, ending in "/" (empty when it cannot be told).
 std::string executableFolder();
 
+// True when `executable` (a folder or file path) lies inside `buildTree`. Both are compared as
+// absolute, normalised paths, so "/b/tree-2" is not inside "/b/tree".
+bool insideFolder(const std::string& executable, const std::string& buildTree);
+
+// True when the running executable lies inside the build tree it was compiled in. Only such a
+// program may look into the source and build trees; an installed or moved copy never does, so it
+// cannot pick up files of a checkout that happens to still exist.
+bool runningFromBuildTree();
+
+// The source tree's data folder for a program run from its build tree, else "": the fallback of
+// dataFolderFor.
+std::string sourceDataFolder();
+
 } // namespace tabrix

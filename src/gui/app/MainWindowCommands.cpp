@@ -185,12 +185,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::help() {
-    const QString stem = folders_.ProgramFolder + interfaceText(220);
-    for (const char* ext : {".htm", ".pdf"}) {
-        const QString file = stem + QString::fromLatin1(ext);
-        if (QFileInfo::exists(file)) {
-            QDesktopServices::openUrl(QUrl::fromLocalFile(file));
-            return;
+    // Beside the program first (the build copies them there); an installed program keeps its help
+    // pages in its share folder.
+    const QString installed = folders_.ProgramFolder + QStringLiteral("../share/tabrix/help/");
+    for (const QString& folder : {folders_.ProgramFolder, installed}) {
+        const QString stem = folder + interfaceText(220);
+        for (const char* ext : {".htm", ".pdf"}) {
+            const QString file = stem + QString::fromLatin1(ext);
+            if (QFileInfo::exists(file)) {
+                QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+                return;
+            }
         }
     }
     if (dialogs_->message(this, QMessageBox::Warning, programTitle(), interfaceText(159),

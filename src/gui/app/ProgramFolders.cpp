@@ -27,10 +27,12 @@ ProgramFolders ProgramFolders::fix(const QString& argument0, const QString& home
     const QString program = QFileInfo(argument0).absolutePath();
     f.ProgramFolder = withSlash(program);
     // The doubled "/" after HOME is harmless and what the configuration paths have always been.
-    f.ConfigFolder = f.ProgramFolder.contains(QLatin1String("/usr/")) ? withSlash(home) + QLatin1Char('/')
-                                                                      : f.ProgramFolder;
+    const bool installed = f.ProgramFolder.contains(QLatin1String("/usr/"));
+    f.ConfigFolder = installed ? withSlash(home) + QLatin1Char('/') : f.ProgramFolder;
     f.WorkingFolder = withSlash(currentFolder);
-    if (writableFolder(f.ProgramFolder)) {
+    // An installed program's folder is shared by every user (and writable by root, who must not leave
+    // a scratch folder among the system's programs), so it never holds the temporary folder.
+    if (!installed && writableFolder(f.ProgramFolder)) {
         f.TempFolder = f.ProgramFolder + QStringLiteral(".tmpkib/");
     } else {
         f.TempFolder = withSlash(systemTemp) + QStringLiteral("tabrix-%1/%2/")

@@ -11,9 +11,9 @@ struct ProgramFolders {
     QString TempFolder;    // scratch folder of the preview; deleted at exit
 
     // ProgramFolder from argument 0, ConfigFolder from HOME, WorkingFolder from the current folder.
-    // TempFolder is ProgramFolder + ".tmpkib/" when the program folder is writable; otherwise a folder
-    // of this user and this process under the system's temporary folder, so two running programs never
-    // remove each other's files.
+    // TempFolder is ProgramFolder + ".tmpkib/" when the program folder is writable and not under
+    // "/usr/"; otherwise a folder of this user and this process under the system's temporary folder,
+    // so two running programs never remove each other's files.
     static ProgramFolders fix(const QString& argument0, const QString& home, const QString& currentFolder,
                               const QString& systemTemp);
 

@@ -1,5 +1,7 @@
 #include "resources/SoundPlayer.h"
 
+#include "util/DataFolder.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -13,10 +15,15 @@ SoundPlayer::SoundPlayer(QObject* parent, Factory factory, DesktopOpener opener)
     : QObject(parent), factory_(std::move(factory)), opener_(std::move(opener)) {
     if (!factory_)
         factory_ = [] {
-            QStringList folders{QCoreApplication::applicationDirPath()};
+            // Beside the program, or in the private library folder of an installed one.
+            const QString program = QCoreApplication::applicationDirPath();
+            QStringList folders{program};
+#ifdef TABRIX_INSTALLED_MODULE_DIR
+            folders << program + QStringLiteral("/../" TABRIX_INSTALLED_MODULE_DIR);
+#endif
 #ifdef TABRIX_SOUND_MODULE_DIR
             // A program run from elsewhere in the build tree (the tests) finds the built module.
-            folders << QStringLiteral(TABRIX_SOUND_MODULE_DIR);
+            if (runningFromBuildTree()) folders << QStringLiteral(TABRIX_SOUND_MODULE_DIR);
 #endif
             return loadSoundModule(folders);
         };
