@@ -282,6 +282,8 @@
         }
 
         function pickedKeys(e) {
+            // The reader left the page with an item still picked: the keys are the book's again.
+            if (!d.picked.el.offsetParent) return unpick();
             var list = targets(), active = document.activeElement;
             var at = -1;
             list.forEach(function (t, i) { if (t.drop === active) at = i; });
