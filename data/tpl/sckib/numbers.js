@@ -233,7 +233,7 @@
       if (o.results.length > 1) {
         fields = [numField(K.t("quotient"), keys), numField(K.t("remainder"), keys)];
         shape = put(ui.el("div", "kib-division" + (o.op === "d" ? " kib-division-d" : "")),
-                    [ui.el("span", "kib-op-number", n[0]), ui.el("span", "kib-divisor", n[1]), fields[1], fields[0]]);
+                    [ui.el("span", "kib-op-number", n[0]), ui.el("span", "kib-divisor", n[1])].concat(fields));
       } else {
         fields = [numField(K.t("result"), keys)];
         shape = put(ui.el("div", "kib-column-op"), n.map(function (x, i) {
