@@ -13,6 +13,7 @@
     return n;
   }
 
+  function tx(key, a, b) { return K.t(key).replace("{0}", a).replace("{1}", b); }
   function pad(n) { return (n < 10 ? "0" : "") + n; }
   function num(v) { return K.number(K.decode(v == null ? "" : v)); }
   function near(a, b) { return isFinite(a) && isFinite(b) && Math.abs(a - b) <= 1e-9 * Math.max(1, Math.abs(b)); }
@@ -38,7 +39,7 @@
           if (oks[i]) right++;
           else if (!first) first = f;
         });
-        var response = fields.map(function (f) { return K.norm(f.value, true); }).join(";");
+        var response = fields.map((f) => K.norm(f.value, true)).join(";");
         if (right === fields.length) return act.right(response);
         act.wrong(partial ? [right, fields.length] : 0, response);
         first.focus();
@@ -56,7 +57,7 @@
     var last = fields[0];
     fields.forEach(function (f) { f.addEventListener("focus", function () { last = f; }); });
     var keys = ui.keys(box, "0123456789⌫".split(""), function (ch) {
-      var f = last.readOnly ? fields.filter(function (x) { return !x.readOnly; })[0] : last;
+      var f = last.readOnly ? fields.filter((x) => !x.readOnly)[0] : last;
       if (!f) return;
       f.value = ch === "⌫" ? f.value.slice(0, -1) : f.value + ch;
       f.dispatchEvent(new Event("input", { bubbles: true }));
@@ -86,7 +87,7 @@
 
   K.register("reloxo", {
     types: [25], interaction: "fill-in",
-    activity: function (p) { return p.modo !== "2" && p.modo !== "3"; },
+    activity: (p) => p.modo !== "2" && p.modo !== "3",
     render: function (box, p) {
       var act = this, mode = parseInt(p.modo, 10) || 0, H = parseInt(p.hora, 10), M = parseInt(p.reloxo, 10);
       if (mode >= 3 || isNaN(H)) {
@@ -111,7 +112,7 @@
         return grade(act, box, [fh, fm], function () {
           var h = num(fh.value);
           return [h >= 0 && h <= 24 && h % 1 === 0 && h % 12 === H % 12, num(fm.value) === M];
-        }, false, function () { return [H, pad(M)]; });
+        }, false, () => [H, pad(M)]);
       }
       // Setting the hands: drag them on the face, or the two sliders.
       var t = { h: 0, m: 0 }, moved = false, drag = null;
@@ -159,7 +160,7 @@
       face.addEventListener("pointercancel", function () { drag = null; });
       show();
       var check = ui.check(act, box, {
-        answered: function () { return moved; },
+        answered: () => moved,
         check: function () {
           var said = pad(t.h || 12) + ":" + pad(t.m);
           if (t.h === H % 12 && t.m === M) act.right(said);
@@ -207,11 +208,11 @@
   // the data gives none.
   function operation(p) {
     var o = p.alea === "1" ? drawOperation(p) : { op: String(p.forma || "+"),
-      numbers: K.list(p.numeros).filter(function (x) { return K.norm(x, true); }).map(num) };
+      numbers: K.list(p.numeros).filter((x) => K.norm(x, true)).map(num) };
     var n = o.numbers, op = o.op, a = n[0], b = n[1];
     if (n.length < 2 || n.some(isNaN) || !SIGNS[op]) return null;
     if (op !== "/" && op !== "d") {
-      o.results = [n.reduce(function (r, x) { return op === "+" ? r + x : op === "-" ? r - x : r * x; })];
+      o.results = [n.reduce((r, x) => op === "+" ? r + x : op === "-" ? r - x : r * x)];
     } else if (b > 0 && a >= 0 && !(a % 1) && !(b % 1)) {
       o.numbers = [a, b];
       o.results = [Math.floor(a / b), a % b];
@@ -226,8 +227,8 @@
 
   K.register("operacion", {
     types: [26, 33], interaction: "numeric",
-    variant: function (p) { return p.alea === "1" ? 33 : 26; },
-    activity: function (p) { return !!operation(p); },
+    variant: (p) => p.alea === "1" ? 33 : 26,
+    activity: (p) => !!operation(p),
     render: function (box, p) {
       var o = operation(p), keys = p.modo === "1" || p.modo === "2", fields, shape, n = o.numbers;
       if (o.results.length > 1) {
@@ -244,8 +245,8 @@
       box.appendChild(set(shape, { role: "group", "aria-label": n.join(" " + SIGNS[o.op] + " ") }));
       if (keys) keypad(box, fields);
       grade(this, box, fields, function () {
-        return fields.map(function (f, i) { return near(num(f.value), o.results[i]); });
-      }, fields.length > 1, function () { return o.results; });
+        return fields.map((f, i) => near(num(f.value), o.results[i]));
+      }, fields.length > 1, () => o.results);
     }
   });
 
@@ -261,16 +262,16 @@
   // it; without one, writes the sum of all.
   K.register("medidas", {
     types: [31], interaction: "numeric",
-    activity: function (p) { return measures(p).length > 0; },
+    activity: (p) => measures(p).length > 0,
     render: function (box, p) {
       var act = this, target = num(p.valor), sum = 0, held = [], tray = null;
       if (p.texto) box.appendChild(ui.text(p.texto, "kib-question"));
       if (!isNaN(target)) {
-        box.appendChild(ui.el("p", "kib-goal", K.t("goal").replace("{0}", target)));
+        box.appendChild(ui.el("p", "kib-goal", tx("goal", target)));
         tray = set(ui.el("ul", "kib-tray"), { "aria-label": K.t("tray") });
       }
       box.appendChild(put(ui.grid("kib-cards"), measures(p).map(function (f, i) {
-        var v = num(f[0]), name = K.plain(f[1]) || K.t("picture").replace("{0}", i + 1);
+        var v = num(f[0]), name = K.plain(f[1]) || tx("picture", i + 1);
         var card = ui.card(ui.media(f[2], name), f[1], "kib-measure");
         sum += v;
         card.appendChild(ui.el("div", "kib-badge", v));
@@ -282,24 +283,24 @@
             held.splice(held.indexOf(li), 1);
             tray.removeChild(li);
             act.touch();
-            act.say(K.t("returned").replace("{0}", name));
-          }, "kib-tray-item"), { "aria-label": K.t("remove").replace("{0}", name) }));
+            act.say(tx("returned", name));
+          }, "kib-tray-item"), { "aria-label": tx("remove", name) }));
           li.value = v;
           li.name = name;
           held.push(li);
           act.touch();
-          act.say(K.t("placed").replace("{0}", name).replace("{1}", K.t("tray")));
+          act.say(tx("placed", name, K.t("tray")));
         }, "kib-add"), { "aria-label": K.t("add") + ": " + name }));
         return card;
       })));
       if (!tray) {
         var label = ui.el("span", "", K.t("total")), f = numField(label);
         box.appendChild(put(ui.el("div", "kib-answer-row"), [label, f]));
-        return grade(act, box, [f], function () { return [near(num(f.value), sum)]; }, false, function () { return [sum]; });
+        return grade(act, box, [f], () => [near(num(f.value), sum)], false, () => [sum]);
       }
       box.appendChild(tray);
       var check = ui.check(act, box, {
-        answered: function () { return held.length > 0; },
+        answered: () => held.length > 0,
         check: function () {
           var total = 0, said = held.map(function (li) { total += li.value; return li.name; }).join(",");
           if (near(total, target)) act.right(said);
@@ -334,8 +335,8 @@
 
   K.register("fraccion", {
     types: [40, 41], interaction: "fill-in",
-    variant: function (p) { return p.alea === "1" ? 41 : 40; },
-    activity: function (p) { return isFinite(fractionTask(p).value); },
+    variant: (p) => p.alea === "1" ? 41 : 40,
+    activity: (p) => isFinite(fractionTask(p).value),
     render: function (box, p) {
       var t = fractionTask(p), keys = p.modo === "1", n = t.n;
       var fn = numField(K.t("numerator"), keys), fd = numField(K.t("denominator"), keys);
@@ -345,7 +346,7 @@
       grade(this, box, [fn, fd], function () {
         var ok = num(fd.value) !== 0 && near(num(fn.value) / num(fd.value), t.value);
         return [ok, ok];
-      }, false, function () { return t.r; });
+      }, false, () => t.r);
     }
   });
 
@@ -365,7 +366,7 @@
 
   K.register("formulas", {
     types: [49], interaction: "fill-in",
-    activity: function (p) { return formulae(p).some(function (r) { return r.some(function (c) { return c.gap; }); }); },
+    activity: function (p) { return formulae(p).some(function (r) { return r.some((c) => c.gap); }); },
     render: function (box, p) {
       var wrap = box.appendChild(ui.el("div", "kib-formulae")), fields = [], expected = [];
       formulae(p).forEach(function (cells, r) {
@@ -374,7 +375,7 @@
           if (c.mark === "s" || c.mark === "i") inner = cell.appendChild(ui.el(c.mark === "s" ? "sup" : "sub"));
           if (!c.gap) inner.textContent = c.ch === " " ? "\u00a0" : c.ch;
           else {
-            fields.push(inner.appendChild(ui.field(K.t("position").replace("{0}", r + 1).replace("{1}", i + 1),
+            fields.push(inner.appendChild(ui.field(tx("position", r + 1, i + 1),
                                                    { maxlength: 1, cls: "kib-formula-gap" })));
             expected.push(c.ch);
           }
@@ -382,8 +383,8 @@
         })));
       });
       if (fields.length) grade(this, box, fields, function () {
-        return fields.map(function (f, i) { return K.same(f.value, expected[i], true); });
-      }, true, function () { return expected; });
+        return fields.map((f, i) => K.same(f.value, expected[i], true));
+      }, true, () => expected);
     }
   });
 })(KIB);
