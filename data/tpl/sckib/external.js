@@ -1,38 +1,50 @@
-/* The external activity: another web page framed inside the book. */
+/* The external activity: another web page framed inside the book. It can report its result
+   only when the frame is readable: same origin, so a relative address of a served book. */
 (function (K) {
-    "use strict";
-    var ui = K.ui;
+  "use strict";
+  var ui = K.ui;
 
-    K.register("externa", {
-        types: [16],
-        activity: function (p) { return !!p.estado; },
-        render: function (box, p) {
-            var code = K.decode(p.externa || "").trim();
-            if (!code) return;
-            var frame;
-            if (code.charAt(0) === "<") {
-                frame = ui.el("div", "kib-external");
-                var t = document.createElement("template");
-                t.innerHTML = code;
-                ui.clean(t.content, true);
-                frame.appendChild(t.content);
-            } else {
-                frame = ui.el("iframe", "kib-external");
-                frame.src = code;
-                frame.title = K.decode(p.altimaxe || "");
-                frame.setAttribute("allowfullscreen", "");
-                var w = String(p.dimx || ""), h = String(p.dimy || "");
-                if (w) frame.style.width = /^\d+$/.test(w) ? w + "px" : w;
-                if (h) frame.style.height = /^\d+$/.test(h) ? h + "px" : h;
-                var open = ui.el("a", "kib-more", K.t("open"));
-                open.href = code;
-                open.target = "_blank";
-                open.rel = "noopener";
-                box.appendChild(frame);
-                box.appendChild(open);
-                return;
-            }
-            box.appendChild(frame);
-        }
-    });
+  function address(p) { return K.decode(p.externa || "").trim(); }
+
+  K.register("externa", {
+    types: [16], interaction: "performance",
+    activity: function (p) {
+      var a = address(p);
+      return !!K.norm(p.estado, true) && /^https?:$/.test(location.protocol) && !!a && !/^([a-z][\w+.-]*:|\/\/|<)/i.test(a);
+    },
+    render: function (box, p) {
+      var act = this, code = address(p), frame;
+      if (!code) return;
+      if (code.charAt(0) === "<") {
+        var t = document.createElement("template");
+        t.innerHTML = code;
+        frame = box.appendChild(ui.el("div", "kib-external"));
+        return frame.appendChild(ui.clean(t.content, true));
+      }
+      frame = box.appendChild(ui.el("iframe", "kib-external"));
+      frame.src = code;
+      frame.title = K.plain(p.altimaxe) || K.t("activity");
+      frame.setAttribute("allowfullscreen", "");
+      [["width", p.dimx], ["height", p.dimy]].forEach(function (d) {
+        var v = String(d[1] || "");
+        if (v) frame.style[d[0]] = /^\d+$/.test(v) ? v + "px" : v;
+      });
+      var open = box.appendChild(ui.el("a", "kib-more", K.t("openNew")));
+      open.href = code;
+      open.target = "_blank";
+      open.rel = "noopener";
+      if (!act.scored || act.state === "solved") return;
+      // The activity tells its result in a variable of its own window, read every second.
+      var poll = setInterval(function () {
+        if (!frame.isConnected || act.state === "solved") return clearInterval(poll);
+        try {
+          var w = frame.contentWindow, done = w[K.plain(p.estado).trim()], tries = parseInt(w[K.plain(p.intentos).trim()], 10);
+          if (done === true || Number(done) >= 1) {
+            if (tries > 0) act.attempts = tries - 1;
+            act.right(String(done));
+          }
+        } catch (e) { /* not readable yet */ }
+      }, 1000);
+    }
+  });
 })(KIB);

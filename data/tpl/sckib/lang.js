@@ -33,7 +33,9 @@
             answerN: "Answer {0}", row: "Row {0}",
             // reading again
             continue: "Continue", startAgain: "Start again",
-            startAgainConfirm: "Start again? Your answers in this book will be cleared."
+            startAgainConfirm: "Start again? Your answers in this book will be cleared.",
+            // numbers and external pages
+            clock: "Clock", hours: "Hours", minutes: "Minutes", hourHand: "Hour hand", minuteHand: "Minute hand", digits: "Digits", erase: "Delete", result: "Result", quotient: "Quotient", remainder: "Remainder", numerator: "Numerator", denominator: "Denominator", goal: "Make a total of {0}", tray: "Tray", add: "Add", remove: "Take {0} out", position: "Row {0}, position {1}", activity: "Activity", openNew: "Open in a new window"
         },
         ESP: {
             cover: "Portada", start: "Empezar", first: "Primera página", previous: "Página anterior",
@@ -64,7 +66,9 @@
             answerN: "Respuesta {0}", row: "Fila {0}",
             // reading again
             continue: "Continuar", startAgain: "Empezar de nuevo",
-            startAgainConfirm: "¿Empezar de nuevo? Se borrarán tus respuestas de este libro."
+            startAgainConfirm: "¿Empezar de nuevo? Se borrarán tus respuestas de este libro.",
+            // numbers and external pages
+            clock: "Reloj", hours: "Horas", minutes: "Minutos", hourHand: "Aguja de las horas", minuteHand: "Aguja de los minutos", digits: "Cifras", erase: "Borrar", result: "Resultado", quotient: "Cociente", remainder: "Resto", numerator: "Numerador", denominator: "Denominador", goal: "Consigue un total de {0}", tray: "Bandeja", add: "Añadir", remove: "Quitar {0}", position: "Fila {0}, posición {1}", activity: "Actividad", openNew: "Abrir en una ventana nueva"
         },
         GAL: {
             cover: "Portada", start: "Comezar", first: "Primeira páxina", previous: "Páxina anterior",
@@ -95,7 +99,9 @@
             answerN: "Resposta {0}", row: "Fila {0}",
             // reading again
             continue: "Continuar", startAgain: "Comezar de novo",
-            startAgainConfirm: "Comezar de novo? Borraranse as túas respostas deste libro."
+            startAgainConfirm: "Comezar de novo? Borraranse as túas respostas deste libro.",
+            // numbers and external pages
+            clock: "Reloxo", hours: "Horas", minutes: "Minutos", hourHand: "Agulla das horas", minuteHand: "Agulla dos minutos", digits: "Cifras", erase: "Borrar", result: "Resultado", quotient: "Cociente", remainder: "Resto", numerator: "Numerador", denominator: "Denominador", goal: "Consegue un total de {0}", tray: "Bandexa", add: "Engadir", remove: "Quitar {0}", position: "Fila {0}, posición {1}", activity: "Actividade", openNew: "Abrir nunha xanela nova"
         },
         CAT: {
             cover: "Portada", start: "Comença", first: "Primera pàgina", previous: "Pàgina anterior",
@@ -126,7 +132,9 @@
             answerN: "Resposta {0}", row: "Fila {0}",
             // reading again
             continue: "Continua", startAgain: "Torna a començar",
-            startAgainConfirm: "Vols tornar a començar? S'esborraran les teves respostes d'aquest llibre."
+            startAgainConfirm: "Vols tornar a començar? S'esborraran les teves respostes d'aquest llibre.",
+            // numbers and external pages
+            clock: "Rellotge", hours: "Hores", minutes: "Minuts", hourHand: "Agulla de les hores", minuteHand: "Agulla dels minuts", digits: "Xifres", erase: "Esborra", result: "Resultat", quotient: "Quocient", remainder: "Residu", numerator: "Numerador", denominator: "Denominador", goal: "Aconsegueix un total de {0}", tray: "Safata", add: "Afegeix", remove: "Treu {0}", position: "Fila {0}, posició {1}", activity: "Activitat", openNew: "Obre en una finestra nova"
         },
         POR: {
             cover: "Capa", start: "Começar", first: "Primeira página", previous: "Página anterior",
@@ -157,7 +165,9 @@
             answerN: "Resposta {0}", row: "Linha {0}",
             // reading again
             continue: "Continuar", startAgain: "Começar de novo",
-            startAgainConfirm: "Começar de novo? As tuas respostas neste livro serão apagadas."
+            startAgainConfirm: "Começar de novo? As tuas respostas neste livro serão apagadas.",
+            // numbers and external pages
+            clock: "Relógio", hours: "Horas", minutes: "Minutos", hourHand: "Ponteiro das horas", minuteHand: "Ponteiro dos minutos", digits: "Algarismos", erase: "Apagar", result: "Resultado", quotient: "Quociente", remainder: "Resto", numerator: "Numerador", denominator: "Denominador", goal: "Consegue um total de {0}", tray: "Tabuleiro", add: "Juntar", remove: "Tirar {0}", position: "Linha {0}, posição {1}", activity: "Atividade", openNew: "Abrir numa nova janela"
         },
         EUS: {
             _fallback: "ESP",
@@ -189,7 +199,9 @@
             answerN: "{0}. erantzuna", row: "{0}. errenkada",
             // reading again
             continue: "Jarraitu", startAgain: "Hasi berriro",
-            startAgainConfirm: "Berriro hasi? Liburu honetako zure erantzunak ezabatuko dira."
+            startAgainConfirm: "Berriro hasi? Liburu honetako zure erantzunak ezabatuko dira.",
+            // numbers and external pages
+            clock: "Erlojua", hours: "Orduak", minutes: "Minutuak", hourHand: "Orduen orratza", minuteHand: "Minutuen orratza", digits: "Zifrak", erase: "Ezabatu", result: "Emaitza", quotient: "Zatidura", remainder: "Hondarra", numerator: "Zenbakitzailea", denominator: "Izendatzailea", goal: "Lortu {0} guztira", tray: "Erretilua", add: "Gehitu", remove: "Kendu {0}", position: "{0}. errenkada, {1}. posizioa", activity: "Jarduera", openNew: "Ireki leiho berrian"
         },
         AST: {
             _fallback: "ESP",
@@ -220,7 +232,9 @@
             answerN: "Rempuesta {0}", row: "Filera {0}",
             // reading again
             continue: "Siguir", startAgain: "Entamar de nuevo",
-            startAgainConfirm: "¿Entamar de nuevo? Van borrase les tos respuestes d'esti llibru."
+            startAgainConfirm: "¿Entamar de nuevo? Van borrase les tos respuestes d'esti llibru.",
+            // numbers and external pages
+            clock: "Reló", hours: "Hores", minutes: "Minutos", hourHand: "Aguya de les hores", minuteHand: "Aguya de los minutos", digits: "Cifres", erase: "Borrar", result: "Resultáu", quotient: "Cociente", remainder: "Restu", numerator: "Numerador", denominator: "Denominador", goal: "Consigui un total de {0}", tray: "Bandexa", add: "Amestar", remove: "Quitar {0}", position: "Filera {0}, posición {1}", activity: "Actividá", openNew: "Abrir nuna ventana nueva"
         },
         VAL: {
             _fallback: "CAT",
@@ -253,7 +267,9 @@
             answerN: "Resposta {0}", row: "Fila {0}",
             // reading again
             continue: "Continua", startAgain: "Torna a començar",
-            startAgainConfirm: "Vols tornar a començar? S'esborraran les teues respostes d'este llibre."
+            startAgainConfirm: "Vols tornar a començar? S'esborraran les teues respostes d'este llibre.",
+            // numbers and external pages
+            clock: "Rellotge", hours: "Hores", minutes: "Minuts", hourHand: "Agulla de les hores", minuteHand: "Agulla dels minuts", digits: "Xifres", erase: "Esborra", result: "Resultat", quotient: "Quocient", remainder: "Residu", numerator: "Numerador", denominator: "Denominador", goal: "Aconseguix un total de {0}", tray: "Safata", add: "Afig", remove: "Trau {0}", position: "Fila {0}, posició {1}", activity: "Activitat", openNew: "Obri en una finestra nova"
         }
     };
 })(KIB);

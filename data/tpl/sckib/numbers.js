@@ -1,199 +1,390 @@
-/* Number pages: clock, operations, measure, fractions and formulae. Random pages show
-   one example made from the page's settings, the same at every reading. */
+/* Number pages: clock, operations, measure, fractions and formulae. Random pages draw their
+ example once per reading (?kibseed fixes it); a wrong check keeps it. */
 (function (K) {
-    "use strict";
-    var ui = K.ui, SVG = "http://www.w3.org/2000/svg";
+  "use strict";
+  var ui = K.ui, SVG = "http://www.w3.org/2000/svg";
 
-    function svg(tag, attrs, parent) {
-        var n = document.createElementNS(SVG, tag);
-        for (var k in attrs) n.setAttribute(k, attrs[k]);
-        if (parent) parent.appendChild(n);
-        return n;
-    }
+  function svg(tag, attrs, parent) {
+    return parent.appendChild(set(document.createElementNS(SVG, tag), attrs));
+  }
 
-    function randomNumber(rnd, digits) {
-        digits = Math.max(1, Math.min(6, parseInt(digits, 10) || 1));
-        var low = digits === 1 ? 1 : Math.pow(10, digits - 1);
-        return low + Math.floor(rnd() * (Math.pow(10, digits) - low));
-    }
+  function set(n, attrs) {
+    for (var k in attrs) n.setAttribute(k, attrs[k]);
+    return n;
+  }
 
-    function clockFace(hours, minutes, hands) {
-        var s = svg("svg", { viewBox: "-110 -110 220 220", "class": "kib-clock", role: "img" });
-        svg("circle", { r: 100, "class": "kib-clock-face" }, s);
-        for (var i = 0; i < 60; i++) {
-            var a = i * Math.PI / 30, big = i % 5 === 0, r1 = big ? 84 : 90;
-            svg("line", { x1: Math.sin(a) * r1, y1: -Math.cos(a) * r1, x2: Math.sin(a) * 95, y2: -Math.cos(a) * 95,
-                          "class": big ? "kib-clock-tick kib-big" : "kib-clock-tick" }, s);
-            if (big) {
-                var t = svg("text", { x: Math.sin(a) * 70, y: -Math.cos(a) * 70 + 6, "class": "kib-clock-number" }, s);
-                t.textContent = String(i / 5 || 12);
-            }
-        }
-        if (hands) {
-            var ha = ((hours % 12) + minutes / 60) * Math.PI / 6, ma = minutes * Math.PI / 30;
-            svg("line", { x1: 0, y1: 0, x2: Math.sin(ha) * 48, y2: -Math.cos(ha) * 48, "class": "kib-clock-hour" }, s);
-            svg("line", { x1: 0, y1: 0, x2: Math.sin(ma) * 76, y2: -Math.cos(ma) * 76, "class": "kib-clock-minute" }, s);
-            s.setAttribute("aria-label", pad(hours) + ":" + pad(minutes));
-        }
-        svg("circle", { r: 5, "class": "kib-clock-pin" }, s);
-        return s;
-    }
+  function tx(key, a, b) { return K.t(key).replace("{0}", a).replace("{1}", b); }
+  function pad(n) { return (n < 10 ? "0" : "") + n; }
+  function num(v) { return K.number(K.decode(v == null ? "" : v)); }
+  function near(a, b) { return isFinite(a) && isFinite(b) && Math.abs(a - b) <= 1e-9 * Math.max(1, Math.abs(b)); }
 
-    function pad(n) { return (n < 10 ? "0" : "") + n; }
+  function randomNumber(rnd, digits) {
+    digits = Math.max(1, Math.min(6, parseInt(digits, 10) || 1));
+    var low = digits === 1 ? 1 : Math.pow(10, digits - 1);
+    return low + Math.floor(rnd() * (Math.pow(10, digits) - low));
+  }
 
-    var OPERATION_SIGNS = { "+": "+", "-": "−", "x": "×", "/": "÷", "d": "÷" };
+  function numField(label, keypad, cls) {
+    return ui.field(label, { cls: "kib-num-field" + (cls ? " " + cls : ""), inputmode: keypad ? "none" : "decimal" });
+  }
 
-    // Operations-2 codes: the operation, and whether the division comes out exact.
-    var RANDOM_OPERATIONS = { "0": "+", "4": "+", "1": "-", "5": "-", "2": "x", "6": "x", "3": "/", "8": "/", "7": "/e", "9": "/e" };
-
-    function column(numbers, sign) {
-        var t = ui.el("div", "kib-column-op");
-        numbers.forEach(function (n, i) {
-            var line = ui.el("div", "kib-op-line");
-            line.appendChild(ui.el("span", "kib-op-sign", i === numbers.length - 1 ? sign : ""));
-            line.appendChild(ui.el("span", "kib-op-number", String(n)));
-            t.appendChild(line);
+  // Checks number fields: judge() gives a right/wrong per field. Partial pages score the share.
+  function grade(act, box, fields, judge, partial, expected) {
+    var check = ui.check(act, box, {
+      fields: fields,
+      check: function () {
+        var oks = judge(), right = 0, first = null;
+        fields.forEach(function (f, i) {
+          ui.mark(f, oks[i]);
+          if (oks[i]) right++;
+          else if (!first) first = f;
         });
-        var result = ui.el("div", "kib-op-line kib-op-result");
-        result.appendChild(ui.el("span", "kib-op-sign"));
-        result.appendChild(ui.blank(String(numbers[0]).length + 1));
-        t.appendChild(result);
-        return t;
+        var response = fields.map((f) => K.norm(f.value, true)).join(";");
+        if (right === fields.length) return act.right(response);
+        act.wrong(partial ? [right, fields.length] : 0, response);
+        first.focus();
+      }
+    });
+    if (act.state === "solved") {
+      fields.forEach(function (f, i) { f.value = expected()[i]; ui.mark(f, true); });
+      check.sync();
     }
+    return check;
+  }
 
-    function division(a, b) {
-        var d = ui.el("div", "kib-division");
-        d.appendChild(ui.el("span", "kib-op-number", String(a)));
-        d.appendChild(ui.el("span", "kib-divisor", String(b)));
-        d.appendChild(ui.el("span"));
-        d.appendChild(ui.blank(String(a).length));
-        return d;
+  // Pattern K: digit keys and ⌫ write into the answer field focused last.
+  function keypad(box, fields) {
+    var last = fields[0];
+    fields.forEach(function (f) { f.addEventListener("focus", function () { last = f; }); });
+    var keys = ui.keys(box, "0123456789⌫".split(""), function (ch) {
+      var f = last.readOnly ? fields.filter((x) => !x.readOnly)[0] : last;
+      if (!f) return;
+      f.value = ch === "⌫" ? f.value.slice(0, -1) : f.value + ch;
+      f.dispatchEvent(new Event("input", { bubbles: true }));
+    }, K.t("digits"));
+    keys.keys["⌫"].setAttribute("aria-label", K.t("erase"));
+    box.appendChild(keys.el);
+  }
+
+  /* ---------- 25 clock ---------- */
+
+  function clockFace() {
+    var s = set(document.createElementNS(SVG, "svg"), { viewBox: "-110 -110 220 220", "class": "kib-clock", role: "img", "aria-label": K.t("clock") });
+    svg("circle", { r: 100, "class": "kib-clock-face" }, s);
+    function xy(deg, r) { return [Math.sin(deg * Math.PI / 180) * r, -Math.cos(deg * Math.PI / 180) * r]; }
+    for (var i = 0; i < 60; i++) {
+      var big = i % 5 === 0, p = xy(i * 6, big ? 84 : 90), q = xy(i * 6, 95);
+      svg("line", { x1: p[0], y1: p[1], x2: q[0], y2: q[1], "class": "kib-clock-tick" + (big ? " kib-big" : "") }, s);
+      if (big) svg("text", { x: xy(i * 6, 70)[0], y: xy(i * 6, 70)[1] + 6, "class": "kib-clock-number" }, s).textContent = i / 5 || 12;
     }
+    var hands = [svg("line", { "class": "kib-clock-hour" }, s), svg("line", { "class": "kib-clock-minute" }, s)];
+    svg("circle", { r: 5, "class": "kib-clock-pin" }, s);
+    s.show = function (h, m) {
+      [xy((h % 12 + m / 60) * 30, 48), xy(m * 6, 76)].forEach(function (e, k) { set(hands[k], { x2: e[0], y2: e[1] }); });
+    };
+    return s;
+  }
 
-    function fraction(n, d) {
-        var f = ui.el("span", "kib-fraction");
-        f.appendChild(n == null ? ui.blank(2) : ui.el("span", "kib-num", String(n)));
-        f.appendChild(d == null ? ui.blank(2) : ui.el("span", "kib-den", String(d)));
-        return f;
+  K.register("reloxo", {
+    types: [25], interaction: "fill-in",
+    activity: (p) => p.modo !== "2" && p.modo !== "3",
+    render: function (box, p) {
+      var act = this, mode = parseInt(p.modo, 10) || 0, H = parseInt(p.hora, 10), M = parseInt(p.reloxo, 10);
+      if (mode >= 3 || isNaN(H)) {
+        var rnd = K.random(K.seed());
+        H = 1 + Math.floor(rnd() * 12);
+        M = Math.floor(rnd() * 12) * 5;
+      }
+      H = (H % 24 + 24) % 24;
+      M = isNaN(M) ? 0 : Math.max(0, Math.min(59, M));
+      if (p.texto) box.appendChild(ui.text(p.texto, "kib-question"));
+      var row = ui.el("div", "kib-split kib-center"), face = row.appendChild(clockFace()), side = row.appendChild(ui.el("div", "kib-clock-side"));
+      box.appendChild(row);
+      var shown = pad(H) + ":" + pad(M), setting = mode === 1 || mode === 5;
+      face.show(setting ? 0 : H, setting ? 0 : M);
+      if (!act.scored || setting) {
+        if (!act.scored) face.setAttribute("aria-label", shown);
+        if (setting || p.forma === "5" || p.forma === "6") side.appendChild(ui.el("div", "kib-digital", shown));
+        if (!act.scored) return;
+      } else {
+        var line = side.appendChild(ui.el("div", "kib-digital")), fh = numField(K.t("hours")), fm = numField(K.t("minutes"));
+        [fh, ui.el("span", "", ":"), fm].forEach(function (n) { line.appendChild(n); });
+        return grade(act, box, [fh, fm], function () {
+          var h = num(fh.value);
+          return [h >= 0 && h <= 24 && h % 1 === 0 && h % 12 === H % 12, num(fm.value) === M];
+        }, false, () => [H, pad(M)]);
+      }
+      // Setting the hands: drag them on the face, or the two sliders.
+      var t = { h: 0, m: 0 }, moved = false, drag = null;
+      var sliders = [K.t("hourHand"), K.t("minuteHand")].map(function (name, i) {
+        var s = side.appendChild(set(ui.el("div", "kib-slider"), { tabindex: 0, role: "slider", "aria-label": name,
+                                                              "aria-valuemin": i ? 0 : 1, "aria-valuemax": i ? 59 : 12 }));
+        s.addEventListener("keydown", function (e) {
+          var d = { ArrowUp: 1, ArrowRight: 1, ArrowDown: -1, ArrowLeft: -1, PageUp: i ? 5 : 1, PageDown: i ? -5 : -1 }[e.key];
+          if (!d) return;
+          e.preventDefault();
+          change(t.h + (i ? 0 : d), t.m + (i ? d : 0));
+        });
+        return s;
+      });
+      function show() {
+        face.show(t.h, t.m);
+        [t.h || 12, pad(t.m)].forEach(function (v, i) {
+          sliders[i].textContent = K.t(i ? "minutes" : "hours") + " " + v;
+          set(sliders[i], { "aria-valuenow": +v, "aria-valuetext": v });
+        });
+      }
+      function change(h, m) {
+        if (act.state === "solved") return;
+        t = { h: (h % 12 + 12) % 12, m: (m % 60 + 60) % 60 };
+        moved = true;
+        show();
+        act.touch();
+      }
+      function follow(e) {
+        var r = face.getBoundingClientRect(), x = e.clientX - r.left - r.width / 2, y = e.clientY - r.top - r.height / 2;
+        var a = (Math.atan2(x, -y) * 180 / Math.PI + 360) % 360;
+        if (!drag) drag = /hour/.test(e.target.getAttribute("class")) || Math.sqrt(x * x + y * y) / r.width * 220 < 60 ? "h" : "m";
+        if (drag === "m") change(t.h, Math.round(a / 6));
+        else change(Math.round(a / 30 - t.m / 60), t.m);
+      }
+      face.classList.add("kib-clock-set");
+      face.addEventListener("pointerdown", function (e) {
+        if (e.button > 0) return;
+        face.setPointerCapture(e.pointerId);
+        drag = null;
+        follow(e);
+      });
+      face.addEventListener("pointermove", function (e) { if (drag) follow(e); });
+      face.addEventListener("pointerup", function () { drag = null; });
+      face.addEventListener("pointercancel", function () { drag = null; });
+      show();
+      var check = ui.check(act, box, {
+        answered: () => moved,
+        check: function () {
+          var said = pad(t.h || 12) + ":" + pad(t.m);
+          if (t.h === H % 12 && t.m === M) act.right(said);
+          else act.wrong(0, said);
+        }
+      });
+      if (act.state === "solved") {
+        t = { h: H % 12, m: M };
+        show();
+        check.sync();
+      }
     }
+  });
 
-    K.register("reloxo", {
-        types: [25], activity: function (p) { return p.modo !== "2" && p.modo !== "3"; },
-        render: function (box, p, page) {
-            if (p.texto) box.appendChild(ui.text(p.texto, "kib-question"));
-            var mode = parseInt(p.modo, 10) || 0;
-            var h = parseInt(p.hora, 10), m = parseInt(p.reloxo, 10);
-            if (mode >= 3 || isNaN(h)) {
-                var rnd = K.random(page.number * 13);
-                h = 1 + Math.floor(rnd() * 12);
-                m = Math.floor(rnd() * 12) * 5;
-            }
-            h = ((h % 24) + 24) % 24;
-            m = isNaN(m) ? 0 : Math.max(0, Math.min(59, m));
-            var row = ui.el("div", "kib-split kib-center");
-            var setHands = mode === 1 || mode === 5;
-            row.appendChild(clockFace(h, m, !setHands));
-            var side = ui.el("div", "kib-clock-side");
-            if (setHands) {
-                side.appendChild(ui.el("div", "kib-digital", pad(h) + ":" + pad(m)));
-            } else {
-                var answer = ui.el("div", "kib-digital kib-digital-blank");
-                answer.appendChild(ui.blank(2));
-                answer.appendChild(ui.el("span", "", ":"));
-                answer.appendChild(ui.blank(2));
-                side.appendChild(answer);
-            }
-            row.appendChild(side);
-            box.appendChild(row);
-        }
-    });
+  /* ---------- 26, 33 operations ---------- */
 
-    K.register("operacion", {
-        types: [26, 33], activity: true,
-        variant: function (p) { return p.alea === "1" ? 33 : 26; },
-        render: function (box, p, page) {
-            var numbers, op;
-            if (p.alea === "1") {
-                var digits = K.list(p.numeros), rnd = K.random(page.number * 31);
-                op = RANDOM_OPERATIONS[String(p.forma || "0")] || "+";
-                var a = randomNumber(rnd, digits[0]), b = randomNumber(rnd, digits[1] || digits[0]);
-                if (op === "-" && b > a) { var t = a; a = b; b = t; }
-                if (op === "/e") { a = a * b; op = "/"; }
-                numbers = [a, b];
-            } else {
-                op = String(p.forma || "+");
-                numbers = K.list(p.numeros).map(function (n) { return K.decode(n).trim(); }).filter(Boolean);
-            }
-            if (!numbers.length) return;
-            box.appendChild(op === "/" || op === "d" ? division(numbers[0], numbers[1] || "")
-                                                    : column(numbers, OPERATION_SIGNS[op] || op));
-        }
-    });
+  var SIGNS = { "+": "+", "-": "−", "x": "×", "/": "÷", "d": "÷" };
+  // Operations-2 codes: the operation and what the drawn operands must have (carry, none,
+  // remainder, exact).
+  var DRAWN = { 0: "+c", 4: "+n", 1: "-c", 5: "-n", 2: "x", 6: "x", 3: "/r", 8: "dr", 7: "/e", 9: "de" };
 
-    K.register("medidas", {
-        types: [31], activity: true,
-        render: function (box, p) {
-            if (p.texto) box.appendChild(ui.el("p", "kib-question", p.texto));
-            var grid = ui.grid("kib-cards");
-            K.list(p.etiquetas).forEach(function (item) {
-                var f = K.fields(item);
-                var card = ui.card(ui.media(f[2], f[1]), f[1], "kib-measure");
-                if (f[0]) card.appendChild(ui.el("div", "kib-badge", f[0]));
-                grid.appendChild(card);
-            });
-            box.appendChild(grid);
-            var row = ui.el("div", "kib-answer-row");
-            row.appendChild(ui.el("span", "", K.t("total") + ": "));
-            row.appendChild(ui.blank(6));
-            box.appendChild(row);
-        }
-    });
+  function carries(a, b, sub) {
+    for (var i = 1; i < 1e7; i *= 10) {
+      var x = Math.floor(a / i) % 10, y = Math.floor(b / i) % 10;
+      if (sub ? x < y : x + y > 9) return true;
+    }
+    return false;
+  }
 
-    K.register("fraccion", {
-        types: [40, 41], activity: true,
-        variant: function (p) { return p.alea === "1" ? 41 : 40; },
-        render: function (box, p, page) {
-            var n = K.list(p.numeros).map(function (x) { return K.decode(x).trim(); });
-            if (p.alea === "1") {
-                var rnd = K.random(page.number * 19), dn = n[0] || "1", dd = n[1] || "1";
-                var d1 = randomNumber(rnd, dd) + 1, d2 = p.valor === "1" ? d1 : randomNumber(rnd, dd) + 1;
-                n = [randomNumber(rnd, dn), d1, randomNumber(rnd, dn), d2];
-            }
-            var sign = K.decode(p.forma || "+");
-            var line = ui.el("div", "kib-fraction-line");
-            line.appendChild(fraction(n[0], n[1]));
-            line.appendChild(ui.el("span", "kib-op-sign", OPERATION_SIGNS[sign] || sign));
-            line.appendChild(fraction(n[2], n[3]));
-            line.appendChild(ui.el("span", "kib-op-sign", "="));
-            line.appendChild(fraction(null, null));
-            box.appendChild(line);
-        }
-    });
+  function drawOperation(p) {
+    var digits = K.list(p.numeros), kind = DRAWN[p.forma] || "+n", op = kind[0], want = kind[1];
+    var rnd = K.random(K.seed()), a, b;
+    for (var tries = 0; tries < 400; tries++) {
+      a = randomNumber(rnd, digits[0]);
+      b = randomNumber(rnd, digits[1] || digits[0]);
+      if (op === "-" && b > a) { var t = a; a = b; b = t; }
+      if (want === "e") a = b * Math.max(1, Math.floor(a / b));
+      if (want === "c" || want === "n" ? carries(a, b, op === "-") === (want === "c")
+          : !want || b > 1 && a > b && (want === "e" || a % b > 0)) break;
+    }
+    return { op: op, numbers: [a, b] };
+  }
 
-    K.register("formulas", {
-        types: [49], activity: true,
-        render: function (box, p) {
-            var wrap = ui.el("div", "kib-formulae");
-            K.list(p.etiquetas).forEach(function (item) {
-                var f = K.fields(item);
-                var chars = Array.from(K.decode(f[0] || "")), marks = Array.from(f[1] || ""), attrs = Array.from(f[2] || "");
-                var last = chars.length;
-                while (last > 0 && chars[last - 1] === " " && attrs[last - 1] !== "0") last--;
-                if (!last) return;
-                var row = ui.el("div", "kib-formula");
-                for (var i = 0; i < last; i++) {
-                    var gap = attrs[i] === "0";
-                    var cell = ui.el(gap ? "span" : "span", gap ? "kib-formula-gap" : "kib-formula-cell");
-                    var mark = marks[i];
-                    if (!gap) {
-                        if (mark === "s" || mark === "i") cell.appendChild(ui.el(mark === "s" ? "sup" : "sub", "", chars[i]));
-                        else cell.textContent = chars[i] === " " ? "\u00a0" : chars[i];
-                    }
-                    row.appendChild(cell);
-                }
-                wrap.appendChild(row);
-            });
-            box.appendChild(wrap);
-        }
+  // The page's operation and its results (quotient and remainder for a division); null when
+  // the data gives none.
+  function operation(p) {
+    var o = p.alea === "1" ? drawOperation(p) : { op: String(p.forma || "+"),
+      numbers: K.list(p.numeros).filter((x) => K.norm(x, true)).map(num) };
+    var n = o.numbers, op = o.op, a = n[0], b = n[1];
+    if (n.length < 2 || n.some(isNaN) || !SIGNS[op]) return null;
+    if (op !== "/" && op !== "d") {
+      o.results = [n.reduce((r, x) => op === "+" ? r + x : op === "-" ? r - x : r * x)];
+    } else if (b > 0 && a >= 0 && !(a % 1) && !(b % 1)) {
+      o.numbers = [a, b];
+      o.results = [Math.floor(a / b), a % b];
+    } else return null;
+    return o;
+  }
+
+  function put(parent, children) {
+    children.forEach(function (c) { parent.appendChild(c); });
+    return parent;
+  }
+
+  K.register("operacion", {
+    types: [26, 33], interaction: "numeric",
+    variant: (p) => p.alea === "1" ? 33 : 26,
+    activity: (p) => !!operation(p),
+    render: function (box, p) {
+      var o = operation(p), keys = p.modo === "1" || p.modo === "2", fields, shape, n = o.numbers;
+      if (o.results.length > 1) {
+        fields = [numField(K.t("quotient"), keys), numField(K.t("remainder"), keys)];
+        shape = put(ui.el("div", "kib-division" + (o.op === "d" ? " kib-division-d" : "")),
+                    [ui.el("span", "kib-op-number", n[0]), ui.el("span", "kib-divisor", n[1])].concat(fields));
+      } else {
+        fields = [numField(K.t("result"), keys)];
+        shape = put(ui.el("div", "kib-column-op"), n.map(function (x, i) {
+          return put(ui.el("div", "kib-op-line"), [ui.el("span", "kib-op-sign", i === n.length - 1 ? SIGNS[o.op] : ""),
+                                                   ui.el("span", "kib-op-number", x)]);
+        }).concat(put(ui.el("div", "kib-op-line kib-op-result"), [ui.el("span", "kib-op-sign", "="), fields[0]])));
+      }
+      box.appendChild(set(shape, { role: "group", "aria-label": n.join(" " + SIGNS[o.op] + " ") }));
+      if (keys) keypad(box, fields);
+      grade(this, box, fields, function () {
+        return fields.map((f, i) => near(num(f.value), o.results[i]));
+      }, fields.length > 1, () => o.results);
+    }
+  });
+
+  /* ---------- 31 measure ---------- */
+
+  function measures(p) {
+    return K.list(p.etiquetas).map(K.fields).filter(function (f) {
+      return !isNaN(num(f[0])) && (K.norm(f[1], true) || f[2]);
     });
+  }
+
+  // With a target the student adds objects (repeats allowed) to a tray whose sum must reach
+  // it; without one, writes the sum of all.
+  K.register("medidas", {
+    types: [31], interaction: "numeric",
+    activity: (p) => measures(p).length > 0,
+    render: function (box, p) {
+      var act = this, target = num(p.valor), sum = 0, held = [], tray = null;
+      if (p.texto) box.appendChild(ui.text(p.texto, "kib-question"));
+      if (!isNaN(target)) {
+        box.appendChild(ui.el("p", "kib-goal", tx("goal", target)));
+        tray = set(ui.el("ul", "kib-tray"), { "aria-label": K.t("tray") });
+      }
+      box.appendChild(put(ui.grid("kib-cards"), measures(p).map(function (f, i) {
+        var v = num(f[0]), name = K.plain(f[1]) || tx("picture", i + 1);
+        var card = ui.card(ui.media(f[2], name), f[1], "kib-measure");
+        sum += v;
+        card.appendChild(ui.el("div", "kib-badge", v));
+        if (tray) card.appendChild(set(ui.button(K.t("add"), function () {
+          if (act.state === "solved") return;
+          var li = tray.appendChild(ui.el("li"));
+          li.appendChild(set(ui.button(name + " ✕", function () {
+            if (act.state === "solved") return;
+            held.splice(held.indexOf(li), 1);
+            tray.removeChild(li);
+            act.touch();
+            act.say(tx("returned", name));
+          }, "kib-tray-item"), { "aria-label": tx("remove", name) }));
+          li.value = v;
+          li.name = name;
+          held.push(li);
+          act.touch();
+          act.say(tx("placed", name, K.t("tray")));
+        }, "kib-add"), { "aria-label": K.t("add") + ": " + name }));
+        return card;
+      })));
+      if (!tray) {
+        var label = ui.el("span", "", K.t("total")), f = numField(label);
+        box.appendChild(put(ui.el("div", "kib-answer-row"), [label, f]));
+        return grade(act, box, [f], () => [near(num(f.value), sum)], false, () => [sum]);
+      }
+      box.appendChild(tray);
+      var check = ui.check(act, box, {
+        answered: () => held.length > 0,
+        check: function () {
+          var total = 0, said = held.map(function (li) { total += li.value; return li.name; }).join(",");
+          if (near(total, target)) act.right(said);
+          else act.wrong(0, said);
+        }
+      });
+      if (act.state === "solved") check.sync();
+    }
+  });
+
+  /* ---------- 40, 41 fractions ---------- */
+
+  function fraction(a, b) {
+    return put(ui.el("span", "kib-fraction"), [a.nodeType ? a : ui.el("span", "kib-num", a), ui.el("span", "kib-sr", "/"),
+                                               b.nodeType ? b : ui.el("span", "kib-den", b)]);
+  }
+
+  // The result as numerator and denominator: the author's `resp`, else worked out.
+  function fractionTask(p) {
+    var n = K.list(p.numeros).map(num), sign = K.decode(p.forma || "+").trim(), r = K.list(p.resp).map(num);
+    if (p.alea === "1") {
+      var rnd = K.random(K.seed()), d1 = randomNumber(rnd, n[1]) + 1;
+      n = [randomNumber(rnd, n[0]), d1, randomNumber(rnd, n[0]), p.valor === "1" ? d1 : randomNumber(rnd, n[1]) + 1];
+      r = [];
+    }
+    if (r.length < 2 || !r[1]) {
+      r = sign === "+" ? [n[0] * n[3] + n[2] * n[1], n[1] * n[3]] : sign === "-" ? [n[0] * n[3] - n[2] * n[1], n[1] * n[3]]
+        : /^[x*×·]$/.test(sign) ? [n[0] * n[2], n[1] * n[3]] : /^[/:÷]$/.test(sign) ? [n[0] * n[3], n[1] * n[2]] : [];
+    }
+    return { n: n, sign: sign, r: r, value: r[0] / r[1] };
+  }
+
+  K.register("fraccion", {
+    types: [40, 41], interaction: "fill-in",
+    variant: (p) => p.alea === "1" ? 41 : 40,
+    activity: (p) => isFinite(fractionTask(p).value),
+    render: function (box, p) {
+      var t = fractionTask(p), keys = p.modo === "1", n = t.n;
+      var fn = numField(K.t("numerator"), keys), fd = numField(K.t("denominator"), keys);
+      box.appendChild(put(ui.el("div", "kib-fraction-line"), [fraction(n[0], n[1]), ui.el("span", "kib-op-sign", SIGNS[t.sign] || t.sign),
+                                                          fraction(n[2], n[3]), ui.el("span", "kib-op-sign", "="), fraction(fn, fd)]));
+      if (keys) keypad(box, [fn, fd]);
+      grade(this, box, [fn, fd], function () {
+        var ok = num(fd.value) !== 0 && near(num(fn.value) / num(fd.value), t.value);
+        return [ok, ok];
+      }, false, () => t.r);
+    }
+  });
+
+  /* ---------- 49 formulae ---------- */
+
+  // Rows of cells, read from the left; a cell with attribute "0" and a character is a gap.
+  function formulae(p) {
+    return K.list(p.etiquetas).map(function (item) {
+      var f = K.fields(item), chars = Array.from(K.decode(f[0] || "")), marks = f[1] || "", attrs = f[2] || "";
+      var last = chars.length;
+      while (last > 0 && chars[last - 1] === " " && attrs[last - 1] !== "0") last--;
+      return chars.slice(0, last).map(function (ch, i) {
+        return { ch: ch, mark: marks[i], gap: attrs[i] === "0" && ch.trim() !== "" };
+      });
+    });
+  }
+
+  K.register("formulas", {
+    types: [49], interaction: "fill-in",
+    activity: function (p) { return formulae(p).some(function (r) { return r.some((c) => c.gap); }); },
+    render: function (box, p) {
+      var wrap = box.appendChild(ui.el("div", "kib-formulae")), fields = [], expected = [];
+      formulae(p).forEach(function (cells, r) {
+        if (cells.length) wrap.appendChild(put(ui.el("div", "kib-formula"), cells.map(function (c, i) {
+          var cell = ui.el("span", "kib-formula-cell"), inner = cell;
+          if (c.mark === "s" || c.mark === "i") inner = cell.appendChild(ui.el(c.mark === "s" ? "sup" : "sub"));
+          if (!c.gap) inner.textContent = c.ch === " " ? "\u00a0" : c.ch;
+          else {
+            fields.push(inner.appendChild(ui.field(tx("position", r + 1, i + 1),
+                                                   { maxlength: 1, cls: "kib-formula-gap" })));
+            expected.push(c.ch);
+          }
+          return cell;
+        })));
+      });
+      if (fields.length) grade(this, box, fields, function () {
+        return fields.map((f, i) => K.same(f.value, expected[i], true));
+      }, true, () => expected);
+    }
+  });
 })(KIB);
