@@ -470,7 +470,7 @@
 
     // Pattern P: faces [{pair, node, label}] face down in a grid with the grid keys. A matching
     // pair stays up; two that differ turn back after 1.2 s or at the next turn (opts.miss).
-    // opts.found(a, b) on a pair, opts.done() once all are up.
+    // opts.turned(face) on every turn up, opts.found(a, b) on a pair, opts.done() once all are up.
     ui.cards = function (faces, opts) {
         opts = opts || {};
         var grid = ui.el("div", "kib-cards-grid");
@@ -512,6 +512,7 @@
             if (card.up || card.done) return;
             if (open.length === 2) back();
             show(card, true);
+            if (opts.turned) opts.turned(card.face);
             open.push(card);
             if (open.length < 2) return;
             var a = open[0], b = open[1];
