@@ -33,7 +33,15 @@
             answerN: "Answer {0}", row: "Row {0}",
             // reading again
             continue: "Continue", startAgain: "Start again",
-            startAgainConfirm: "Start again? Your answers in this book will be cleared."
+            startAgainConfirm: "Start again? Your answers in this book will be cleared.",
+            // games
+            cellAt: "Row {0}, column {1}", trayAt: "Tray place {0}", puzzle: "Puzzle", pieces: "Pieces",
+            moved: "{0} and {1} swapped", empty: "empty",
+            letterGrid: "Letters: choose the first and the last letter of a word", found: "Found: {0}",
+            notWord: "That is not one of the words", alphabet: "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+            colours: "red,blue,green,yellow,orange,purple,turquoise,brown", model: "Model",
+            yourGrid: "Your drawing", palette: "Colour", cellsWrong: "{0} cells are not right", hide: "Hide",
+            showAgain: "Show again", cellN: "Cell {0}"
         },
         ESP: {
             cover: "Portada", start: "Empezar", first: "Primera página", previous: "Página anterior",
@@ -64,7 +72,15 @@
             answerN: "Respuesta {0}", row: "Fila {0}",
             // reading again
             continue: "Continuar", startAgain: "Empezar de nuevo",
-            startAgainConfirm: "¿Empezar de nuevo? Se borrarán tus respuestas de este libro."
+            startAgainConfirm: "¿Empezar de nuevo? Se borrarán tus respuestas de este libro.",
+            // games
+            cellAt: "Fila {0}, columna {1}", trayAt: "Bandeja, lugar {0}", puzzle: "Puzle", pieces: "Piezas",
+            moved: "{0} y {1} intercambiadas", empty: "vacía",
+            letterGrid: "Letras: elige la primera y la última letra de una palabra", found: "Encontrada: {0}",
+            notWord: "No es una de las palabras", alphabet: "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ",
+            colours: "rojo,azul,verde,amarillo,naranja,morado,turquesa,marrón", model: "Modelo",
+            yourGrid: "Tu dibujo", palette: "Color", cellsWrong: "{0} casillas no son correctas",
+            hide: "Ocultar", showAgain: "Mostrar de nuevo", cellN: "Casilla {0}"
         },
         GAL: {
             cover: "Portada", start: "Comezar", first: "Primeira páxina", previous: "Páxina anterior",
@@ -95,7 +111,15 @@
             answerN: "Resposta {0}", row: "Fila {0}",
             // reading again
             continue: "Continuar", startAgain: "Comezar de novo",
-            startAgainConfirm: "Comezar de novo? Borraranse as túas respostas deste libro."
+            startAgainConfirm: "Comezar de novo? Borraranse as túas respostas deste libro.",
+            // games
+            cellAt: "Fila {0}, columna {1}", trayAt: "Bandexa, lugar {0}", puzzle: "Crebacabezas",
+            pieces: "Pezas", moved: "{0} e {1} intercambiadas", empty: "baleira",
+            letterGrid: "Letras: escolle a primeira e a última letra dunha palabra", found: "Atopada: {0}",
+            notWord: "Non é unha das palabras", alphabet: "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ",
+            colours: "vermello,azul,verde,amarelo,laranxa,morado,turquesa,marrón", model: "Modelo",
+            yourGrid: "O teu debuxo", palette: "Cor", cellsWrong: "{0} caselas non son correctas",
+            hide: "Agochar", showAgain: "Amosar de novo", cellN: "Casela {0}"
         },
         CAT: {
             cover: "Portada", start: "Comença", first: "Primera pàgina", previous: "Pàgina anterior",
@@ -126,7 +150,15 @@
             answerN: "Resposta {0}", row: "Fila {0}",
             // reading again
             continue: "Continua", startAgain: "Torna a començar",
-            startAgainConfirm: "Vols tornar a començar? S'esborraran les teves respostes d'aquest llibre."
+            startAgainConfirm: "Vols tornar a començar? S'esborraran les teves respostes d'aquest llibre.",
+            // games
+            cellAt: "Fila {0}, columna {1}", trayAt: "Safata, lloc {0}", puzzle: "Trencaclosques",
+            pieces: "Peces", moved: "{0} i {1} intercanviades", empty: "buida",
+            letterGrid: "Lletres: tria la primera i la darrera lletra d'una paraula", found: "Trobada: {0}",
+            notWord: "No és una de les paraules", alphabet: "ABCÇDEFGHIJKLMNOPQRSTUVWXYZ",
+            colours: "vermell,blau,verd,groc,taronja,lila,turquesa,marró", model: "Model",
+            yourGrid: "El teu dibuix", palette: "Color", cellsWrong: "{0} caselles no són correctes",
+            hide: "Amaga", showAgain: "Torna a mostrar", cellN: "Casella {0}"
         },
         POR: {
             cover: "Capa", start: "Começar", first: "Primeira página", previous: "Página anterior",
@@ -157,7 +189,16 @@
             answerN: "Resposta {0}", row: "Linha {0}",
             // reading again
             continue: "Continuar", startAgain: "Começar de novo",
-            startAgainConfirm: "Começar de novo? As tuas respostas neste livro serão apagadas."
+            startAgainConfirm: "Começar de novo? As tuas respostas neste livro serão apagadas.",
+            // games
+            cellAt: "Linha {0}, coluna {1}", trayAt: "Tabuleiro auxiliar, lugar {0}", puzzle: "Puzzle",
+            pieces: "Peças", moved: "{0} e {1} trocadas", empty: "vazia",
+            letterGrid: "Letras: escolhe a primeira e a última letra de uma palavra",
+            found: "Encontrada: {0}", notWord: "Não é uma das palavras",
+            alphabet: "ABCÇDEFGHIJKLMNOPQRSTUVWXYZ",
+            colours: "vermelho,azul,verde,amarelo,laranja,roxo,turquesa,castanho", model: "Modelo",
+            yourGrid: "O teu desenho", palette: "Cor", cellsWrong: "{0} casas não estão certas",
+            hide: "Esconder", showAgain: "Mostrar outra vez", cellN: "Casa {0}"
         },
         EUS: {
             _fallback: "ESP",
@@ -189,7 +230,15 @@
             answerN: "{0}. erantzuna", row: "{0}. errenkada",
             // reading again
             continue: "Jarraitu", startAgain: "Hasi berriro",
-            startAgainConfirm: "Berriro hasi? Liburu honetako zure erantzunak ezabatuko dira."
+            startAgainConfirm: "Berriro hasi? Liburu honetako zure erantzunak ezabatuko dira.",
+            // games
+            cellAt: "{0}. errenkada, {1}. zutabea", trayAt: "Erretilua, {0}. lekua", puzzle: "Puzzlea",
+            pieces: "Piezak", moved: "{0} eta {1} trukatuta", empty: "hutsik",
+            letterGrid: "Letrak: aukeratu hitz baten lehen eta azken letra", found: "Aurkitua: {0}",
+            notWord: "Ez da hitzetako bat", alphabet: "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ",
+            colours: "gorria,urdina,berdea,horia,laranja,morea,turkesa,marroia", model: "Eredua",
+            yourGrid: "Zure marrazkia", palette: "Kolorea", cellsWrong: "{0} gelaxka ez daude ondo",
+            hide: "Ezkutatu", showAgain: "Erakutsi berriro", cellN: "{0}. gelaxka"
         },
         AST: {
             _fallback: "ESP",
@@ -220,7 +269,16 @@
             answerN: "Rempuesta {0}", row: "Filera {0}",
             // reading again
             continue: "Siguir", startAgain: "Entamar de nuevo",
-            startAgainConfirm: "¿Entamar de nuevo? Van borrase les tos respuestes d'esti llibru."
+            startAgainConfirm: "¿Entamar de nuevo? Van borrase les tos respuestes d'esti llibru.",
+            // games
+            cellAt: "Filera {0}, columna {1}", trayAt: "Bandexa, llugar {0}", puzzle: "Puzle",
+            pieces: "Pieces", moved: "{0} y {1} intercambiaes", empty: "balera",
+            letterGrid: "Lletres: escueyi la primer y la última lletra d'una pallabra",
+            found: "Alcontrada: {0}", notWord: "Nun ye una de les pallabres",
+            alphabet: "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ",
+            colours: "bermeyu,azul,verde,mariellu,naranxa,moráu,turquesa,marrón", model: "Modelu",
+            yourGrid: "El to dibuxu", palette: "Color", cellsWrong: "{0} caxelles nun tán bien",
+            hide: "Anubrir", showAgain: "Amosar otra vuelta", cellN: "Caxella {0}"
         },
         VAL: {
             _fallback: "CAT",
@@ -253,7 +311,15 @@
             answerN: "Resposta {0}", row: "Fila {0}",
             // reading again
             continue: "Continua", startAgain: "Torna a començar",
-            startAgainConfirm: "Vols tornar a començar? S'esborraran les teues respostes d'este llibre."
+            startAgainConfirm: "Vols tornar a començar? S'esborraran les teues respostes d'este llibre.",
+            // games
+            cellAt: "Fila {0}, columna {1}", trayAt: "Safata, lloc {0}", puzzle: "Trencaclosques",
+            pieces: "Peces", moved: "{0} i {1} intercanviades", empty: "buida",
+            letterGrid: "Lletres: tria la primera i l'última lletra d'una paraula", found: "Trobada: {0}",
+            notWord: "No és una de les paraules", alphabet: "ABCÇDEFGHIJKLMNOPQRSTUVWXYZ",
+            colours: "roig,blau,verd,groc,taronja,morat,turquesa,marró", model: "Model",
+            yourGrid: "El teu dibuix", palette: "Color", cellsWrong: "{0} caselles no són correctes",
+            hide: "Amaga", showAgain: "Torna a mostrar", cellN: "Casella {0}"
         }
     };
 })(KIB);
