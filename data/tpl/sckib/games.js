@@ -522,12 +522,13 @@
                 if (round > 1) act.touch();
             }
             function ask() {
+                var back = document.activeElement === hide;
                 clearTimeout(timer);
                 given = layout.map(function () { return 0; });
                 given.forEach(function (v, i) { draw(i, 0, true); });
                 hide.hidden = true;
                 again.hidden = check.row.hidden = false;
-                grid.keys.focus(0, 0, document.activeElement === hide);
+                grid.keys.focus(0, 0, back);
             }
             function turn(i) {
                 if (act.state === "solved" || !grid.cells[i].classList.contains("kib-open")) return;
