@@ -10,80 +10,37 @@
   function done(act) { return act.state === "solved"; }
   function label(e, text) { e.setAttribute("aria-label", text); }
 
-  // Pattern G: act(i) on Space/Enter, act(-1) on Escape.
-  function cellGrid(rows, cols, name, cls, act) {
-    var grid = el("div", "kib-g"), all = [];
-    label(grid, name);
-    grid.style.setProperty("--kib-cols", cols);
-    for (var r = 0; r < rows; r++) {
-      var row = add(grid, el("div", "kib-g-row")), line = [];
-      for (var c = 0; c < cols; c++) line.push(add(row, el("div", "kib-gc " + cls)));
-      all.push(line);
-    }
-    grid.keys = ui.gridKeys(grid, all, act ? { act: function (r, c) { act(r * cols + c); }, cancel: function () { act(-1); } } : {});
-    if (!act) grid.setAttribute("aria-readonly", "true");
-    grid.cells = [].concat.apply([], all);
-    return grid;
-  }
-
-  function under(e) {
-    var t = document.elementFromPoint(e.clientX, e.clientY);
-    return t && t.closest(".kib-gc");
-  }
-
-  // Press, slide, release: onEnd(from, to) with the cells, to === from for a tap.
-  function slide(grid, onEnd, onSlide) {
-    var from, to;
-    function on(type, f) { grid.addEventListener("pointer" + type, f); }
-    on("down", function (e) {
-      from = to = e.button > 0 ? null : under(e);
-      if (from) grid.setPointerCapture(e.pointerId);
-    });
-    on("move", function (e) {
-      var c = from && under(e);
-      if (c && c !== to && onSlide) onSlide(from, c);
-      to = c || to;
-    });
-    on("up", function () {
-      var f = from;
-      from = null;
-      if (f) onEnd(f, to);
-    });
-    on("cancel", function () { from = null; });
-  }
-
-  // 3: slots are the board's cells, then a tray's; each holds a piece or -1.
+  // 3: the board's cells, then a tray's, each hold a piece or -1.
   function puzzle(box, p, page) {
     var act = this, end = done(act), rows = int(p.filas, 1), cols = int(p.columnas, 1);
-    var n = rows * cols, moves = 0, sel = -1, slots = Array.from(Array(n).keys()), all = [];
+    var n = rows * cols, moves = 0, sel = -1, slots = Array.from(Array(n).keys()), all = [], names = [];
     if (!end) {
       var mixed = K.shuffle(slots, K.seed() + page.number);
       slots = p.forma === "1" ? Array(n).fill(-1).concat(mixed) : mixed;
     }
-    var wrap = add(box, el("div", "kib-pz" + (p.reixa === "1" ? " kib-lines" : "") + (end ? " kib-done" : "")));
+    var wrap = add(box, el("div", "kib-pz" + (p.reixa === "1" ? " kib-lines" : "")));
     var img = new Image();
     img.onload = function () { wrap.style.setProperty("--kib-ratio", img.naturalWidth / img.naturalHeight); };
     img.src = p.imaxe;
     wrap.style.setProperty("--kib-rows", rows);
     ["puzzle", "pieces"].slice(0, slots.length / n).forEach(function (key, g) {
-      var grid = add(wrap, cellGrid(rows, cols, K.t(key), "kib-piece", !end && function (i) { choose(i < 0 ? i : i + g * n); }));
+      var grid = add(wrap, ui.cellGrid(rows, cols, K.t(key), "kib-piece", !end && function (i) { choose(i < 0 ? i : i + g * n); }));
       all = all.concat(grid.cells);
       if (!end) {
-        slide(grid, function (a, b) {
+        ui.slide(grid, function (a, b) {
           a = all.indexOf(a);
           b = all.indexOf(b);
-          if (b < 0 || b === a) return choose(a);
-          sel = -1;
-          swap(a, b);
+          if (b >= 0 && b !== a) sel = a;
+          choose(b < 0 ? a : b);
         });
       }
     });
     all.forEach(draw);
 
     function draw(c, s) {
-      var k = slots[s], name = s < n ? at(s, cols) : fill("trayAt", s - n + 1);
+      var k = slots[s], name = names[s] = s < n ? at(s, cols) : fill("trayAt", s - n + 1);
       c.style.backgroundImage = k < 0 ? "" : "url(\"" + p.imaxe + "\")";
-      c.style.backgroundPosition = (cols > 1 ? k % cols / (cols - 1) * 100 : 0) + "% " + (rows > 1 ? fl(k / cols) / (rows - 1) * 100 : 0) + "%";
+      c.style.backgroundPosition = k % cols * 100 / (cols - 1 || 1) + "% " + fl(k / cols) * 100 / (rows - 1 || 1) + "%";
       c.classList.toggle("kib-empty", k < 0);
       label(c, k < 0 ? name + ", " + K.t("empty") : name);
       c.setAttribute("aria-selected", s === sel);
@@ -102,21 +59,21 @@
       slots[b] = t;
       moves++;
       all.forEach(draw);
-      act.say(fill("moved", all[a].getAttribute("aria-label"), all[b].getAttribute("aria-label")));
+      act.say(fill("moved", names[a], names[b]));
       for (var i = 0; i < n; i++) if (slots[i] !== i) return;
       wrap.classList.add("kib-done");
       act.right("moves:" + moves);
     }
   }
 
-  // 4: words go right, down or down-right. A copy the filler spells by chance counts as well.
+  // 4: words run right, down or down-right; a copy spelt by chance counts too.
   function letters(w) { return Array.from(K.plain(w).toUpperCase().replace(/[\s\-'’]/g, "")); }
 
   function wordSearch(words, seed) {
     var rnd = K.random(seed), dirs = [1, 0, 1, 1, 0, 1], g = [], spots = [], i;
     var side = Math.max.apply(null, words.map(function (w) { return w.length; }));
     side = Math.max(side, Math.min(13, Math.max(8, side + 2)));
-    var cells = side * side, abc = Array.from(K.t("alphabet"));
+    var cells = side * side, many = cells * 3, abc = Array.from(K.t("alphabet"));
     function walk(i, d, w, f) {
       for (var j = 0; j < w.length; j++) {
         var r = fl(i / side) + dirs[d] * j, c = i % side + dirs[d + 1] * j;
@@ -125,11 +82,11 @@
       return true;
     }
     words.forEach(function (w, k) {
-      for (var t = w.length < 2 ? cells * 3 : 0, s = fl(rnd() * cells * 3); t < cells * 3; t++) {
-        var j = (s + t) % (cells * 3), i = fl(j / 3), d = j % 3 * 2;
+      for (var t = w.length < 2 ? many : 0, s = fl(rnd() * many); t < many; t++) {
+        var j = (s + t) % many, i = fl(j / 3), d = j % 3 * 2;
         if (!walk(i, d, w, function (x, m) { return !g[x] || g[x] === w[m]; })) continue;
         walk(i, d, w, function (x, m) { g[x] = w[m]; });
-        return spots.push({ k: k, a: i, b: i + (dirs[d] * side + dirs[d + 1]) * (w.length - 1) });
+        return spots.push({ k: k, w: w.join(""), a: i, b: i + (dirs[d] * side + dirs[d + 1]) * (w.length - 1) });
       }
     });
     for (i = 0; i < cells; i++) g[i] = g[i] || abc[fl(rnd() * abc.length)];
@@ -139,7 +96,7 @@
   function wordGame(box, p, page) {
     var act = this, words = K.list(p.palabras), clues = K.list(p.enunciados), found = 0, anchor = -1;
     var ws = wordSearch(words.map(letters), int(p.id, page.number)), side = ws.side, spots = ws.spots;
-    var grid = cellGrid(side, side, K.t("letterGrid"), "kib-ws-cell", !done(act) && pick), cells = grid.cells;
+    var grid = ui.cellGrid(side, side, K.t("letterGrid"), "kib-ws-cell", !done(act) && pick), cells = grid.cells;
     cells.forEach(function (c, i) { c.textContent = ws.letters[i]; });
     grid.className += " kib-ws" + (p.cadro === "1" ? " kib-framed" : "");
     grid.style.backgroundColor = K.colour(p.fondo);
@@ -177,7 +134,7 @@
       anchor = -1;
       mark([]);
       var l = line(a, b), f = spell(l), r = spell(l.slice().reverse());
-      var s = spots.filter(function (s) { var w = spell(line(s.a, s.b)); return !s.found && l.length > 1 && (w === f || w === r); })[0];
+      var s = spots.filter(function (s) { return !s.found && l.length > 1 && (s.w === f || s.w === r); })[0];
       if (!s) return act.mistake(K.t("notWord"));
       win(s, l);
       act.say(fill("found", K.plain(words[s.k])));
@@ -192,7 +149,7 @@
       mark([anchor]);
     }
     if (done(act)) return spots.forEach(function (s) { win(s, line(s.a, s.b)); });
-    slide(grid, function (a, b) {
+    ui.slide(grid, function (a, b) {
       if (a !== b) finish(cells.indexOf(a), cells.indexOf(b));
       else pick(cells.indexOf(a));
     }, function (a, b) {
@@ -201,7 +158,7 @@
     });
   }
 
-  // 17: a picture twice; 39: a picture and its partner's picture and/or text, or sound i and i + 6.
+  // 17: a picture twice; 39: a picture and its partner (picture, text), or sounds i and i + 6.
   function pairsOf(p) {
     var out = [], s = K.list(p.sons), other = K.list(p.etiquetas);
     if (p.modo === "2") {
@@ -218,11 +175,13 @@
 
   function pairGame(box, p, page) {
     var act = this, pairs = pairsOf(p), seconds = done(act) ? 0 : int(p.tempo, 0), round = 0, grid, found;
-    if (seconds > 0) add(box, ui.timer(act));
+    if (seconds) add(box, ui.timer(act));
     var slot = add(box, el("div", "kib-pairs"));
     slot.style.backgroundColor = K.colour(p.cfondo);
-    slot.style.setProperty("--kib-back", K.colour(p.ctapa) || "var(--kib-accent)");
+    slot.style.setProperty("--kib-back", K.colour(p.ctapa));
+    if (done(act)) return add(slot, ui.cardGrid(faces().map(function (f) { return ui.card(f.node, null, "kib-up"); })));
     var again = add(box, ui.button(K.t("tryAgain"), deal, "kib-again"));
+    deal();
     function faces() {
       var out = [];
       pairs.forEach(function (pr, n) {
@@ -261,12 +220,8 @@
       act.score = Math.max(act.score, found / pairs.length);
       act.changed();
     }
-    if (!done(act)) return deal();
-    again.hidden = true;
-    add(slot, ui.cardGrid(faces().map(function (f) { return ui.card(f.node, null, "kib-up"); })));
   }
 
-  // 36
   function paint(c, v, i) {
     c.style.backgroundColor = COLOURS[v];
     label(c, at(i, 8) + ", " + (v ? K.t("colours").split(",")[v - 1] : K.t("empty")));
@@ -283,8 +238,9 @@
       r--;
     }
     var target = model.map(function (v, i) { return forma === "1" ? +!v : forma === "2" ? model[i - i % 8 + 7 - i % 8] : v; });
-    // A moved figure: its first cell shown at a random offset where the whole fits.
-    var painted = model.map(function (v, i) { return v ? i : -1; }).filter(function (i) { return i >= 0; });
+    // Moved: the first cell shows at an offset where the figure fits.
+    var painted = [];
+    model.forEach(function (v, i) { if (v) painted.push(i); });
     for (r = -6; r < 7 && forma === "3"; r++) {
       for (c = -7; c < 8; c++) {
         if ((r || c) && painted.every(function (i) { var y = (i >> 3) + r, x = (i & 7) + c; return y >= 0 && y < 7 && x >= 0 && x < 8; })) shifts.push(r * 8 + c);
@@ -299,8 +255,8 @@
     add(box, ui.note(K.t(["repeat", "invert", "symmetry", "move"][int(forma, 0)] || "repeat")));
     var work = target.map(function (v, i) { return end || i === given ? v : 0; });
     var pair = add(box, el("div", "kib-cell-pair" + (forma === "2" ? " kib-mirror" : "")));
-    add(pair, cellGrid(7, 8, K.t("model"), "kib-cell")).cells.forEach(function (e, i) { paint(e, model[i], i); });
-    var mine = add(pair, cellGrid(7, 8, K.t("yourGrid"), "kib-cell", !end && put));
+    add(pair, ui.cellGrid(7, 8, K.t("model"), "kib-cell")).cells.forEach(function (e, i) { paint(e, model[i], i); });
+    var mine = add(pair, ui.cellGrid(7, 8, K.t("yourGrid"), "kib-cell", !end && put));
     mine.cells.forEach(function (e, i) { paint(e, work[i], i); });
     if (end) return;
     if (given >= 0) mine.cells[given].classList.add("kib-given");
@@ -309,7 +265,7 @@
     K.t("colours").split(",").forEach(function (name, k) {
       var swatch = add(palette, el("label", "kib-swatch")), radio = add(swatch, el("input"));
       radio.type = "radio";
-      radio.name = "kib-colour-" + page.number;
+      radio.name = "kib-c" + page.number;
       radio.checked = !k;
       radio.onchange = function () { colour = k + 1; };
       add(swatch, el("span", "kib-swatch-colour")).style.backgroundColor = COLOURS[k + 1];
@@ -342,14 +298,15 @@
   // 51: cells show picture 1 or 2, then the student sets them again.
   function memory(box, p, page) {
     var act = this, pics = K.list(p.imaxes), round = 0, layout, given, timer;
-    var grid = add(box, cellGrid(1, Math.max(4, Math.min(16, int(p.numero, 6))), K.t("cells"), "kib-memory-cell" + (p.cadro === "1" ? " kib-framed" : ""), turn));
+    var grid = add(box, ui.cellGrid(1, Math.min(16, int(p.numero, 6)), K.t("cells"), "kib-memory-cell" + (p.cadro === "1" ? " kib-framed" : ""), turn));
     grid.classList.add("kib-mem");
     var hide = add(box, ui.button(K.t("hide"), ask)), again = add(box, ui.button(K.t("showAgain"), show));
     var check = ui.check(act, box, {
       answered: function () { return given.some(Boolean); },
       check: function () {
-        if (given.join() === layout.join()) act.right(given.join(""));
-        else act.wrong(0, given.join(""));
+        var r = given.join("");
+        if (r === layout.join("")) act.right(r);
+        else act.wrong(0, r);
       }
     });
     grid.addEventListener("click", function (e) { turn(grid.cells.indexOf(e.target.closest(".kib-gc"))); });
@@ -357,7 +314,7 @@
       var c = grid.cells[i];
       c.textContent = "";
       add(c, v && ui.image(pics[v - 1], ""));
-      if (p.forma === "1") add(c, el("span", "kib-cell-number", String(i + 1)));
+      if (p.forma === "1") add(c, el("span", "kib-cell-number", i + 1));
       label(c, fill("cellN", i + 1) + ", " + (v ? fill("picture", v) : K.t("empty")));
     }
     function show() {
