@@ -124,6 +124,18 @@ async function phoneFit(page) {
     }, S);
 }
 
+// Reloaded, a solved page shows its solved view: solved, nothing left to do, nothing reported again.
+async function expectRestored(page, problems) {
+    await page.reload();
+    await page.waitForFunction(() => document.body.classList.contains('kib-ready'));
+    await page.waitForSelector(S + '.kib-g, ' + S + '.kib-cards-grid, ' + S + '.kib-cards');
+    assert.equal(await state(page), 'solved');
+    assert.deepEqual(await page.locator(S + 'button:visible, ' + S + 'input:visible').evaluateAll((b) => b.map((e) => e.outerHTML)), []);
+    assert.equal(await page.locator(S + '.kib-g:not([aria-readonly])').count(), 0);
+    assert.deepEqual(await reports(page), []);
+    assert.deepEqual(problems, []);
+}
+
 /* ---------- word search ---------- */
 
 // Where the page's grid spells a word: right, down or down-right, read either way.
@@ -257,6 +269,7 @@ describe('pairs', () => {
             await expectState(page, 'solved');
             assert.deepEqual(await reports(page), [['avben', k]]);
             if (how === 'touch') assert.deepEqual(await phoneFit(page), { wide: 360, small: 0 });
+            if (how === 'mouse') await expectRestored(page, problems);
             assert.deepEqual(problems, []);
             await page.close();
         });
@@ -339,6 +352,7 @@ describe('symmetry', () => {
             await expectState(page, 'solved');
             assert.deepEqual(await reports(page), [['avben', k]]);
             if (how === 'touch') assert.deepEqual(await phoneFit(page), { wide: 360, small: 0 });
+            if (how === 'mouse') await expectRestored(page, problems);
             assert.deepEqual(problems, []);
             await page.close();
         });
@@ -413,6 +427,7 @@ describe('puzzle (page 3)', () => {
             await expectState(page, 'solved');
             assert.deepEqual(await reports(page), [['avben', 3]]);
             if (how === 'touch') assert.deepEqual(await phoneFit(page), { wide: 360, small: 0 });
+            if (how === 'mouse') await expectRestored(page, problems);
             assert.deepEqual(problems, []);
             await page.close();
         });
@@ -470,6 +485,7 @@ describe('memory (page 51)', () => {
             await expectState(page, 'solved');
             assert.deepEqual(await reports(page), [['avben', 51]]);
             if (how === 'touch') assert.deepEqual(await phoneFit(page), { wide: 360, small: 0 });
+            if (how === 'mouse') await expectRestored(page, problems);
             assert.deepEqual(problems, []);
             await page.close();
         });

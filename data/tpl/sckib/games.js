@@ -238,7 +238,7 @@
       r--;
     }
     var target = model.map(function (v, i) { return forma === "1" ? +!v : forma === "2" ? model[i - i % 8 + 7 - i % 8] : v; });
-    // Moved: the first cell shows at an offset where the figure fits.
+    // Moved: the first cell shows where the moved figure fits.
     var painted = [];
     model.forEach(function (v, i) { if (v) painted.push(i); });
     for (r = -6; r < 7 && forma === "3"; r++) {
@@ -295,10 +295,10 @@
     add(box, note);
   }
 
-  // 51: cells show picture 1 or 2, then the student sets them again.
+  // 51: cells show picture 1 or 2; the student sets them again.
   function memory(box, p, page) {
     var act = this, pics = K.list(p.imaxes), round = 0, layout, given, timer;
-    var grid = add(box, ui.cellGrid(1, Math.min(16, int(p.numero, 6)), K.t("cells"), "kib-memory-cell" + (p.cadro === "1" ? " kib-framed" : ""), turn));
+    var grid = add(box, ui.cellGrid(1, Math.min(16, int(p.numero, 6)), K.t("cells"), "kib-memory-cell" + (p.cadro === "1" ? " kib-framed" : ""), !done(act) && turn));
     grid.classList.add("kib-mem");
     var hide = add(box, ui.button(K.t("hide"), ask)), again = add(box, ui.button(K.t("showAgain"), show));
     var check = ui.check(act, box, {
