@@ -433,13 +433,6 @@ describe('puzzle (page 3)', () => {
         });
     }
 
-    it('is axe-clean open at 1280 and 360 px', async () => {
-        for (const phone of [false, true]) {
-            const { page } = await openPage(3, { phone, url: trayBook.url });
-            assert.deepEqual(await axeFindings(page), []);
-            await page.close();
-        }
-    });
 });
 
 async function focusedIndex(page, grid) {
@@ -504,6 +497,34 @@ describe('memory (page 51)', () => {
         assert.equal(await page.locator(S + '.kib-g img').count(), want.length);
         await page.evaluate(() => window.KIB.salto('52'));
         assert.deepEqual(await reports(page), [['avmal', 51]]);
+        await page.close();
+    });
+});
+
+describe('every game page', () => {
+    it('is axe-clean when opened, at 1280 and at 360 px, without sideways scrolling or small targets', async () => {
+        const cases = [[3, book], [3, trayBook], [4, book], [17, book], [36, book], [39, book], [51, book], [71, book], [72, book]];
+        for (const [k, b] of cases) {
+            for (const phone of [false, true]) {
+                const { page, problems } = await openPage(k, { phone, url: b.url });
+                assert.deepEqual(await axeFindings(page), [], `page ${k} at ${phone ? 360 : 1280} px`);
+                if (phone) assert.deepEqual(await phoneFit(page), { wide: 360, small: 0 }, `page ${k}`);
+                assert.deepEqual(problems, []);
+                await page.close();
+            }
+        }
+    });
+
+    it('widens the letter grid for a word over 13 letters, which scrolls inside its box on a phone', async () => {
+        const long = 'EXTRAORDINARILY';
+        const wide = h.publishEdited(ALL_TYPES, (t) => t.replace('<sopa enun="sun.png">SUN</sopa>', `<sopa enun="sun.png">${long}</sopa>`));
+        const { page } = await openPage(4, { phone: true, url: wide.url });
+        assert.equal(await cells(page).count(), long.length * long.length);
+        assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 360);
+        const { a, b } = await findWord(page, long);
+        await tap(page, cells(page).nth(a));
+        await tap(page, cells(page).nth(b));
+        assert.equal(await message(page), 'Found: ' + long);
         await page.close();
     });
 });
