@@ -282,6 +282,7 @@ describe('pairs', () => {
         await expectState(page, 'failed');
         assert.match(await message(page), /Try again|Not right yet/);
         assert.deepEqual(await axeFindings(page), []);
+        assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Try again');
         await page.getByRole('button', { name: 'Try again' }).click();
         assert.equal(await state(page), 'open');
         assert.equal(await page.locator(S + '.kib-up').count(), 0);

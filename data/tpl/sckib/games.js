@@ -5,7 +5,7 @@
 
   function fill(key, a, b) { return K.t(key).replace("{0}", a).replace("{1}", b); }
   function at(i, cols) { return fill("cellAt", fl(i / cols) + 1, i % cols + 1); }
-  function int(v, d) { return parseInt(v, 10) || d; }
+  function int(v, d) { return parseInt(v) || d; }
   function fl(x) { return Math.floor(x); }
   function done(act) { return act.state === "solved"; }
   function label(e, text) { e.setAttribute("aria-label", text); }
@@ -66,7 +66,7 @@
     }
   }
 
-  // 4: words run right, down or down-right; a copy spelt by chance counts too.
+  // 4: words run right, down or down-right; a chance copy counts too.
   function letters(w) { return Array.from(K.plain(w).toUpperCase().replace(/[\s\-'’]/g, "")); }
 
   function wordSearch(words, seed) {
@@ -158,7 +158,7 @@
     });
   }
 
-  // 17: a picture twice; 39: a picture and its partner (picture, text), or sounds i and i + 6.
+  // 17: a picture twice; 39: a picture and its partner (picture, text) or sounds i, i + 6.
   function pairsOf(p) {
     var out = [], s = K.list(p.sons), other = K.list(p.etiquetas);
     if (p.modo === "2") {
@@ -217,6 +217,7 @@
     function lost() {
       grid.inert = true;
       again.hidden = false;
+      again.focus();
       act.score = Math.max(act.score, found / pairs.length);
       act.changed();
     }
