@@ -275,12 +275,13 @@ describe('pairs', () => {
         });
     }
 
-    it('loses a timed round when the clock runs out; Try again deals anew; the one report, then estado', async () => {
+    it('loses a timed round when the clock runs out; Try again deals anew; one report, then estado for a better round', async () => {
         const { page } = await openPage(17, { clock: true });
-        await tap(page, cells(page).nth(0).locator('button'));
+        const card = (i) => cells(page).nth(i).locator('button');
+        await tap(page, card(0));
         await page.clock.runFor(61000);
         await expectState(page, 'failed');
-        assert.match(await message(page), /Try again|Not right yet/);
+        assert.equal(await message(page), 'Try again 0 of 2 right');
         assert.deepEqual(await axeFindings(page), []);
         assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Try again');
         await page.getByRole('button', { name: 'Try again' }).click();
@@ -289,9 +290,23 @@ describe('pairs', () => {
         await page.evaluate(() => window.KIB.salto('18'));
         await page.evaluate(() => window.KIB.salto('17'));
         assert.deepEqual(await reports(page), [['avmal', 17]]);
+        // One pair found, then the time runs out: a better share than the first round.
+        await tap(page, card(0));
+        const first = await face(page, 0);
+        for (let j = 1; j < 4; j++) {
+            await tap(page, card(j));
+            if (await face(page, j) === first) break;
+            await page.clock.runFor(1300);
+            await tap(page, card(0));
+        }
+        await page.clock.runFor(61000);
+        await expectState(page, 'failed');
+        assert.equal(await message(page), 'Try again 1 of 2 right');
+        assert.deepEqual(await reports(page), [['avmal', 17], ['estado', 17]]);
+        await page.getByRole('button', { name: 'Try again' }).click();
         await playPairs(page, 17, 'mouse');
         await expectState(page, 'solved');
-        assert.deepEqual(await reports(page), [['avmal', 17], ['estado', 17]]);
+        assert.deepEqual(await reports(page), [['avmal', 17], ['estado', 17], ['estado', 17]]);
         await page.close();
     });
 });

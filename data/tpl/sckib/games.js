@@ -218,8 +218,7 @@
       grid.inert = true;
       again.hidden = false;
       again.focus();
-      act.score = Math.max(act.score, found / pairs.length);
-      act.changed();
+      return [found, pairs.length];
     }
   }
 
