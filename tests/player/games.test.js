@@ -374,6 +374,22 @@ describe('symmetry', () => {
         });
     }
 
+    it('mirrors a random figure in random colours, read from the model grid as the page names it', async () => {
+        const random = h.publishEdited(ALL_TYPES, (t) => t.replace(/(<tipo>36<\/tipo>\s*<forma>2<\/forma>\s*)<modo>1<\/modo>/,
+            '$1<modo>0</modo><valor>1</valor>'));
+        const { page, problems } = await openPage(36, { url: random.url });
+        const names = ['red', 'blue', 'green', 'yellow', 'orange', 'purple', 'turquoise', 'brown'];
+        const model = (await cells(page, 0).evaluateAll((cs) => cs.map((c) => c.getAttribute('aria-label').split(', ').pop())))
+            .map((name) => names.indexOf(name) + 1);
+        const painted = model.filter(Boolean).length;
+        assert.ok(painted >= 6 && painted <= 14, String(painted));
+        assert.ok(new Set(model.filter(Boolean)).size > 1, 'one colour only');
+        await paintGrid(page, model.map((_, i) => model[i - i % 8 + 7 - i % 8]), 'mouse');
+        await expectState(page, 'solved');
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
+
     for (const width of [1280, 360]) {
         it(`fails with one wrong cell and says so, axe-clean at ${width} px`, async () => {
             const { page } = await openPage(69, { phone: width === 360 });
