@@ -11,8 +11,8 @@
      0..1, or [right, of] to have "4 of 6 right" said; response is what the student gave, as the
      SCORM student_response wants it ("a,c", "cat;dog"). Self-checking games call
      this.mistake(text) for a wrong move inside a round (no attempt) and this.right() at the end.
-   - this.startClock(seconds, onEnd) runs a round's clock (paused while hidden); at zero the round
-     is lost (wrong, one attempt) and onEnd() runs. this.touch() when the student changes an
+   - this.startClock(seconds, onEnd) runs a round's clock (paused while hidden); at zero onEnd()
+     runs and may return the share the round got, then the round is lost (wrong, one attempt). this.touch() when the student changes an
      answer after a wrong check (K.ui.check does it for the fields in its box).
    - Random content: K.random(K.seed()), a new seed per round (?kibseed=N fixes it for tests).
      Compare answers with K.same(given, expected, exact) and K.number(text); build with K.ui
@@ -183,8 +183,7 @@
             if (self.clockView) self.clockView(self.seconds);
             if (self.seconds > 0) return;
             self.stopClock();
-            self.wrong(0, self.response || "time");
-            if (onEnd) onEnd();
+            self.wrong((onEnd && onEnd()) || 0, self.response || "time");
         }, 1000);
     };
 

@@ -1,178 +1,358 @@
 /* Games: puzzle, word search, pairs, symmetry and memory. */
 (function (K) {
-    "use strict";
-    var ui = K.ui;
+  "use strict";
+  var ui = K.ui, add = ui.add, el = ui.el, COLOURS = "|#e53935|#1e88e5|#43a047|#fdd835|#fb8c00|#8e24aa|#00acc1|#6d4c41".split("|");
 
-    function wordSearchGrid(words, seed) {
-        var clean = words.map(function (w) {
-            return Array.from(K.decode(w).toUpperCase().replace(/[\s\-']/g, ""));
-        }).filter(function (w) { return w.length; });
-        var longest = clean.reduce(function (m, w) { return Math.max(m, w.length); }, 0);
-        var size = Math.max(8, Math.min(16, longest + 2));
-        var grid = [], r, c, i;
-        for (r = 0; r < size; r++) grid.push(new Array(size).fill(""));
-        var rnd = K.random(seed), dirs = [[0, 1], [1, 0], [1, 1], [-1, 1]];
-        clean.sort(function (a, b) { return b.length - a.length; }).forEach(function (w) {
-            if (w.length > size) return;
-            for (var tries = 0; tries < 200; tries++) {
-                var d = dirs[Math.floor(rnd() * dirs.length)];
-                var r0 = Math.floor(rnd() * size), c0 = Math.floor(rnd() * size);
-                var r1 = r0 + d[0] * (w.length - 1), c1 = c0 + d[1] * (w.length - 1);
-                if (r1 < 0 || r1 >= size || c1 >= size) continue;
-                var fits = true;
-                for (i = 0; i < w.length && fits; i++) {
-                    var cell = grid[r0 + d[0] * i][c0 + d[1] * i];
-                    fits = cell === "" || cell === w[i];
-                }
-                if (!fits) continue;
-                for (i = 0; i < w.length; i++) grid[r0 + d[0] * i][c0 + d[1] * i] = w[i];
-                return;
-            }
-        });
-        var pool = clean.map(function (w) { return w.join(""); }).join("") + "ABCDEFGHIJLMNOPRSTUV";
-        var letters = Array.from(pool);
-        for (r = 0; r < size; r++) {
-            for (c = 0; c < size; c++) if (!grid[r][c]) grid[r][c] = letters[Math.floor(rnd() * letters.length)];
-        }
-        return grid;
+  function fill(key, a, b) { return K.t(key).replace("{0}", a).replace("{1}", b); }
+  function at(i, cols) { return fill("cellAt", fl(i / cols) + 1, i % cols + 1); }
+  function int(v, d) { return parseInt(v) || d; }
+  function fl(x) { return Math.floor(x); }
+  function done(act) { return act.state === "solved"; }
+  function label(e, text) { e.setAttribute("aria-label", text); }
+
+  // 3: the board's cells, then a tray's, each hold a piece or -1.
+  function puzzle(box, p, page) {
+    var act = this, end = done(act), rows = int(p.filas, 1), cols = int(p.columnas, 1);
+    var n = rows * cols, moves = 0, sel = -1, slots = Array.from(Array(n).keys()), all = [], names = [];
+    if (!end) {
+      var mixed = K.shuffle(slots, K.seed() + page.number);
+      slots = p.forma === "1" ? Array(n).fill(-1).concat(mixed) : mixed;
     }
-
-    var COLOURS = ["", "#e53935", "#1e88e5", "#43a047", "#fdd835", "#fb8c00", "#8e24aa", "#00acc1", "#6d4c41"];
-
-    function cellGrid(rows, cls) {
-        var g = ui.el("div", "kib-cells " + (cls || ""));
-        rows.forEach(function (row) {
-            for (var c = 0; c < 8; c++) {
-                var cell = ui.el("span", "kib-cell");
-                var v = parseInt(row.charAt(c), 10);
-                if (v > 0) cell.style.backgroundColor = COLOURS[(v - 1) % 8 + 1];
-                g.appendChild(cell);
-            }
+    var wrap = add(box, el("div", "kib-pz" + (p.reixa === "1" ? " kib-lines" : "")));
+    var img = new Image();
+    img.onload = function () { wrap.style.setProperty("--kib-ratio", img.naturalWidth / img.naturalHeight); };
+    img.src = p.imaxe;
+    wrap.style.setProperty("--kib-rows", rows);
+    ["puzzle", "pieces"].slice(0, slots.length / n).forEach(function (key, g) {
+      var grid = add(wrap, ui.cellGrid(rows, cols, K.t(key), "kib-piece", !end && function (i) { choose(i < 0 ? i : i + g * n); }));
+      all = all.concat(grid.cells);
+      if (!end) {
+        ui.slide(grid, function (a, b) {
+          a = all.indexOf(a);
+          b = all.indexOf(b);
+          if (b >= 0 && b !== a) sel = a;
+          choose(b < 0 ? a : b);
         });
-        return g;
+      }
+    });
+    all.forEach(draw);
+
+    function draw(c, s) {
+      var k = slots[s], name = names[s] = s < n ? at(s, cols) : fill("trayAt", s - n + 1);
+      c.style.backgroundImage = k < 0 ? "" : "url(\"" + p.imaxe + "\")";
+      c.style.backgroundPosition = k % cols * 100 / (cols - 1 || 1) + "% " + fl(k / cols) * 100 / (rows - 1 || 1) + "%";
+      c.classList.toggle("kib-empty", k < 0);
+      label(c, k < 0 ? name + ", " + K.t("empty") : name);
+      c.setAttribute("aria-selected", s === sel);
     }
+    function choose(s) {
+      var was = sel;
+      sel = -1;
+      if (done(act)) return;
+      if (was >= 0 && s >= 0 && s !== was) return swap(was, s);
+      if (s !== was && slots[s] >= 0) sel = s;
+      all.forEach(draw);
+    }
+    function swap(a, b) {
+      var t = slots[a];
+      slots[a] = slots[b];
+      slots[b] = t;
+      moves++;
+      all.forEach(draw);
+      act.say(fill("moved", names[a], names[b]));
+      for (var i = 0; i < n; i++) if (slots[i] !== i) return;
+      wrap.classList.add("kib-done");
+      act.right("moves:" + moves);
+    }
+  }
 
-    K.register("puzzle", {
-        types: [3], activity: true, ownsImage: true,
-        render: function (box, p) {
-            var rows = Math.max(1, parseInt(p.filas, 10) || 1), cols = Math.max(1, parseInt(p.columnas, 10) || 1);
-            var wrap = ui.el("div", "kib-puzzle");
-            if (p.imfondo) {
-                wrap.style.backgroundImage = "url(\"" + p.imfondo + "\")";
-                wrap.classList.add("kib-with-background");
-            }
-            var pic = ui.media(p.imaxe, "");
-            if (pic) wrap.appendChild(pic);
-            var lines = ui.el("div", "kib-puzzle-grid");
-            lines.style.setProperty("--kib-rows", rows);
-            lines.style.setProperty("--kib-cols", cols);
-            for (var i = 0; i < rows * cols; i++) lines.appendChild(ui.el("span"));
-            wrap.appendChild(lines);
-            box.appendChild(wrap);
-            box.appendChild(ui.note(rows + " × " + cols));
-        }
-    });
+  // 4: words run right, down or down-right; a chance copy counts too.
+  function letters(w) { return Array.from(K.plain(w).toUpperCase().replace(/[\s\-'’]/g, "")); }
 
-    K.register("sopa", {
-        types: [4], activity: true,
-        render: function (box, p, page) {
-            var words = K.list(p.palabras);
-            var grid = wordSearchGrid(words, page.number * 7 + words.length);
-            var table = ui.el("div", "kib-wordsearch");
-            table.style.setProperty("--kib-cols", grid.length);
-            table.setAttribute("role", "img");
-            table.setAttribute("aria-label", K.t("words") + ": " + words.map(K.decode).join(", "));
-            grid.forEach(function (row) {
-                row.forEach(function (ch) { table.appendChild(ui.el("span", "kib-ws-cell", ch)); });
-            });
-            var layout = ui.el("div", "kib-split");
-            layout.appendChild(table);
-            var side = ui.el("div", "kib-ws-side");
-            var clues = K.list(p.enunciados);
-            if (p.modo === "2" && clues.length) {
-                var gallery = ui.grid("kib-thumbs");
-                clues.forEach(function (src) { gallery.appendChild(ui.card(ui.media(src, ""), null)); });
-                side.appendChild(gallery);
-            } else if (clues.length && p.enunciado === "1") {
-                var ol = ui.el("ol", "kib-clues");
-                clues.forEach(function (c) { ol.appendChild(ui.el("li", "", c)); });
-                side.appendChild(ui.heading(K.t("clues")));
-                side.appendChild(ol);
-            } else {
-                side.appendChild(ui.heading(K.t("words")));
-                side.appendChild(ui.chips(words));
-            }
-            layout.appendChild(side);
-            box.appendChild(layout);
-        }
+  function wordSearch(words, seed) {
+    var rnd = K.random(seed), dirs = [1, 0, 1, 1, 0, 1], g = [], spots = [], i;
+    var side = Math.max.apply(null, words.map(function (w) { return w.length; }));
+    side = Math.max(side, Math.min(13, Math.max(8, side + 2)));
+    var cells = side * side, many = cells * 3, abc = Array.from(K.t("alphabet"));
+    function walk(i, d, w, f) {
+      for (var j = 0; j < w.length; j++) {
+        var r = fl(i / side) + dirs[d] * j, c = i % side + dirs[d + 1] * j;
+        if (r >= side || c >= side || f(r * side + c, j) === false) return false;
+      }
+      return true;
+    }
+    words.forEach(function (w, k) {
+      for (var t = w.length < 2 ? many : 0, s = fl(rnd() * many); t < many; t++) {
+        var j = (s + t) % many, i = fl(j / 3), d = j % 3 * 2;
+        if (!walk(i, d, w, function (x, m) { return !g[x] || g[x] === w[m]; })) continue;
+        walk(i, d, w, function (x, m) { g[x] = w[m]; });
+        return spots.push({ k: k, w: w.join(""), a: i, b: i + (dirs[d] * side + dirs[d + 1]) * (w.length - 1) });
+      }
     });
+    for (i = 0; i < cells; i++) g[i] = g[i] || abc[fl(rnd() * abc.length)];
+    return { side: side, letters: g, spots: spots };
+  }
 
-    // Pairs (17) hold pictures; pairs-2 (39) pictures, picture and text pairs or sounds.
-    K.register("parellas", {
-        types: [17, 39], activity: true,
-        variant: function (p) { return p.modo === "0" ? 17 : 39; },
-        render: function (box, p, page) {
-            var faces = [];
-            K.list(p.imaxes).forEach(function (it) { faces.push({ media: K.fields(it)[0] }); });
-            K.list(p.etiquetas).forEach(function (it) {
-                var f = K.fields(it);
-                faces.push({ media: f[0], text: f[1] });
-            });
-            K.list(p.sons).forEach(function (src) { faces.push({ sound: src }); });
-            var back = K.colour(p.ctapa), bg = K.colour(p.cfondo);
-            var grid = ui.cardGrid(K.shuffle(faces, page.number).map(function (face) {
-                var card = ui.card(face.media ? ui.media(face.media, face.text) : null, face.text, "kib-pair");
-                if (face.sound) card.appendChild(ui.audio(face.sound));
-                if (back) card.style.borderColor = back;
-                return card;
-            }), "kib-cards kib-pairs");
-            if (bg) grid.style.backgroundColor = bg;
-            box.appendChild(grid);
-            var seconds = parseInt(p.tempo, 10);
-            if (seconds > 0) box.appendChild(ui.note(K.t("time") + ": " + seconds + " " + K.t("seconds")));
-        }
+  function wordGame(box, p, page) {
+    var act = this, words = K.list(p.palabras), clues = K.list(p.enunciados), found = 0, anchor = -1;
+    var ws = wordSearch(words.map(letters), int(p.id, page.number)), side = ws.side, spots = ws.spots;
+    var grid = ui.cellGrid(side, side, K.t("letterGrid"), "kib-ws-cell", !done(act) && pick), cells = grid.cells;
+    cells.forEach(function (c, i) { c.textContent = ws.letters[i]; });
+    grid.className += " kib-ws" + (p.cadro === "1" ? " kib-framed" : "");
+    grid.style.backgroundColor = K.colour(p.fondo);
+    var layout = add(box, el("div", "kib-split")), list = el("ul", "kib-ws-list");
+    var mode = !clues.length ? 0 : p.modo === "2" ? 2 : +(p.enunciado === "1");
+    add(add(layout, el("div", "kib-ws-box")), grid);
+    var items = words.map(function (w, i) {
+      var li = add(list, el("li"));
+      add(li, mode > 1 ? ui.image(clues[i], fill("clue", i + 1)) : ui.text(mode ? clues[i] : w, "", "span"));
+      return li;
     });
+    var aside = add(layout, el("div", "kib-ws-side"));
+    add(aside, ui.heading(K.t(mode ? "clues" : "words")));
+    add(aside, list);
 
-    K.register("cuadros", {
-        types: [36], activity: true,
-        render: function (box, p, page) {
-            var rows = K.list(p.cadros).map(function (r) { return K.decode(r); });
-            if (p.modo !== "1") {
-                // A random figure: the page keeps only its settings.
-                var rnd = K.random(page.number * 17);
-                rows = [];
-                for (var r = 0; r < 7; r++) {
-                    var line = "";
-                    for (var c = 0; c < 8; c++) line += rnd() < 0.35 ? String(1 + Math.floor(rnd() * (p.valor === "1" ? 8 : 2))) : "0";
-                    rows.push(line);
-                }
-            }
-            while (rows.length < 7) rows.push("");
-            var modes = ["repeat", "invert", "symmetry", "move"];
-            box.appendChild(ui.note(K.t(modes[parseInt(p.forma, 10) || 0] || "repeat")));
-            var pair = ui.el("div", "kib-cell-pair" + (p.forma === "2" ? " kib-mirror" : ""));
-            pair.appendChild(cellGrid(rows.slice(0, 7), "kib-model"));
-            pair.appendChild(cellGrid(["", "", "", "", "", "", ""], "kib-target-grid"));
-            box.appendChild(pair);
-        }
+    function line(a, b) {
+      var dr = fl(b / side) - fl(a / side), dc = b % side - a % side, out = [];
+      if (dr && dc && dr !== dc) return out;
+      for (var i = 0; i <= Math.max(Math.abs(dr), Math.abs(dc)); i++) out.push(a + (Math.sign(dr) * side + Math.sign(dc)) * i);
+      return out;
+    }
+    function mark(on) {
+      cells.forEach(function (c, i) { c.setAttribute("aria-selected", on.indexOf(i) >= 0); });
+    }
+    function spell(l) { return l.map(function (i) { return ws.letters[i]; }).join(""); }
+    function win(s, l) {
+      s.found = ++found;
+      l.forEach(function (i) { cells[i].classList.add(p.colorea === "1" ? "kib-found" : "kib-found-line"); });
+      var li = items[s.k];
+      li.className = "kib-found-item";
+      if (mode) add(li, el("span", "kib-ws-word", words[s.k]));
+      add(add(li, el("span", "kib-mark kib-mark-right", "✓")), el("span", "kib-sr", K.t("markRight")));
+    }
+    function finish(a, b) {
+      anchor = -1;
+      mark([]);
+      var l = line(a, b), f = spell(l), r = spell(l.slice().reverse());
+      var s = spots.filter(function (s) { return !s.found && l.length > 1 && (s.w === f || s.w === r); })[0];
+      if (!s) return act.mistake(K.t("notWord"));
+      win(s, l);
+      act.say(fill("found", K.plain(words[s.k])));
+      if (found === spots.length) return act.right("found:" + found + "/" + found);
+      act.score = Math.max(act.score, found / spots.length);
+      act.changed();
+    }
+    function pick(i) {
+      if (done(act)) return;
+      if (anchor >= 0 && i >= 0 && i !== anchor) return finish(anchor, i);
+      anchor = i === anchor ? -1 : i;
+      mark([anchor]);
+    }
+    if (done(act)) return spots.forEach(function (s) { win(s, line(s.a, s.b)); });
+    ui.slide(grid, function (a, b) {
+      if (a !== b) finish(cells.indexOf(a), cells.indexOf(b));
+      else pick(cells.indexOf(a));
+    }, function (a, b) {
+      anchor = -1;
+      mark(line(cells.indexOf(a), cells.indexOf(b)));
     });
+  }
 
-    K.register("memoria", {
-        types: [51], activity: true,
-        render: function (box, p) {
-            var pics = K.list(p.imaxes);
-            var count = Math.max(2, Math.min(36, parseInt(p.numero, 10) || 6));
-            var grid = ui.el("div", "kib-memory");
-            for (var i = 0; i < count; i++) {
-                var cell = ui.el("div", "kib-memory-cell");
-                if (p.forma === "1") cell.textContent = String(i + 1);
-                grid.appendChild(cell);
-            }
-            var pair = ui.el("div", "kib-memory-pictures");
-            pics.forEach(function (src) { pair.appendChild(ui.card(ui.media(src, ""), null, "kib-thumb")); });
-            box.appendChild(pair);
-            box.appendChild(grid);
-            box.appendChild(ui.note(count + " " + K.t("cells")));
-        }
+  // 17: a picture twice; 39: a picture and its partner (picture, text) or sounds i, i + 6.
+  function pairsOf(p) {
+    var out = [], s = K.list(p.sons), other = K.list(p.etiquetas);
+    if (p.modo === "2") {
+      for (var i = 0; i < 6; i++) if (s[i] && s[i + 6]) out.push([{ sound: s[i] }, { sound: s[i + 6] }]);
+      return out;
+    }
+    K.list(p.imaxes).forEach(function (it, i) {
+      var a = { media: K.fields(it)[0] }, f = K.fields(other[i]);
+      var b = p.modo === "0" ? a : { media: f[0], text: f[1] };
+      if (a.media && (b.media || b.text)) out.push([a, b]);
     });
+    return out;
+  }
+
+  function pairGame(box, p, page) {
+    var act = this, pairs = pairsOf(p), seconds = done(act) ? 0 : int(p.tempo, 0), round = 0, grid, found;
+    if (seconds) add(box, ui.timer(act));
+    var slot = add(box, el("div", "kib-pairs"));
+    slot.style.backgroundColor = K.colour(p.cfondo);
+    slot.style.setProperty("--kib-back", K.colour(p.ctapa));
+    if (done(act)) return add(slot, ui.cardGrid(faces().map(function (f) { return ui.card(f.node, null, "kib-up"); })));
+    var again = add(box, ui.button(K.t("tryAgain"), deal, "kib-again"));
+    deal();
+    function faces() {
+      var out = [];
+      pairs.forEach(function (pr, n) {
+        pr.forEach(function (f) {
+          var node = el("span", "kib-face");
+          add(node, ui.image(f.media, ""));
+          if (f.sound) add(node, el("span", "kib-face-sound", "♪"));
+          if (f.text) add(node, ui.text(f.text, "", "span"));
+          out.push({ pair: n, node: node, sound: f.sound, label: f.text || fill(f.sound ? "soundN" : "picture", n + 1) });
+        });
+      });
+      return out;
+    }
+    function deal() {
+      found = 0;
+      act.stopClock();
+      if (seconds) act.clockView(seconds);
+      grid = ui.cards(K.shuffle(faces(), K.seed() + page.number * 31 + round++), {
+        turned: function (f) {
+          if (seconds && !act.clock) act.startClock(seconds, lost);
+          var a = f.sound && new Audio(f.sound).play();
+          if (a && a.catch) a.catch(function () {});
+        },
+        found: function () { found++; act.say(K.t("pairFound")); },
+        miss: function () { act.mistake(); },
+        done: function () { act.right("mistakes:" + act.mistakes); }
+      }).el;
+      slot.textContent = "";
+      add(slot, grid);
+      again.hidden = true;
+      if (round > 1) act.touch();
+    }
+    function lost() {
+      grid.inert = true;
+      again.hidden = false;
+      again.focus();
+      return [found, pairs.length];
+    }
+  }
+
+  function paint(c, v, i) {
+    c.style.backgroundColor = COLOURS[v];
+    label(c, at(i, 8) + ", " + (v ? K.t("colours").split(",")[v - 1] : K.t("empty")));
+  }
+
+  function symmetry(box, p, page) {
+    var act = this, end = done(act), rnd = K.random(K.seed() + page.number * 17), data = K.list(p.cadros);
+    var model = [], forma = p.forma, given = -1, colour = 1, shifts = [], i, r, c;
+    for (i = 0; i < 56; i++) model.push(p.modo === "1" ? int(String(data[i >> 3] || "").charAt(i & 7), 0) : 0);
+    for (r = p.modo === "1" ? 0 : 6 + fl(rnd() * 9); r > 0;) {
+      i = fl(rnd() * 56);
+      if (model[i]) continue;
+      model[i] = p.valor === "1" ? 1 + fl(rnd() * 8) : 1;
+      r--;
+    }
+    var target = model.map(function (v, i) { return forma === "1" ? +!v : forma === "2" ? model[i - i % 8 + 7 - i % 8] : v; });
+    // Moved: the first cell shows where the moved figure fits.
+    var painted = [];
+    model.forEach(function (v, i) { if (v) painted.push(i); });
+    for (r = -6; r < 7 && forma === "3"; r++) {
+      for (c = -7; c < 8; c++) {
+        if ((r || c) && painted.every(function (i) { var y = (i >> 3) + r, x = (i & 7) + c; return y >= 0 && y < 7 && x >= 0 && x < 8; })) shifts.push(r * 8 + c);
+      }
+    }
+    if (shifts.length) {
+      var s = shifts[fl(rnd() * shifts.length)];
+      target = Array(56).fill(0);
+      painted.forEach(function (i) { target[i + s] = model[i]; });
+      given = painted[0] + s;
+    }
+    add(box, ui.note(K.t(["repeat", "invert", "symmetry", "move"][int(forma, 0)] || "repeat")));
+    var work = target.map(function (v, i) { return end || i === given ? v : 0; });
+    var pair = add(box, el("div", "kib-cell-pair" + (forma === "2" ? " kib-mirror" : "")));
+    add(pair, ui.cellGrid(7, 8, K.t("model"), "kib-cell")).cells.forEach(function (e, i) { paint(e, model[i], i); });
+    var mine = add(pair, ui.cellGrid(7, 8, K.t("yourGrid"), "kib-cell", !end && put));
+    mine.cells.forEach(function (e, i) { paint(e, work[i], i); });
+    if (end) return;
+    if (given >= 0) mine.cells[given].classList.add("kib-given");
+    var palette = add(box, el("fieldset", "kib-palette")), note = ui.note("");
+    add(palette, el("legend", "", K.t("palette")));
+    K.t("colours").split(",").forEach(function (name, k) {
+      var swatch = add(palette, el("label", "kib-swatch")), radio = add(swatch, el("input"));
+      radio.type = "radio";
+      radio.name = "kib-c" + page.number;
+      radio.checked = !k;
+      radio.onchange = function () { colour = k + 1; };
+      add(swatch, el("span", "kib-swatch-colour")).style.backgroundColor = COLOURS[k + 1];
+      add(swatch, el("span", "", k + 1 + " " + name));
+    });
+    box.addEventListener("keydown", function (e) {
+      var k = /^[1-8]$/.test(e.key) && palette.querySelectorAll("input")[e.key - 1];
+      if (k) k.click();
+    });
+    function put(i) {
+      if (i < 0 || i === given || done(act)) return;
+      work[i] = work[i] === colour ? 0 : colour;
+      paint(mine.cells[i], work[i], i);
+      note.textContent = "";
+      act.touch();
+    }
+    mine.addEventListener("click", function (e) { put(mine.cells.indexOf(e.target)); });
+    ui.check(act, box, {
+      answered: function () { return work.some(function (v, i) { return v && i !== given; }); },
+      check: function () {
+        var wrong = work.filter(function (v, i) { return v !== target[i]; }).length;
+        if (!wrong) return act.right("wrong:0");
+        act.wrong(0, "wrong:" + wrong);
+        note.textContent = fill("cellsWrong", wrong);
+      }
+    });
+    add(box, note);
+  }
+
+  // 51: cells show picture 1 or 2; the student sets them again.
+  function memory(box, p, page) {
+    var act = this, pics = K.list(p.imaxes), round = 0, layout, given, timer;
+    var grid = add(box, ui.cellGrid(1, Math.min(16, int(p.numero, 6)), K.t("cells"), "kib-memory-cell" + (p.cadro === "1" ? " kib-framed" : ""), !done(act) && turn));
+    grid.classList.add("kib-mem");
+    var hide = add(box, ui.button(K.t("hide"), ask)), again = add(box, ui.button(K.t("showAgain"), show));
+    var check = ui.check(act, box, {
+      answered: function () { return given.some(Boolean); },
+      check: function () {
+        var r = given.join("");
+        if (r === layout.join("")) act.right(r);
+        else act.wrong(0, r);
+      }
+    });
+    grid.addEventListener("click", function (e) { turn(grid.cells.indexOf(e.target.closest(".kib-gc"))); });
+    function draw(v, i) {
+      var c = grid.cells[i];
+      c.textContent = "";
+      add(c, v && ui.image(pics[v - 1], ""));
+      if (p.forma === "1") add(c, el("span", "kib-cell-number", i + 1));
+      label(c, fill("cellN", i + 1) + ", " + (v ? fill("picture", v) : K.t("empty")));
+    }
+    function show() {
+      var rnd = K.random(p.alea === "1" ? K.seed() + page.number * 13 + round : int(p.id, page.number));
+      layout = grid.cells.map(function () { return 1 + fl(rnd() * 2); });
+      layout.forEach(draw);
+      given = null;
+      hide.hidden = done(act);
+      again.hidden = check.row.hidden = true;
+      clearTimeout(timer);
+      if (!done(act)) timer = setTimeout(ask, 10000);
+      if (round++) act.touch();
+    }
+    function ask() {
+      var back = document.activeElement === hide;
+      clearTimeout(timer);
+      given = layout.map(Number).fill(0);
+      given.forEach(draw);
+      hide.hidden = true;
+      again.hidden = check.row.hidden = false;
+      grid.keys.focus(0, 0, back);
+    }
+    function turn(i) {
+      if (done(act) || !given || i < 0) return;
+      given[i] = (given[i] + 1) % 3;
+      draw(given[i], i);
+      act.touch();
+    }
+    show();
+  }
+
+  function reg(name, types, render, activity, more) {
+    K.register(name, Object.assign({ types: types, interaction: "performance", render: render, activity: activity }, more));
+  }
+  reg("puzzle", [3], puzzle, function (p) { return !!p.imaxe && int(p.filas, 1) * int(p.columnas, 1) > 1; }, { ownsImage: true });
+  reg("sopa", [4], wordGame, function (p) { return K.list(p.palabras).some(function (w) { return letters(w).length > 1; }); });
+  reg("parellas", [17, 39], pairGame, function (p) { return pairsOf(p).length > 0; },
+    { variant: function (p) { return p.modo === "0" ? 17 : 39; } });
+  reg("cuadros", [36], symmetry, function (p) { return p.modo !== "1" || K.list(p.cadros).some(function (r) { return /[1-8]/.test(r); }); });
+  reg("memoria", [51], memory, function (p) { return K.list(p.imaxes).filter(Boolean).length > 1; });
 })(KIB);

@@ -35,7 +35,15 @@
             continue: "Continue", startAgain: "Start again",
             startAgainConfirm: "Start again? Your answers in this book will be cleared.",
             // numbers and external pages
-            clock: "Clock", hours: "Hours", minutes: "Minutes", hourHand: "Hour hand", minuteHand: "Minute hand", digits: "Digits", erase: "Delete", result: "Result", quotient: "Quotient", remainder: "Remainder", numerator: "Numerator", denominator: "Denominator", goal: "Make a total of {0}", tray: "Tray", add: "Add", remove: "Take {0} out", position: "Row {0}, position {1}", activity: "Activity", openNew: "Open in a new window"
+            clock: "Clock", hours: "Hours", minutes: "Minutes", hourHand: "Hour hand", minuteHand: "Minute hand", digits: "Digits", erase: "Delete", result: "Result", quotient: "Quotient", remainder: "Remainder", numerator: "Numerator", denominator: "Denominator", goal: "Make a total of {0}", tray: "Tray", add: "Add", remove: "Take {0} out", position: "Row {0}, position {1}", activity: "Activity", openNew: "Open in a new window",
+            // games
+            cellAt: "Row {0}, column {1}", trayAt: "Tray place {0}", puzzle: "Puzzle", pieces: "Pieces",
+            moved: "{0} and {1} swapped", empty: "empty",
+            letterGrid: "Letters: choose the first and the last letter of a word", found: "Found: {0}",
+            notWord: "That is not one of the words", alphabet: "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+            colours: "red,blue,green,yellow,orange,purple,turquoise,brown", model: "Model",
+            yourGrid: "Your drawing", palette: "Colour", cellsWrong: "{0} cells are not right", hide: "Hide",
+            showAgain: "Show again", cellN: "Cell {0}"
         },
         ESP: {
             cover: "Portada", start: "Empezar", first: "Primera página", previous: "Página anterior",
@@ -68,7 +76,15 @@
             continue: "Continuar", startAgain: "Empezar de nuevo",
             startAgainConfirm: "¿Empezar de nuevo? Se borrarán tus respuestas de este libro.",
             // numbers and external pages
-            clock: "Reloj", hours: "Horas", minutes: "Minutos", hourHand: "Aguja de las horas", minuteHand: "Aguja de los minutos", digits: "Cifras", erase: "Borrar", result: "Resultado", quotient: "Cociente", remainder: "Resto", numerator: "Numerador", denominator: "Denominador", goal: "Consigue un total de {0}", tray: "Bandeja", add: "Añadir", remove: "Quitar {0}", position: "Fila {0}, posición {1}", activity: "Actividad", openNew: "Abrir en una ventana nueva"
+            clock: "Reloj", hours: "Horas", minutes: "Minutos", hourHand: "Aguja de las horas", minuteHand: "Aguja de los minutos", digits: "Cifras", erase: "Borrar", result: "Resultado", quotient: "Cociente", remainder: "Resto", numerator: "Numerador", denominator: "Denominador", goal: "Consigue un total de {0}", tray: "Bandeja", add: "Añadir", remove: "Quitar {0}", position: "Fila {0}, posición {1}", activity: "Actividad", openNew: "Abrir en una ventana nueva",
+            // games
+            cellAt: "Fila {0}, columna {1}", trayAt: "Bandeja, lugar {0}", puzzle: "Puzle", pieces: "Piezas",
+            moved: "{0} y {1} intercambiadas", empty: "vacía",
+            letterGrid: "Letras: elige la primera y la última letra de una palabra", found: "Encontrada: {0}",
+            notWord: "No es una de las palabras", alphabet: "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ",
+            colours: "rojo,azul,verde,amarillo,naranja,morado,turquesa,marrón", model: "Modelo",
+            yourGrid: "Tu dibujo", palette: "Color", cellsWrong: "{0} casillas no son correctas",
+            hide: "Ocultar", showAgain: "Mostrar de nuevo", cellN: "Casilla {0}"
         },
         GAL: {
             cover: "Portada", start: "Comezar", first: "Primeira páxina", previous: "Páxina anterior",
@@ -101,7 +117,15 @@
             continue: "Continuar", startAgain: "Comezar de novo",
             startAgainConfirm: "Comezar de novo? Borraranse as túas respostas deste libro.",
             // numbers and external pages
-            clock: "Reloxo", hours: "Horas", minutes: "Minutos", hourHand: "Agulla das horas", minuteHand: "Agulla dos minutos", digits: "Cifras", erase: "Borrar", result: "Resultado", quotient: "Cociente", remainder: "Resto", numerator: "Numerador", denominator: "Denominador", goal: "Consegue un total de {0}", tray: "Bandexa", add: "Engadir", remove: "Quitar {0}", position: "Fila {0}, posición {1}", activity: "Actividade", openNew: "Abrir nunha xanela nova"
+            clock: "Reloxo", hours: "Horas", minutes: "Minutos", hourHand: "Agulla das horas", minuteHand: "Agulla dos minutos", digits: "Cifras", erase: "Borrar", result: "Resultado", quotient: "Cociente", remainder: "Resto", numerator: "Numerador", denominator: "Denominador", goal: "Consegue un total de {0}", tray: "Bandexa", add: "Engadir", remove: "Quitar {0}", position: "Fila {0}, posición {1}", activity: "Actividade", openNew: "Abrir nunha xanela nova",
+            // games
+            cellAt: "Fila {0}, columna {1}", trayAt: "Bandexa, lugar {0}", puzzle: "Crebacabezas",
+            pieces: "Pezas", moved: "{0} e {1} intercambiadas", empty: "baleira",
+            letterGrid: "Letras: escolle a primeira e a última letra dunha palabra", found: "Atopada: {0}",
+            notWord: "Non é unha das palabras", alphabet: "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ",
+            colours: "vermello,azul,verde,amarelo,laranxa,morado,turquesa,marrón", model: "Modelo",
+            yourGrid: "O teu debuxo", palette: "Cor", cellsWrong: "{0} caselas non son correctas",
+            hide: "Agochar", showAgain: "Amosar de novo", cellN: "Casela {0}"
         },
         CAT: {
             cover: "Portada", start: "Comença", first: "Primera pàgina", previous: "Pàgina anterior",
@@ -134,7 +158,15 @@
             continue: "Continua", startAgain: "Torna a començar",
             startAgainConfirm: "Vols tornar a començar? S'esborraran les teves respostes d'aquest llibre.",
             // numbers and external pages
-            clock: "Rellotge", hours: "Hores", minutes: "Minuts", hourHand: "Agulla de les hores", minuteHand: "Agulla dels minuts", digits: "Xifres", erase: "Esborra", result: "Resultat", quotient: "Quocient", remainder: "Residu", numerator: "Numerador", denominator: "Denominador", goal: "Aconsegueix un total de {0}", tray: "Safata", add: "Afegeix", remove: "Treu {0}", position: "Fila {0}, posició {1}", activity: "Activitat", openNew: "Obre en una finestra nova"
+            clock: "Rellotge", hours: "Hores", minutes: "Minuts", hourHand: "Agulla de les hores", minuteHand: "Agulla dels minuts", digits: "Xifres", erase: "Esborra", result: "Resultat", quotient: "Quocient", remainder: "Residu", numerator: "Numerador", denominator: "Denominador", goal: "Aconsegueix un total de {0}", tray: "Safata", add: "Afegeix", remove: "Treu {0}", position: "Fila {0}, posició {1}", activity: "Activitat", openNew: "Obre en una finestra nova",
+            // games
+            cellAt: "Fila {0}, columna {1}", trayAt: "Safata, lloc {0}", puzzle: "Trencaclosques",
+            pieces: "Peces", moved: "{0} i {1} intercanviades", empty: "buida",
+            letterGrid: "Lletres: tria la primera i la darrera lletra d'una paraula", found: "Trobada: {0}",
+            notWord: "No és una de les paraules", alphabet: "ABCÇDEFGHIJKLMNOPQRSTUVWXYZ",
+            colours: "vermell,blau,verd,groc,taronja,lila,turquesa,marró", model: "Model",
+            yourGrid: "El teu dibuix", palette: "Color", cellsWrong: "{0} caselles no són correctes",
+            hide: "Amaga", showAgain: "Torna a mostrar", cellN: "Casella {0}"
         },
         POR: {
             cover: "Capa", start: "Começar", first: "Primeira página", previous: "Página anterior",
@@ -167,7 +199,16 @@
             continue: "Continuar", startAgain: "Começar de novo",
             startAgainConfirm: "Começar de novo? As tuas respostas neste livro serão apagadas.",
             // numbers and external pages
-            clock: "Relógio", hours: "Horas", minutes: "Minutos", hourHand: "Ponteiro das horas", minuteHand: "Ponteiro dos minutos", digits: "Algarismos", erase: "Apagar", result: "Resultado", quotient: "Quociente", remainder: "Resto", numerator: "Numerador", denominator: "Denominador", goal: "Consegue um total de {0}", tray: "Tabuleiro", add: "Juntar", remove: "Tirar {0}", position: "Linha {0}, posição {1}", activity: "Atividade", openNew: "Abrir numa nova janela"
+            clock: "Relógio", hours: "Horas", minutes: "Minutos", hourHand: "Ponteiro das horas", minuteHand: "Ponteiro dos minutos", digits: "Algarismos", erase: "Apagar", result: "Resultado", quotient: "Quociente", remainder: "Resto", numerator: "Numerador", denominator: "Denominador", goal: "Consegue um total de {0}", tray: "Tabuleiro", add: "Juntar", remove: "Tirar {0}", position: "Linha {0}, posição {1}", activity: "Atividade", openNew: "Abrir numa nova janela",
+            // games
+            cellAt: "Linha {0}, coluna {1}", trayAt: "Tabuleiro auxiliar, lugar {0}", puzzle: "Puzzle",
+            pieces: "Peças", moved: "{0} e {1} trocadas", empty: "vazia",
+            letterGrid: "Letras: escolhe a primeira e a última letra de uma palavra",
+            found: "Encontrada: {0}", notWord: "Não é uma das palavras",
+            alphabet: "ABCÇDEFGHIJKLMNOPQRSTUVWXYZ",
+            colours: "vermelho,azul,verde,amarelo,laranja,roxo,turquesa,castanho", model: "Modelo",
+            yourGrid: "O teu desenho", palette: "Cor", cellsWrong: "{0} casas não estão certas",
+            hide: "Esconder", showAgain: "Mostrar outra vez", cellN: "Casa {0}"
         },
         EUS: {
             _fallback: "ESP",
@@ -201,7 +242,15 @@
             continue: "Jarraitu", startAgain: "Hasi berriro",
             startAgainConfirm: "Berriro hasi? Liburu honetako zure erantzunak ezabatuko dira.",
             // numbers and external pages
-            clock: "Erlojua", hours: "Orduak", minutes: "Minutuak", hourHand: "Orduen orratza", minuteHand: "Minutuen orratza", digits: "Zifrak", erase: "Ezabatu", result: "Emaitza", quotient: "Zatidura", remainder: "Hondarra", numerator: "Zenbakitzailea", denominator: "Izendatzailea", goal: "Lortu {0} guztira", tray: "Erretilua", add: "Gehitu", remove: "Kendu {0}", position: "{0}. errenkada, {1}. posizioa", activity: "Jarduera", openNew: "Ireki leiho berrian"
+            clock: "Erlojua", hours: "Orduak", minutes: "Minutuak", hourHand: "Orduen orratza", minuteHand: "Minutuen orratza", digits: "Zifrak", erase: "Ezabatu", result: "Emaitza", quotient: "Zatidura", remainder: "Hondarra", numerator: "Zenbakitzailea", denominator: "Izendatzailea", goal: "Lortu {0} guztira", tray: "Erretilua", add: "Gehitu", remove: "Kendu {0}", position: "{0}. errenkada, {1}. posizioa", activity: "Jarduera", openNew: "Ireki leiho berrian",
+            // games
+            cellAt: "{0}. errenkada, {1}. zutabea", trayAt: "Erretilua, {0}. lekua", puzzle: "Puzzlea",
+            pieces: "Piezak", moved: "{0} eta {1} trukatuta", empty: "hutsik",
+            letterGrid: "Letrak: aukeratu hitz baten lehen eta azken letra", found: "Aurkitua: {0}",
+            notWord: "Ez da hitzetako bat", alphabet: "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ",
+            colours: "gorria,urdina,berdea,horia,laranja,morea,turkesa,marroia", model: "Eredua",
+            yourGrid: "Zure marrazkia", palette: "Kolorea", cellsWrong: "{0} gelaxka ez daude ondo",
+            hide: "Ezkutatu", showAgain: "Erakutsi berriro", cellN: "{0}. gelaxka"
         },
         AST: {
             _fallback: "ESP",
@@ -234,7 +283,16 @@
             continue: "Siguir", startAgain: "Entamar de nuevo",
             startAgainConfirm: "¿Entamar de nuevo? Van borrase les tos respuestes d'esti llibru.",
             // numbers and external pages
-            clock: "Reló", hours: "Hores", minutes: "Minutos", hourHand: "Aguya de les hores", minuteHand: "Aguya de los minutos", digits: "Cifres", erase: "Borrar", result: "Resultáu", quotient: "Cociente", remainder: "Restu", numerator: "Numerador", denominator: "Denominador", goal: "Consigui un total de {0}", tray: "Bandexa", add: "Amestar", remove: "Quitar {0}", position: "Filera {0}, posición {1}", activity: "Actividá", openNew: "Abrir nuna ventana nueva"
+            clock: "Reló", hours: "Hores", minutes: "Minutos", hourHand: "Aguya de les hores", minuteHand: "Aguya de los minutos", digits: "Cifres", erase: "Borrar", result: "Resultáu", quotient: "Cociente", remainder: "Restu", numerator: "Numerador", denominator: "Denominador", goal: "Consigui un total de {0}", tray: "Bandexa", add: "Amestar", remove: "Quitar {0}", position: "Filera {0}, posición {1}", activity: "Actividá", openNew: "Abrir nuna ventana nueva",
+            // games
+            cellAt: "Filera {0}, columna {1}", trayAt: "Bandexa, llugar {0}", puzzle: "Puzle",
+            pieces: "Pieces", moved: "{0} y {1} intercambiaes", empty: "balera",
+            letterGrid: "Lletres: escueyi la primer y la última lletra d'una pallabra",
+            found: "Alcontrada: {0}", notWord: "Nun ye una de les pallabres",
+            alphabet: "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ",
+            colours: "bermeyu,azul,verde,mariellu,naranxa,moráu,turquesa,marrón", model: "Modelu",
+            yourGrid: "El to dibuxu", palette: "Color", cellsWrong: "{0} caxelles nun tán bien",
+            hide: "Anubrir", showAgain: "Amosar otra vuelta", cellN: "Caxella {0}"
         },
         VAL: {
             _fallback: "CAT",
@@ -269,7 +327,15 @@
             continue: "Continua", startAgain: "Torna a començar",
             startAgainConfirm: "Vols tornar a començar? S'esborraran les teues respostes d'este llibre.",
             // numbers and external pages
-            clock: "Rellotge", hours: "Hores", minutes: "Minuts", hourHand: "Agulla de les hores", minuteHand: "Agulla dels minuts", digits: "Xifres", erase: "Esborra", result: "Resultat", quotient: "Quocient", remainder: "Residu", numerator: "Numerador", denominator: "Denominador", goal: "Aconseguix un total de {0}", tray: "Safata", add: "Afig", remove: "Trau {0}", position: "Fila {0}, posició {1}", activity: "Activitat", openNew: "Obri en una finestra nova"
+            clock: "Rellotge", hours: "Hores", minutes: "Minuts", hourHand: "Agulla de les hores", minuteHand: "Agulla dels minuts", digits: "Xifres", erase: "Esborra", result: "Resultat", quotient: "Quocient", remainder: "Residu", numerator: "Numerador", denominator: "Denominador", goal: "Aconseguix un total de {0}", tray: "Safata", add: "Afig", remove: "Trau {0}", position: "Fila {0}, posició {1}", activity: "Activitat", openNew: "Obri en una finestra nova",
+            // games
+            cellAt: "Fila {0}, columna {1}", trayAt: "Safata, lloc {0}", puzzle: "Trencaclosques",
+            pieces: "Peces", moved: "{0} i {1} intercanviades", empty: "buida",
+            letterGrid: "Lletres: tria la primera i l'última lletra d'una paraula", found: "Trobada: {0}",
+            notWord: "No és una de les paraules", alphabet: "ABCÇDEFGHIJKLMNOPQRSTUVWXYZ",
+            colours: "roig,blau,verd,groc,taronja,morat,turquesa,marró", model: "Model",
+            yourGrid: "El teu dibuix", palette: "Color", cellsWrong: "{0} caselles no són correctes",
+            hide: "Amaga", showAgain: "Torna a mostrar", cellN: "Casella {0}"
         }
     };
 })(KIB);

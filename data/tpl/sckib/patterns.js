@@ -446,6 +446,49 @@
         return { focus: focus, at: function () { return at; } };
     };
 
+    // A grid of rows x cols cells (div.kib-gc in div.kib-g-row) with the grid keys: act(i) on
+    // Space/Enter, act(-1) on Escape; without act it is read-only. grid.cells lists them all.
+    ui.cellGrid = function (rows, cols, name, cls, act) {
+        var grid = ui.el("div", "kib-g"), all = [];
+        grid.setAttribute("aria-label", name);
+        grid.style.setProperty("--kib-cols", cols);
+        for (var r = 0; r < rows; r++) {
+            var row = ui.add(grid, ui.el("div", "kib-g-row")), line = [];
+            for (var c = 0; c < cols; c++) line.push(ui.add(row, ui.el("div", "kib-gc " + cls)));
+            all.push(line);
+        }
+        grid.keys = ui.gridKeys(grid, all, act ? { act: function (r, c) { act(r * cols + c); }, cancel: function () { act(-1); } } : {});
+        if (!act) grid.setAttribute("aria-readonly", "true");
+        grid.cells = [].concat.apply([], all);
+        return grid;
+    };
+
+    // Press-and-slide over the cells of such grids: onSlide(from, to) while moving, onEnd(from,
+    // to) on release (to === from for a tap). The cell under the finger may be in another grid.
+    ui.slide = function (grid, onEnd, onSlide) {
+        var from, to;
+        function under(e) {
+            var t = document.elementFromPoint(e.clientX, e.clientY);
+            return t && t.closest(".kib-gc");
+        }
+        function on(type, f) { grid.addEventListener("pointer" + type, f); }
+        on("down", function (e) {
+            from = to = e.button > 0 ? null : under(e);
+            if (from) grid.setPointerCapture(e.pointerId);
+        });
+        on("move", function (e) {
+            var c = from && under(e);
+            if (c && c !== to && onSlide) onSlide(from, c);
+            to = c || to;
+        });
+        on("up", function () {
+            var f = from;
+            from = null;
+            if (f) onEnd(f, to);
+        });
+        on("cancel", function () { from = null; });
+    };
+
     /* ---------- on-screen keys ---------- */
 
     // Pattern K: a button per key; typing a key's character anywhere in box presses it.
@@ -473,7 +516,7 @@
 
     // Pattern P: faces [{pair, node, label}] face down in a grid with the grid keys. A matching
     // pair stays up; two that differ turn back after 1.2 s or at the next turn (opts.miss).
-    // opts.found(a, b) on a pair, opts.done() once all are up.
+    // opts.turned(face) on every turn up, opts.found(a, b) on a pair, opts.done() once all are up.
     ui.cards = function (faces, opts) {
         opts = opts || {};
         var grid = ui.el("div", "kib-cards-grid");
@@ -517,6 +560,7 @@
             if (card.up || card.done) return;
             if (open.length === 2) back();
             show(card, true);
+            if (opts.turned) opts.turned(card.face);
             open.push(card);
             if (open.length < 2) return;
             var a = open[0], b = open[1];
