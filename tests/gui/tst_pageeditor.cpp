@@ -192,7 +192,7 @@ void PageEditorTest::everyTypeLoadsAndStoresItsSlots() {
     f.w().newBook();
     Book& b = f.w().book();
     for (int type = 1; type <= 23; ++type) {
-        const TypeSpec* spec = typeSpec(type);
+        const PanelTable* spec = typePanel(type);
         QVERIFY(spec);
         choose(f, type);
         f.w().showSheet(sheet::Transit);
