@@ -260,7 +260,8 @@ void loadPageRows(const BoundRows& rows, Book& book, int page,
         case BindingKind::Buttons: {
             const QStringList values = splitBar(row.values);
             int index = buttonOf(values, q(value));
-            if (index < 0 && row.def) index = buttonOf(values, QString::fromLatin1(row.def));
+            if (index < 0 && row.def && (value.empty() || !(row.options & EmptyDefault)))
+                index = buttonOf(values, QString::fromLatin1(row.def));
             selectButton(b.parts, index);
             break;
         }

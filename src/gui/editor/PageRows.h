@@ -22,13 +22,15 @@ class Book;
 inline constexpr int kWideSlot = 100;
 
 enum PageRowOption : uint16_t {
-    WriteDefault = 1,  // an empty slot receives the default, not only the control
-    KeepWhenEmpty = 2, // an empty slot leaves the control as it is
-    LoadOnly = 4,      // never stored
-    StoreOnly = 8,     // never loaded: the control keeps its state between pages
-    Multiline = 16,    // the panel builds a text box, not a line edit
-    Html = 32,         // the panel builds an HTML pane
-    SameLine = 128,    // the panel puts the control on the line of the row before
+    WriteDefault = 1,   // an empty slot receives the default, not only the control
+    KeepWhenEmpty = 2,  // an empty slot leaves the control as it is
+    LoadOnly = 4,       // never stored
+    StoreOnly = 8,      // never loaded: the control keeps its state between pages
+    Multiline = 16,     // the panel builds a text box, not a line edit
+    Html = 32,          // the panel builds an HTML pane
+    SameLine = 128,     // the panel puts the control on the line of the row before
+    EmptyDefault = 256, // Buttons: the default stands for an empty slot only; another value outside the
+                        // list ticks no button (and so is stored back unchanged)
 };
 
 // One slot of a page tied to one control (several for Buttons, CommaList, Image and Sound).
@@ -66,7 +68,8 @@ struct PageRow {
     // caption of that key, other text stands as written (nullptr: no caption): "Alt" (the alternative text
     // of a picture) and "HTML" are names of the web's own, the same in every interface language.
     const char* caption = nullptr;
-    // GridRow: the row of the grid.
+    // GridRow: the row of the grid. Image and Sound rows whose slot a hook chooses
+    // (PanelTable::mediaSlot): how many slots after `slot` the row stands for as well.
     int part = 0;
 };
 using PageRows = std::vector<PageRow>;

@@ -290,6 +290,7 @@ PanelTable menuPanel() {
         inv(21, "mhtml", "HTML", "1|0"),
         img(22, "imxmenu|imxmenutxt", "126"),
     };
+    s.rows.back().part = 5; // the picture of the selected button: slots 22..27
     s.build = [](TypePanel& p) {
         auto* row = new QHBoxLayout;
         auto* buttons = new QWidget(&p);

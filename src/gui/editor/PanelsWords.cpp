@@ -149,7 +149,7 @@ PanelTable tagsPanel() {
     }
     s.rows.push_back(choice(
         26, "modoetiq1|modoetiq2|modoetiq3|modoetiq4|modoetiq5|modoetiq6|modoetiq7|modoetiq8|modoetiq9",
-        "1|2|3|4|5|6|7|8|9", "1", nullptr, "108|158|109|110|111|47|170|87|214"));
+        "1|2|3|4|5|6|7|8|9", "1", nullptr, "108|158|109|110|111|47|170|87|214", EmptyDefault));
     s.rows.push_back(img(14, "Imxetiq|nomimxetiq", "126"));
     s.build = [](TypePanel& p) {
         QWidget* area = previewArea(p, "preview20", 600, 360);
