@@ -36,10 +36,12 @@ QString captionPattern(const char* entries, int index) {
     const QStringList parts = splitBar(entries);
     if (index < 0 || index >= parts.size()) return {};
     const QString& part = parts[index];
+    if (part.contains(QLatin1Char('{'))) return part;
     bool number = false;
     part.toInt(&number);
     if (number) return QLatin1Char('{') + part + QLatin1Char('}');
     if (part.startsWith(QLatin1Char('@'))) return QLatin1Char('{') + part.mid(1) + QLatin1Char('}');
+    if (part.startsWith(QLatin1Char('#'))) return part.mid(1);
     return part;
 }
 
@@ -335,11 +337,28 @@ void TypePanel::buildRows() {
         QWidget* w = buildField(row, label);
         if (!w) continue;
         if ((row.options & SameLine) && line >= 0) {
-            fields->addWidget(w, line, column++);
+            if (label.isEmpty()) {
+                fields->addWidget(w, line, column++);
+                continue;
+            }
+            // A second field on a line has its own caption beside it.
+            auto* pair = new QWidget(this);
+            auto* h = new QHBoxLayout(pair);
+            h->setContentsMargins(0, 0, 0, 0);
+            h->setSpacing(4);
+            QLabel* caption = captionLabel(label, pair);
+            caption->setBuddy(w);
+            h->addWidget(caption);
+            h->addWidget(w, 1);
+            fields->addWidget(pair, line, column++);
         } else {
             ++line;
             column = 0;
-            if (!label.isEmpty()) fields->addWidget(captionLabel(label, this), line, column);
+            if (!label.isEmpty()) {
+                QLabel* caption = captionLabel(label, this);
+                caption->setBuddy(w);
+                fields->addWidget(caption, line, column);
+            }
             column = 1;
             fields->addWidget(w, line, column++);
         }
