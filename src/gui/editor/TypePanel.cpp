@@ -327,6 +327,8 @@ QWidget* TypePanel::buildField(const PageRow& row, QString& label) {
         h->setContentsMargins(0, 0, 0, 0);
         h->setSpacing(1);
         auto* e = new DropNameEdit(name, w);
+        // Wide enough to read a file name when the line is shared with other fields.
+        e->setMinimumWidth(90);
         auto* remove = new QToolButton(w);
         remove->setObjectName(QStringLiteral("quitar_") + name);
         remove->setIcon(programIcon(ProgramIcon::Remove));
