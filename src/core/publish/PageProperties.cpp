@@ -1,3 +1,4 @@
+#include "pages/PageCatalogue.h"
 #include "publish/JsonBookWriter.h"
 #include "publish/PageKeys.h"
 #include "text/Utf.h"
@@ -31,64 +32,6 @@ std::string PageData::HM(int n) const {
     return htmlEscape(MediaRef(R[n], exportMode, folder));
 }
 
-namespace {
-
-// The `type` value of each page type, index = type number.
-constexpr const char* kTypeNames[52] = {"",
-                                        "test",
-                                        "imaxetexto",
-                                        "puzzle",
-                                        "sopa",
-                                        "raiosx",
-                                        "clasificar",
-                                        "clasificarimx",
-                                        "frases",
-                                        "liga",
-                                        "preguntas",
-                                        "identificarimx",
-                                        "galeriaimx",
-                                        "unir",
-                                        "unirimx",
-                                        "menu",
-                                        "externa",
-                                        "parellas",
-                                        "completar",
-                                        "secreta",
-                                        "etiquetas",
-                                        "galeriasons",
-                                        "identificarimx",
-                                        "moverimx",
-                                        "seleccionar",
-                                        "reloxo",
-                                        "operacion",
-                                        "paneldeb",
-                                        "liga",
-                                        "texto",
-                                        "etiquetastxt",
-                                        "medidas",
-                                        "serie",
-                                        "operacion",
-                                        "ordenar",
-                                        "ordenarimx",
-                                        "cuadros",
-                                        "piramide",
-                                        "plantilla",
-                                        "parellas",
-                                        "fraccion",
-                                        "fraccion",
-                                        "esquema",
-                                        "letras",
-                                        "identificarimx",
-                                        "dictado",
-                                        "relacionar",
-                                        "clasificar",
-                                        "frases",
-                                        "formulas",
-                                        "letras",
-                                        "memoria"};
-
-} // namespace
-
 std::string pageProperties(const Book& book, int page, const JsonBookOptions& options,
                            std::string* fragment) {
     const PageData p(book, page, options);
@@ -121,7 +64,8 @@ std::string pageProperties(const Book& book, int page, const JsonBookOptions& op
     }
 
     typeKeys(k, p);
-    if (p.type >= 1 && p.type <= 51) props.add("type", kTypeNames[p.type], true);
+    if (const PageTypeInfo* info = pageTypeInfo(p.type))
+        props.add("type", std::string(info->playerType), true);
     if (fragment) *fragment = htmlFragment(p);
     return props.text();
 }

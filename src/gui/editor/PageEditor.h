@@ -1,10 +1,12 @@
 #pragma once
-#include "editor/Binding.h"
+#include "editor/PageRows.h"
 
 #include <QObject>
 
+class QAbstractButton;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 
 namespace tabrix {
@@ -29,6 +31,10 @@ class PageEditor : public QObject {
     Book& book();
     DialogProvider& dialogs();
     const ResourceSelection& selection();
+    // Asks for a picture (or a sound) with the file dialog, on the resources folder. A file chosen
+    // elsewhere is copied into the folder first, as the resources panel imports files. Returns the
+    // path the slot takes, or "" when the person cancelled or the copy failed (which is then said).
+    QString chooseResource(QWidget* parent, bool sound);
     // The chooser, its buttons made.
     TypeChooser* chooser() const;
 
@@ -84,6 +90,11 @@ class PageEditor : public QObject {
     QLabel* titular_ = nullptr;
     QListWidget* order_ = nullptr;
     PageRows shared_;
+    BoundRows sharedBound_;
+    QAbstractButton* plson_ = nullptr;
+    QLineEdit* txtson_ = nullptr;
+    QAbstractButton* autoson_ = nullptr;
+    QWidget* grson_ = nullptr;
 };
 
 } // namespace tabrix

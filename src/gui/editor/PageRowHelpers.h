@@ -1,6 +1,6 @@
 #pragma once
 // Short constructors for the rows of the page binding tables.
-#include "editor/Binding.h"
+#include "editor/PageRows.h"
 
 namespace tabrix::rows {
 

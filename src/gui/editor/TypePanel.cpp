@@ -14,6 +14,7 @@
 #include "editor/PictureBox.h"
 #include "pages/PageCatalogue.h"
 #include "pages/PageTitles.h"
+#include "resources/FileKind.h"
 #include "resources/ResourceSelection.h"
 
 #include <QCheckBox>
@@ -36,10 +37,12 @@ QString captionPattern(const char* entries, int index) {
     const QStringList parts = splitBar(entries);
     if (index < 0 || index >= parts.size()) return {};
     const QString& part = parts[index];
+    if (part.contains(QLatin1Char('{'))) return part;
     bool number = false;
     part.toInt(&number);
     if (number) return QLatin1Char('{') + part + QLatin1Char('}');
     if (part.startsWith(QLatin1Char('@'))) return QLatin1Char('{') + part.mid(1) + QLatin1Char('}');
+    if (part.startsWith(QLatin1Char('#'))) return part.mid(1);
     return part;
 }
 
@@ -52,10 +55,10 @@ QString partOf(const char* control, int index) {
 
 } // namespace
 
-TypePanel::TypePanel(PageEditor& editor, const TypeSpec& spec, QWidget* parent)
-    : PagePanel(parent), editor_(editor), spec_(spec) {
-    setObjectName(
-        QString::fromLatin1(pageTypeInfo(spec.type)->sheet.data(), pageTypeInfo(spec.type)->sheet.size()));
+TypePanel::TypePanel(PageEditor& editor, const PanelTable& table, QWidget* parent)
+    : PagePanel(parent), editor_(editor), table_(table) {
+    const PageTypeInfo* info = pageTypeInfo(table.type);
+    setObjectName(QString::fromLatin1(info->sheet.data(), info->sheet.size()));
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(10, 8, 10, 8);
     v->setSpacing(8);
@@ -66,9 +69,19 @@ TypePanel::TypePanel(PageEditor& editor, const TypeSpec& spec, QWidget* parent)
     hiddenEdit_ = new QLineEdit(this);
     hiddenEdit_->setObjectName(QStringLiteral("editoculto"));
     hiddenEdit_->hide();
-    if (spec.build) spec.build(*this);
+    if (table.build) table.build(*this);
     buildRows();
     v->addStretch(1);
+    bound_ = resolvePageRows(this, table.rows, hiddenEdit_);
+    if (table.resolve) table.resolve(*this);
+}
+
+TypePanel::~TypePanel() = default;
+
+void TypePanel::missing(const QString& name) const {
+    throw PanelError(QStringLiteral("panel %1: no control \"%2\" of the class its hook needs")
+                         .arg(objectName(), name)
+                         .toStdString());
 }
 
 Book& TypePanel::book() {
@@ -79,88 +92,12 @@ int TypePanel::currentPage() const {
     return editor_.window().book().CurrentPage;
 }
 
-PictureBox* TypePanel::rowPicture(const PageRow& row) const {
-    return control<PictureBox>(partOf(row.control, 0));
+int TypePanel::slotOf(const PageRow& row) {
+    return table_.mediaSlot ? table_.mediaSlot(*this, row) : row.slot;
 }
 
-QLineEdit* TypePanel::rowEdit(const PageRow& row) const {
-    if (row.kind == BindingKind::FileName) return control<QLineEdit>(partOf(row.control, 0));
-    const QString name = partOf(row.control, 1);
-    return name.isEmpty() ? hiddenEdit_ : control<QLineEdit>(name);
-}
-
-QAbstractButton* TypePanel::rowButton(const PageRow& row) const {
-    return control<QAbstractButton>(partOf(row.control, 0));
-}
-
-void TypePanel::showMedia(const PageRow& row) {
-    Book& b = book();
-    const int page = currentPage();
-    const int slot = spec_.mediaSlot ? spec_.mediaSlot(*this, row) : row.slot;
-    switch (row.kind) {
-    case BindingKind::Image:
-        quitarim(rowPicture(row), rowEdit(row), b, page, slot, 1);
-        break;
-    case BindingKind::Sound:
-        quitarson(rowButton(row), rowEdit(row), b, page, slot, 1);
-        break;
-    case BindingKind::FileName:
-        showFileName(rowEdit(row), QString::fromStdString(b.at(page, slot)));
-        break;
-    default:
-        break;
-    }
-}
-
-void TypePanel::putMedia(const PageRow& row) {
-    Book& b = book();
-    const int page = currentPage();
-    if (page < 1) return;
-    const int slot = spec_.mediaSlot ? spec_.mediaSlot(*this, row) : row.slot;
-    const ResourceSelection& sel = editor_.selection();
-    bool put = false;
-    switch (row.kind) {
-    case BindingKind::Image:
-        put = ponerim(rowPicture(row), rowEdit(row), sel, b, page, slot);
-        break;
-    case BindingKind::Sound:
-        put = ponerson(rowButton(row), rowEdit(row), sel, b, page, slot);
-        break;
-    case BindingKind::FileName:
-        // A big picture of a gallery: only its name is shown.
-        if (sel.ResourceListState == ResourceSelection::Images ||
-            sel.ResourceListState == ResourceSelection::Animations) {
-            b.at(page, slot) = sel.SelectedResource.toStdString();
-            showFileName(rowEdit(row), sel.SelectedResource);
-            put = true;
-        }
-        break;
-    default:
-        break;
-    }
-    if (put && spec_.afterMedia) spec_.afterMedia(*this, row);
-}
-
-void TypePanel::removeMedia(const PageRow& row) {
-    Book& b = book();
-    const int page = currentPage();
-    if (page < 1) return;
-    const int slot = spec_.mediaSlot ? spec_.mediaSlot(*this, row) : row.slot;
-    switch (row.kind) {
-    case BindingKind::Image:
-        quitarim(rowPicture(row), rowEdit(row), b, page, slot, 0);
-        break;
-    case BindingKind::Sound:
-        quitarson(rowButton(row), rowEdit(row), b, page, slot, 0);
-        break;
-    case BindingKind::FileName:
-        b.at(page, slot).clear();
-        showFileName(rowEdit(row), QString());
-        break;
-    default:
-        return;
-    }
-    if (spec_.afterMedia) spec_.afterMedia(*this, row);
+const BoundRow& TypePanel::boundOf(const PageRow& row) const {
+    return bound_[static_cast<size_t>(&row - table_.rows.data())];
 }
 
 QWidget* TypePanel::buildPicture(const PageRow& row) {
@@ -169,7 +106,7 @@ QWidget* TypePanel::buildPicture(const PageRow& row) {
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(2);
     if (row.caption) v->addWidget(captionLabel(captionPattern(row.caption), box));
-    PictureBox* picture = rowPicture(row);
+    PictureBox* picture = findChild<PictureBox*>(partOf(row.control, 0));
     if (!picture) {
         picture = new PictureBox(partOf(row.control, 0), box);
         picture->setFixedSize(120, 90);
@@ -178,11 +115,12 @@ QWidget* TypePanel::buildPicture(const PageRow& row) {
     auto* line = new QHBoxLayout;
     line->setSpacing(1);
     const QString editName = partOf(row.control, 1);
-    if (!editName.isEmpty() && !control<QLineEdit>(editName)) {
+    if (!editName.isEmpty() && !findChild<QLineEdit*>(editName)) {
         auto* e = new MediaNameEdit(editName, box);
         e->setFixedWidth(100);
         line->addWidget(e);
     }
+    line->addWidget(chooseButton(row, box));
     auto* remove = new QToolButton(box);
     remove->setObjectName(QStringLiteral("quitar_") + picture->objectName());
     remove->setIcon(programIcon(ProgramIcon::Remove));
@@ -193,8 +131,9 @@ QWidget* TypePanel::buildPicture(const PageRow& row) {
     v->addLayout(line);
     picture->canDrop = [this] { return currentPage() > 0 && acceptsPicture(editor_.selection()); };
     const PageRow* r = &row;
-    picture->dropped = [this, r] { putMedia(*r); };
-    connect(remove, &QToolButton::clicked, this, [this, r] { removeMedia(*r); });
+    picture->dropped = [this, r] { putMedia(boundOf(*r)); };
+    picture->setChoose([this, r] { chooseMedia(boundOf(*r)); });
+    connect(remove, &QToolButton::clicked, this, [this, r] { removeMedia(boundOf(*r)); });
     return box;
 }
 
@@ -270,14 +209,14 @@ QWidget* TypePanel::buildField(const PageRow& row, QString& label) {
         remove->setAutoRaise(true);
         h->addWidget(play);
         h->addWidget(e, 1);
+        h->addWidget(chooseButton(row, w));
         h->addWidget(remove);
         const PageRow* r = &row;
         e->canDrop = [this] { return currentPage() > 0 && acceptsSound(editor_.selection()); };
-        e->dropped = [this, r] { putMedia(*r); };
-        connect(remove, &QToolButton::clicked, this, [this, r] { removeMedia(*r); });
+        e->dropped = [this, r] { putMedia(boundOf(*r)); };
+        connect(remove, &QToolButton::clicked, this, [this, r] { removeMedia(boundOf(*r)); });
         connect(play, &QToolButton::clicked, this, [this, r] {
-            const int slot = spec_.mediaSlot ? spec_.mediaSlot(*this, *r) : r->slot;
-            editor_.playSound(QString::fromStdString(book().at(currentPage(), slot)));
+            editor_.playSound(QString::fromStdString(book().at(currentPage(), slotOf(*r))));
         });
         return w;
     }
@@ -287,16 +226,19 @@ QWidget* TypePanel::buildField(const PageRow& row, QString& label) {
         h->setContentsMargins(0, 0, 0, 0);
         h->setSpacing(1);
         auto* e = new DropNameEdit(name, w);
+        // Wide enough to read a file name when the line is shared with other fields.
+        e->setMinimumWidth(90);
         auto* remove = new QToolButton(w);
         remove->setObjectName(QStringLiteral("quitar_") + name);
         remove->setIcon(programIcon(ProgramIcon::Remove));
         remove->setAutoRaise(true);
         h->addWidget(e, 1);
+        h->addWidget(chooseButton(row, w));
         h->addWidget(remove);
         const PageRow* r = &row;
         e->canDrop = [this] { return currentPage() > 0 && acceptsPicture(editor_.selection()); };
-        e->dropped = [this, r] { putMedia(*r); };
-        connect(remove, &QToolButton::clicked, this, [this, r] { removeMedia(*r); });
+        e->dropped = [this, r] { putMedia(boundOf(*r)); };
+        connect(remove, &QToolButton::clicked, this, [this, r] { removeMedia(boundOf(*r)); });
         return w;
     }
     default:
@@ -312,7 +254,7 @@ void TypePanel::buildRows() {
     auto* pictures = new QGridLayout;
     pictures->setSpacing(10);
     int line = -1, column = 0, pictureCount = 0;
-    for (const PageRow& row : spec_.rows) {
+    for (const PageRow& row : table_.rows) {
         if (row.kind == BindingKind::Left || row.kind == BindingKind::Top || row.kind == BindingKind::Width ||
             row.kind == BindingKind::Height)
             continue;
@@ -324,7 +266,7 @@ void TypePanel::buildRows() {
             ++pictureCount;
             continue;
         }
-        if (control<QWidget>(first)) {
+        if (findChild<QWidget*>(first)) {
             // Built by a special part; sounds and file names still need their wiring.
             continue;
         }
@@ -332,11 +274,28 @@ void TypePanel::buildRows() {
         QWidget* w = buildField(row, label);
         if (!w) continue;
         if ((row.options & SameLine) && line >= 0) {
-            fields->addWidget(w, line, column++);
+            if (label.isEmpty()) {
+                fields->addWidget(w, line, column++);
+                continue;
+            }
+            // A second field on a line has its own caption beside it.
+            auto* pair = new QWidget(this);
+            auto* h = new QHBoxLayout(pair);
+            h->setContentsMargins(0, 0, 0, 0);
+            h->setSpacing(4);
+            QLabel* caption = captionLabel(label, pair);
+            caption->setBuddy(w);
+            h->addWidget(caption);
+            h->addWidget(w, 1);
+            fields->addWidget(pair, line, column++);
         } else {
             ++line;
             column = 0;
-            if (!label.isEmpty()) fields->addWidget(captionLabel(label, this), line, column);
+            if (!label.isEmpty()) {
+                QLabel* caption = captionLabel(label, this);
+                caption->setBuddy(w);
+                fields->addWidget(caption, line, column);
+            }
             column = 1;
             fields->addWidget(w, line, column++);
         }
@@ -353,19 +312,19 @@ void TypePanel::buildRows() {
 }
 
 void TypePanel::loadPage(Book& book, int page) {
-    editor_.loadShared(spec_.type);
+    editor_.loadShared(table_.type);
     // The title as a pattern of entries, so that it follows a change of language.
     editor_.setTitle(
-        QString::fromStdString(pageTitle(spec_.type, [](int n) { return "{" + std::to_string(n) + "}"; })));
-    if (spec_.beforeLoad) spec_.beforeLoad(*this, book, page);
-    loadPageRows(this, spec_.rows, book, page, [this](const PageRow& row) { showMedia(row); });
-    if (spec_.afterLoad) spec_.afterLoad(*this, book, page);
+        QString::fromStdString(pageTitle(table_.type, [](int n) { return "{" + std::to_string(n) + "}"; })));
+    if (table_.beforeLoad) table_.beforeLoad(*this, book, page);
+    loadPageRows(bound_, book, page, [this](const BoundRow& row) { showMedia(row); });
+    if (table_.afterLoad) table_.afterLoad(*this, book, page);
 }
 
 void TypePanel::storePage(Book& book, int page) {
-    editor_.storeShared(spec_.type);
-    storePageRows(this, spec_.rows, book, page);
-    if (spec_.afterStore) spec_.afterStore(*this, book, page);
+    editor_.storeShared(table_.type);
+    storePageRows(bound_, book, page);
+    if (table_.afterStore) table_.afterStore(*this, book, page);
 }
 
 } // namespace tabrix

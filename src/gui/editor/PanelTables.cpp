@@ -1,9 +1,11 @@
-#include "editor/PageTypes.h"
+#include "editor/PanelTables.h"
 
+#include "editor/ColorSwatch.h"
 #include "pages/PageCatalogue.h"
 
 #include <QChildEvent>
 #include <QFrame>
+#include <QLineEdit>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -12,22 +14,40 @@
 
 namespace tabrix {
 
-const TypeSpec* typeSpec(int type) {
-    static const auto specs = [] {
-        std::array<std::unique_ptr<TypeSpec>, kPageTypeCount + 1> all;
-        for (TypeSpec (*make)() :
-             {multipleAnswerSpec,   imageTextSpec,      puzzleSpec,    wordSearchSpec, xRaysSpec,
-              classifyTextsSpec,    classifyImagesSpec, sentencesSpec, linksSpec,      questionsSpec,
-              identifyImagesSpec,   imageGallerySpec,   dragTextsSpec, dragImagesSpec, menuSpec,
-              externalActivitySpec, pairsSpec,          completeSpec,  secretWordSpec, tagsSpec,
-              soundGallerySpec,     identifySoundsSpec, moveImagesSpec}) {
-            auto spec = std::make_unique<TypeSpec>(make());
-            const int t = spec->type;
-            all[t] = std::move(spec);
+const PanelTable* typePanel(int type) {
+    static const auto tables = [] {
+        std::array<std::unique_ptr<PanelTable>, kPageTypeCount + 1> all;
+        for (PanelTable (*make)() :
+             {multipleAnswerPanel,   imageTextPanel,      puzzlePanel,    wordSearchPanel, xRaysPanel,
+              classifyTextsPanel,    classifyImagesPanel, sentencesPanel, linksPanel,      questionsPanel,
+              identifyImagesPanel,   imageGalleryPanel,   dragTextsPanel, dragImagesPanel, menuPanel,
+              externalActivityPanel, pairsPanel,          completePanel,  secretWordPanel, tagsPanel,
+              soundGalleryPanel,     identifySoundsPanel, moveImagesPanel}) {
+            auto table = std::make_unique<PanelTable>(make());
+            const int t = table->type;
+            all[t] = std::move(table);
         }
         return all;
     }();
-    return type >= 1 && type <= kPageTypeCount ? specs[type].get() : nullptr;
+    return type >= 1 && type <= kPageTypeCount ? tables[type].get() : nullptr;
+}
+
+void FramedParts::paint() const {
+    const QString style =
+        QStringLiteral("background: %1; border: 2px solid %1;").arg(swatch->colour().name());
+    for (QWidget* w : frames)
+        w->setStyleSheet(style);
+}
+
+void paintFramesOnLoad(PanelTable& table, const char* swatch, std::initializer_list<const char*> pictures) {
+    std::vector<const char*> names(pictures);
+    table.resolve = [swatch, names](TypePanel& p) {
+        auto& parts = p.makeParts<FramedParts>();
+        parts.swatch = p.find<ColorSwatch>(swatch);
+        for (const char* name : names)
+            parts.frames.push_back(p.find(name));
+    };
+    table.afterLoad = [](TypePanel& p, Book&, int) { p.parts<FramedParts>().paint(); };
 }
 
 namespace {
@@ -83,6 +103,22 @@ QWidget* previewArea(TypePanel& panel, const char* name, int width, int height) 
     area->setStyleSheet(QStringLiteral("QFrame#%1 { background: #f4f4f4; }").arg(QString::fromLatin1(name)));
     panel.top()->addWidget(area, 0, Qt::AlignLeft);
     return area;
+}
+
+QFrame* previewFrame(QWidget* parent, const char* name, const QString& style) {
+    auto* f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setFrameShape(QFrame::Box);
+    f->setStyleSheet(QStringLiteral("QFrame#%1 { %2 }").arg(QString::fromLatin1(name), style));
+    return f;
+}
+
+QLineEdit* coordinateEdit(QWidget* parent, const char* name) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setReadOnly(true);
+    e->setFixedWidth(52);
+    return e;
 }
 
 QPixmap blankSquare(int number) {
