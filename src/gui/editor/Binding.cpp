@@ -65,7 +65,9 @@ void setControlValue(QWidget* control, BindingKind kind, const std::string& valu
         else if (auto* p = qobject_cast<QPlainTextEdit*>(control))
             p->setPlainText(q(value));
         else if (auto* c = qobject_cast<QComboBox*>(control))
-            c->setCurrentText(q(value));
+            // A list of fixed items selects the one of that text, or none.
+            c->isEditable() ? c->setCurrentText(q(value))
+                            : c->setCurrentIndex(c->findText(q(value), Qt::MatchExactly));
         return;
     case BindingKind::Left:
     case BindingKind::Top:
@@ -169,6 +171,13 @@ QList<QAbstractButton*> rowButtons(const QWidget* root, const PageRow& row) {
     return buttons;
 }
 
+// The button a value selects: its own value, or one of its values "a,b".
+int buttonOf(const QStringList& values, const QString& value) {
+    for (int i = 0; i < values.size(); ++i)
+        if (values[i] == value || values[i].split(QLatin1Char(',')).contains(value)) return i;
+    return -1;
+}
+
 void selectButton(const QList<QAbstractButton*>& buttons, int index) {
     for (int i = 0; i < buttons.size(); ++i) {
         QAbstractButton* b = buttons[i];
@@ -206,9 +215,19 @@ void loadPageRows(const QWidget* root, const PageRows& rows, Book& book, int pag
         if (row.kind == BindingKind::Buttons) {
             const auto buttons = rowButtons(root, row);
             const QStringList values = splitBar(row.values);
-            const QString value = q(book.at(page, row.slot));
-            int index = values.indexOf(value);
-            if (index < 0 && row.def) index = values.indexOf(QString::fromLatin1(row.def));
+            const std::string& value = book.at(page, row.slot);
+            const QString def = row.def ? QString::fromLatin1(row.def) : QString();
+            int index = -1;
+            if (row.options & NumberChoice) {
+                int number = 0;
+                if (parseInt(value, number))
+                    index = buttonOf(values, QString::number(number));
+                else if (row.def)
+                    index = buttonOf(values, def);
+            } else {
+                index = buttonOf(values, q(value));
+                if (index < 0 && row.def) index = buttonOf(values, def);
+            }
             selectButton(buttons, index);
             continue;
         }
@@ -282,7 +301,7 @@ void storePageRows(const QWidget* root, const PageRows& rows, Book& book, int pa
             for (int i = 0; i < buttons.size(); ++i)
                 if (buttons[i] && buttons[i]->isChecked() && index < 0) index = i;
             if (index >= 0 && index < values.size())
-                book.at(page, row.slot) = s(values[index]);
+                book.at(page, row.slot) = s(values[index].section(QLatin1Char(','), -1));
             else if (row.none)
                 book.at(page, row.slot) = row.none;
             continue;
@@ -310,8 +329,12 @@ void storePageRows(const QWidget* root, const PageRows& rows, Book& book, int pa
             continue;
         }
         default:
-            if (QWidget* w = findControl(root, row.control))
+            if (QWidget* w = findControl(root, row.control)) {
+                // Nothing selected in a list of fixed items leaves the slot as it is.
+                if (auto* c = qobject_cast<QComboBox*>(w); c && !c->isEditable() && c->currentIndex() < 0)
+                    continue;
                 book.at(page, row.slot) = controlValue(w, row.kind);
+            }
             continue;
         }
     }

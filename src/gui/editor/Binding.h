@@ -73,6 +73,9 @@ enum PageRowOption : uint16_t {
     Multiline = 16,    // the panel builds a text box, not a line edit
     Html = 32,         // the panel builds an HTML pane
     SameLine = 128,    // the panel puts the control on the line of the row before
+    // Buttons: the slot is read as a number; an empty slot or other text selects the default button,
+    // a number no button stands for selects none.
+    NumberChoice = 256,
 };
 
 // One slot of a page tied to one control (several for Buttons, Image and Sound).
@@ -87,16 +90,17 @@ struct PageRow {
     // swatch shows now; an empty colour slot always receives its default. Buttons: the value selected
     // when the slot matches no button.
     const char* def = nullptr;
-    uint16_t options = 0;
+    uint16_t options = 0; // PageRowOption bits
     // Flags: "on|off", the texts stored ticked and unticked (default "1|0", inverted "0|1"); a Flag is
     // ticked when the slot is `on`, an InvertedFlag unless it is `off`. Buttons: the value of each
-    // button.
+    // button; "2,6" for a button that several values select, the last of them stored.
     const char* values = nullptr;
     // Buttons: what is stored when none is ticked; nullptr keeps the slot.
     const char* none = nullptr;
     // Interface texts of the built controls' captions, "53" or "105|106|107"; "@key" is the program's own
-    // caption of that key, other text stands as written (nullptr: no caption): "Alt" (the alternative text
-    // of a picture) and "HTML" are names of the web's own, the same in every interface language.
+    // caption of that key, "#1" the number 1 itself, other text stands as written (nullptr: no caption):
+    // "Alt" (the alternative text of a picture) and "HTML" are names of the web's own, the same in every
+    // interface language.
     const char* caption = nullptr;
 };
 using PageRows = std::vector<PageRow>;

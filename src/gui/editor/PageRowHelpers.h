@@ -10,6 +10,11 @@ inline PageRow txt(int slot, const char* c, const char* cap = nullptr, uint16_t 
                    const char* def = nullptr) {
     return {slot, c, K::Text, def, opt, nullptr, nullptr, cap};
 }
+// A list of fixed items (`values`, "+|-"): the slot is the text of the one selected.
+inline PageRow items(int slot, const char* c, const char* values, const char* cap = nullptr, uint16_t opt = 0,
+                     const char* def = nullptr) {
+    return {slot, c, K::Text, def, opt, values, nullptr, cap};
+}
 inline PageRow flag(int slot, const char* c, const char* cap = nullptr, const char* values = nullptr,
                     uint16_t opt = 0) {
     return {slot, c, K::Flag, nullptr, opt, values, nullptr, cap};

@@ -1,5 +1,6 @@
 #include "editor/PageTypes.h"
 
+#include "editor/ColorSwatch.h"
 #include "pages/PageCatalogue.h"
 
 #include <QChildEvent>
@@ -16,11 +17,19 @@ const TypeSpec* typeSpec(int type) {
     static const auto specs = [] {
         std::array<std::unique_ptr<TypeSpec>, kPageTypeCount + 1> all;
         for (TypeSpec (*make)() :
-             {multipleAnswerSpec,   imageTextSpec,      puzzleSpec,    wordSearchSpec, xRaysSpec,
-              classifyTextsSpec,    classifyImagesSpec, sentencesSpec, linksSpec,      questionsSpec,
-              identifyImagesSpec,   imageGallerySpec,   dragTextsSpec, dragImagesSpec, menuSpec,
-              externalActivitySpec, pairsSpec,          completeSpec,  secretWordSpec, tagsSpec,
-              soundGallerySpec,     identifySoundsSpec, moveImagesSpec}) {
+             {multipleAnswerSpec, imageTextSpec,      puzzleSpec,         wordSearchSpec,
+              xRaysSpec,          classifyTextsSpec,  classifyImagesSpec, sentencesSpec,
+              linksSpec,          questionsSpec,      identifyImagesSpec, imageGallerySpec,
+              dragTextsSpec,      dragImagesSpec,     menuSpec,           externalActivitySpec,
+              pairsSpec,          completeSpec,       secretWordSpec,     tagsSpec,
+              soundGallerySpec,   identifySoundsSpec, moveImagesSpec,     chooseSpec,
+              clockSpec,          operationsSpec,     panelSpec,          links2Spec,
+              textSpec,           tags2Spec,          measureSpec,        seriesSpec,
+              operations2Spec,    sortTextsSpec,      sortImagesSpec,     symmetrySpec,
+              pyramidSpec,        templateSpec,       pairs2Spec,         fractionsSpec,
+              fractions2Spec,     schemeSpec,         orthographySpec,    identifyImages2Spec,
+              dictationSpec,      relationsSpec,      classifySpec,       sentences2Spec,
+              formulaeSpec,       lettersSpec,        memorySpec}) {
             auto spec = std::make_unique<TypeSpec>(make());
             const int t = spec->type;
             all[t] = std::move(spec);
@@ -83,6 +92,14 @@ QWidget* previewArea(TypePanel& panel, const char* name, int width, int height) 
     area->setStyleSheet(QStringLiteral("QFrame#%1 { background: #f4f4f4; }").arg(QString::fromLatin1(name)));
     panel.top()->addWidget(area, 0, Qt::AlignLeft);
     return area;
+}
+
+void paintFrames(TypePanel& p, const char* swatch, std::initializer_list<const char*> pictures) {
+    auto* s = p.control<ColorSwatch>(QString::fromLatin1(swatch));
+    if (!s) return;
+    for (const char* name : pictures)
+        if (auto* w = p.control<QWidget>(QString::fromLatin1(name)))
+            w->setStyleSheet(QStringLiteral("background: %1; border: 2px solid %1;").arg(s->colour().name()));
 }
 
 QPixmap blankSquare(int number) {

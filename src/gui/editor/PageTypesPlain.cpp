@@ -12,19 +12,6 @@ namespace tabrix {
 
 using namespace rows;
 
-namespace {
-
-// Paints the frames of the named pictures in a swatch's colour.
-void paintFrames(TypePanel& p, const char* swatch, std::initializer_list<const char*> pictures) {
-    auto* s = p.control<ColorSwatch>(QString::fromLatin1(swatch));
-    if (!s) return;
-    for (const char* name : pictures)
-        if (auto* w = p.control<QWidget>(QString::fromLatin1(name)))
-            w->setStyleSheet(QStringLiteral("background: %1; border: 2px solid %1;").arg(s->colour().name()));
-}
-
-} // namespace
-
 TypeSpec multipleAnswerSpec() {
     TypeSpec s;
     s.type = 1;

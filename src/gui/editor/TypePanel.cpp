@@ -17,6 +17,7 @@
 #include "resources/ResourceSelection.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -36,6 +37,8 @@ QString captionPattern(const char* entries, int index) {
     const QStringList parts = splitBar(entries);
     if (index < 0 || index >= parts.size()) return {};
     const QString& part = parts[index];
+    // "#1": a number that is a number, not interface text 1.
+    if (part.startsWith(QLatin1Char('#'))) return part.mid(1);
     bool number = false;
     part.toInt(&number);
     if (number) return QLatin1Char('{') + part + QLatin1Char('}');
@@ -68,6 +71,7 @@ TypePanel::TypePanel(PageEditor& editor, const TypeSpec& spec, QWidget* parent)
     hiddenEdit_->hide();
     if (spec.build) spec.build(*this);
     buildRows();
+    if (spec.afterBuild) spec.afterBuild(*this);
     v->addStretch(1);
 }
 
@@ -163,6 +167,15 @@ void TypePanel::removeMedia(const PageRow& row) {
     if (spec_.afterMedia) spec_.afterMedia(*this, row);
 }
 
+void TypePanel::clearMedia(const PageRow& row) {
+    if (QLineEdit* e = rowEdit(row)) e->clear();
+    if (row.kind == BindingKind::Image) {
+        if (PictureBox* p = rowPicture(row)) p->clearPicture();
+    } else if (row.kind == BindingKind::Sound) {
+        if (QAbstractButton* b = rowButton(row)) b->setEnabled(false);
+    }
+}
+
 QWidget* TypePanel::buildPicture(const PageRow& row) {
     auto* box = new QWidget(this);
     auto* v = new QVBoxLayout(box);
@@ -203,6 +216,14 @@ QWidget* TypePanel::buildField(const PageRow& row, QString& label) {
     label = row.caption ? captionPattern(row.caption) : QString();
     switch (row.kind) {
     case BindingKind::Text:
+        if (row.values) {
+            auto* c = new QComboBox(this);
+            c->setObjectName(name);
+            c->addItems(splitBar(row.values));
+            c->setCurrentIndex(-1);
+            c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            return c;
+        }
         if (row.options & Multiline) {
             auto* e = new QPlainTextEdit(this);
             e->setObjectName(name);

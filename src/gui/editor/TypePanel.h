@@ -25,6 +25,8 @@ struct TypeSpec {
     // Builds the parts the table cannot (preview areas with movable items, menu buttons); the panel
     // builds a control for every row whose control does not exist yet.
     std::function<void(TypePanel&)> build;
+    // Wires the parts together once every row has its control (a swatch repainting a text pane).
+    std::function<void(TypePanel&)> afterBuild;
     std::function<void(TypePanel&, Book&, int page)> beforeLoad;
     std::function<void(TypePanel&, Book&, int page)> afterLoad;
     std::function<void(TypePanel&, Book&, int page)> afterStore;
@@ -61,6 +63,8 @@ class TypePanel : public PagePanel {
     void showMedia(const PageRow& row);
     void putMedia(const PageRow& row);
     void removeMedia(const PageRow& row);
+    // Empties the controls of a media row, leaving the page as it is.
+    void clearMedia(const PageRow& row);
     // The picture and name edit of an image row (the hidden shared edit when it names none).
     PictureBox* rowPicture(const PageRow& row) const;
     QLineEdit* rowEdit(const PageRow& row) const;
@@ -78,7 +82,8 @@ class TypePanel : public PagePanel {
 };
 
 // The caption pattern (see CaptionPatterns.h) of part `index` of a row's captions: a number is that
-// interface text, "@key" the program's own caption of that key, anything else stands as written.
+// interface text, "@key" the program's own caption of that key, "#text" the text itself (a number
+// shown as a number), anything else stands as written.
 QString captionPattern(const char* entries, int index = 0);
 
 } // namespace tabrix

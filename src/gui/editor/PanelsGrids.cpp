@@ -1,0 +1,211 @@
+// Panels whose page is a grid of characters: the symmetry figure and the formulae.
+#include "book/Book.h"
+#include "editor/CharacterGrid.h"
+#include "editor/PageRowHelpers.h"
+#include "editor/PageTypes.h"
+#include "editor/TypePanel.h"
+#include "text/Utf.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+
+namespace tabrix {
+
+using namespace rows;
+
+namespace {
+
+CharacterGrid* grid(TypePanel& p, const char* name) {
+    return p.control<CharacterGrid>(QString::fromLatin1(name));
+}
+
+std::string joined(const std::vector<std::string>& characters) {
+    std::string s;
+    for (const std::string& c : characters)
+        s += c;
+    return s;
+}
+
+} // namespace
+
+// ---- type 36: symmetry ----
+
+namespace {
+
+constexpr int kSymmetryColumns = 8;
+constexpr int kSymmetryRows = 7;
+
+// The colours of the figure's cells, "1" to "8".
+QColor symmetryColour(const QString& cell) {
+    static const QColor colours[] = {{0xe0, 0x30, 0x30}, {0x30, 0x80, 0xe0}, {0x30, 0xb0, 0x40},
+                                     {0xf0, 0xd0, 0x20}, {0xa0, 0x40, 0xc0}, {0xf0, 0x80, 0x20},
+                                     {0x40, 0x40, 0x40}, {0x60, 0xd0, 0xd0}};
+    if (cell.size() == 1 && cell[0] >= QLatin1Char('1') && cell[0] <= QLatin1Char('8'))
+        return colours[cell[0].unicode() - '1'];
+    return Qt::white;
+}
+
+void setSymmetryCell(CharacterGrid* g, int c, int r, const QString& text) {
+    g->setCellText(c, r, text);
+    g->setCellColour(c, r, symmetryColour(text));
+}
+
+} // namespace
+
+TypeSpec symmetrySpec() {
+    TypeSpec s;
+    s.type = 36;
+    s.rows = {
+        choice(8, "chcadro1|chcadro2|chcadro3|chcadro4", "0|1|2|3", nullptr, nullptr, "183|184|185|186"),
+        inv(26, "chcadroalea", "167"),
+        flag(18, "chcadroaleacor", "43"),
+    };
+    s.build = [](TypePanel& p) {
+        auto* g = new CharacterGrid(QStringLiteral("pncadros"), kSymmetryColumns, kSymmetryRows, &p);
+        // A digit 1 to 8 paints the cell in its colour; 0, a blank or a backspace empties it; a double
+        // click takes the next colour.
+        g->typed = [g](int c, int r, char32_t typed) {
+            if (typed >= U'1' && typed <= U'8')
+                setSymmetryCell(g, c, r, QString(QChar(char16_t(typed))));
+            else if (typed == U'0' || typed == U' ' || typed == U'\b')
+                setSymmetryCell(g, c, r, QString());
+        };
+        QObject::connect(g, &CharacterGrid::cellDoubleClicked, g, [g](int c, int r) {
+            const QString cell = g->cellText(c, r);
+            const int next = cell.size() == 1 && cell[0].isDigit() ? cell[0].digitValue() + 1 : 1;
+            setSymmetryCell(g, c, r, next >= 1 && next <= 8 ? QString::number(next) : QString());
+        });
+        p.top()->addWidget(g, 0, Qt::AlignLeft);
+    };
+    s.afterLoad = [](TypePanel& p, Book& b, int page) {
+        CharacterGrid* g = grid(p, "pncadros");
+        for (int r = 0; r < kSymmetryRows; ++r) {
+            const std::vector<std::string> row = utf8Characters(b.at(page, 1 + r));
+            for (int c = 0; c < kSymmetryColumns; ++c) {
+                const std::string cell = c < int(row.size()) && row[size_t(c)] != "0" ? row[size_t(c)] : "";
+                setSymmetryCell(g, c, r, QString::fromStdString(cell));
+            }
+        }
+    };
+    s.afterStore = [](TypePanel& p, Book& b, int page) {
+        // A random figure keeps the figure the page had.
+        if (p.control<QCheckBox>(QStringLiteral("chcadroalea"))->isChecked()) return;
+        CharacterGrid* g = grid(p, "pncadros");
+        for (int r = 0; r < kSymmetryRows; ++r) {
+            std::string row;
+            for (int c = 0; c < kSymmetryColumns; ++c) {
+                const QString cell = g->cellText(c, r);
+                row += cell.isEmpty() ? std::string("0") : cell.toStdString();
+            }
+            b.at(page, 1 + r) = row;
+        }
+    };
+    return s;
+}
+
+// ---- type 49: formulae ----
+
+namespace {
+
+constexpr int kFormulaColumns = 16;
+constexpr int kFormulaRows = 6;
+constexpr int kAttributeSlot = 1; // + row: "0" marks a cell the student fills in
+constexpr int kCharacterSlot = 7; // + row: the characters
+constexpr int kMarkerSlot = 19;   // + row: "i" or "s" before a character, else "0"
+
+// A row slot as its characters, padded on the right to the grid's width (never cut: a longer slot
+// keeps what lies beyond).
+std::vector<std::string> rowCharacters(const std::string& slot, const char* pad) {
+    std::vector<std::string> characters = utf8Characters(slot);
+    while (characters.size() < size_t(kFormulaColumns))
+        characters.emplace_back(pad);
+    return characters;
+}
+
+const char* padOf(int slot) {
+    if (slot == kAttributeSlot) return "1";
+    if (slot == kMarkerSlot) return "0";
+    return " ";
+}
+
+QString formulaCell(const std::string& character, const std::string& marker) {
+    return QString::fromStdString(marker != "0" ? marker + character : character);
+}
+
+QColor formulaColour(const std::string& attribute) {
+    return attribute == "0" ? QColor(255, 255, 128) : QColor(Qt::white);
+}
+
+void typeIntoFormula(TypePanel& p, CharacterGrid* g, int c, int r, char32_t typed) {
+    const int page = p.currentPage();
+    if (page < 1) return;
+    if (typed == U'\b') typed = U' ';
+    Book& b = p.book();
+    std::vector<std::string> characters = rowCharacters(b.at(page, kCharacterSlot + r), " ");
+    std::vector<std::string> markers = rowCharacters(b.at(page, kMarkerSlot + r), "0");
+    std::string character;
+    appendUtf8(character, typed);
+    const QString cell = g->cellText(c, r);
+    if (cell == QLatin1String("i") || cell == QLatin1String("s")) {
+        // The letter typed just before was a marker for this character.
+        markers[size_t(c)] = cell.toStdString();
+        g->setCellText(c, r, typed == U' ' ? QStringLiteral(" ") : cell + QString::fromStdString(character));
+    } else {
+        markers[size_t(c)] = "0";
+        g->setCellText(c, r, QString::fromStdString(character));
+    }
+    characters[size_t(c)] = character;
+    b.at(page, kCharacterSlot + r) = joined(characters);
+    b.at(page, kMarkerSlot + r) = joined(markers);
+}
+
+void toggleFormulaAttribute(TypePanel& p, CharacterGrid* g, int c, int r) {
+    const int page = p.currentPage();
+    if (page < 1) return;
+    Book& b = p.book();
+    std::vector<std::string> attributes = rowCharacters(b.at(page, kAttributeSlot + r), "1");
+    std::string& a = attributes[size_t(c)];
+    a = a == "0" ? "1" : "0";
+    b.at(page, kAttributeSlot + r) = joined(attributes);
+    g->setCellColour(c, r, formulaColour(a));
+}
+
+} // namespace
+
+TypeSpec formulaeSpec() {
+    TypeSpec s;
+    s.type = 49;
+    s.build = [](TypePanel& p) {
+        auto* g = new CharacterGrid(QStringLiteral("datosformula"), kFormulaColumns, kFormulaRows, &p);
+        g->typed = [&p, g](int c, int r, char32_t typed) { typeIntoFormula(p, g, c, r, typed); };
+        QObject::connect(g, &CharacterGrid::cellDoubleClicked, &p,
+                         [&p, g](int c, int r) { toggleFormulaAttribute(p, g, c, r); });
+        p.top()->addWidget(g, 0, Qt::AlignLeft);
+    };
+    s.afterLoad = [](TypePanel& p, Book& b, int page) {
+        CharacterGrid* g = grid(p, "datosformula");
+        for (int r = 0; r < kFormulaRows; ++r) {
+            std::vector<std::string> rows[3];
+            const int bases[3] = {kCharacterSlot, kAttributeSlot, kMarkerSlot};
+            for (int i = 0; i < 3; ++i) {
+                std::string& slot = b.at(page, bases[i] + r);
+                rows[i] = rowCharacters(slot, padOf(bases[i]));
+                // The padding is written, so that every later edit finds its column.
+                slot = joined(rows[i]);
+            }
+            for (int c = 0; c < kFormulaColumns; ++c) {
+                g->setCellText(c, r, formulaCell(rows[0][size_t(c)], rows[2][size_t(c)]));
+                g->setCellColour(c, r, formulaColour(rows[1][size_t(c)]));
+            }
+        }
+    };
+    s.afterStore = [](TypePanel&, Book& b, int page) {
+        bool gap = false;
+        for (int r = 0; r < kFormulaRows; ++r)
+            gap = gap || b.at(page, kAttributeSlot + r).find('0') != std::string::npos;
+        b.at(page, 26) = gap ? "1" : "0";
+    };
+    return s;
+}
+
+} // namespace tabrix
