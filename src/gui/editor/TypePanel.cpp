@@ -357,7 +357,12 @@ void TypePanel::buildRows() {
         } else {
             ++line;
             column = 0;
-            if (!label.isEmpty()) fields->addWidget(captionLabel(label, this), line, column);
+            if (!label.isEmpty()) {
+                // The label names its field to screen readers and to the caption checks.
+                QLabel* l = captionLabel(label, this);
+                l->setBuddy(w);
+                fields->addWidget(l, line, column);
+            }
             column = 1;
             fields->addWidget(w, line, column++);
         }
