@@ -36,7 +36,7 @@ template <class F> double millis(F&& f) {
 // Every bound slot of the type's page holds a value of its kind.
 void fillPage(Book& book, int page, int type) {
     book.at(page, 0) = std::to_string(type);
-    for (const PageRow& row : typeSpec(type)->rows) {
+    for (const PageRow& row : typePanel(type)->rows) {
         if (row.kind == BindingKind::Wide) {
             book.text(page, row.slot - kWideSlot) =
                 u"<p>Some text of the page, long enough to be laid out.</p>";

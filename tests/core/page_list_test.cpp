@@ -147,21 +147,25 @@ TEST(PageTitles, ChooserOrderFollowsTheLanguageIgnoringCase) {
     EXPECT_NE(english, galician);
 }
 
-TEST(PageTitles, CategoriesUseTheirListsAndTypeElevenIsInNone) {
-    const std::vector<int> games = categoryTags(4);
-    EXPECT_EQ(games, (std::vector<int>{2, 3, 16, 18, 35, 38, 50}));
-    EXPECT_TRUE(categoryTags(kCategoryAll).empty());
+TEST(PageTitles, CategoriesHighlightTheirTypesAndTypeElevenIsInNone) {
+    // The types each category highlights, as the chooser was designed (written out by hand).
+    const std::vector<std::vector<int>> highlighted = {
+        {2, 5, 9, 12, 15, 16, 20, 21, 27, 28, 30, 38, 42, 48},
+        {1, 4, 6, 8, 10, 13, 18, 19, 20, 22, 24, 29, 30, 34, 37, 38, 42, 43, 44, 45, 46, 47, 48, 49, 50},
+        {3, 4, 5, 7, 12, 14, 16, 17, 20, 21, 22, 23, 24, 27, 30, 32, 35, 38, 39, 44, 50, 51},
+        {25, 26, 31, 33, 40, 41, 49, 51},
+        {3, 4, 17, 19, 36, 39, 51},
+    };
     for (int c = 0; c < kCategoryAll; ++c) {
+        std::vector<int> types;
         for (int tag : categoryTags(c))
-            EXPECT_NE(tag, 10) << c;
-        // The catalogue's categories say the same as the lists.
-        std::vector<int> fromCatalogue;
-        for (const auto& info : pageCatalogue())
-            if (info.categories & (1 << c)) fromCatalogue.push_back(info.type - 1);
-        std::vector<int> listed = categoryTags(c);
-        std::sort(listed.begin(), listed.end());
-        EXPECT_EQ(listed, fromCatalogue) << c;
+            types.push_back(tag + 1);
+        std::sort(types.begin(), types.end());
+        EXPECT_EQ(types, highlighted[c]) << c;
+        EXPECT_EQ(std::count(types.begin(), types.end(), 11), 0) << c;
     }
+    EXPECT_TRUE(categoryTags(kCategoryAll).empty());
+    EXPECT_TRUE(categoryTags(-1).empty());
 }
 
 TEST(PageTitles, TitlesFollowTheirOwnRule) {

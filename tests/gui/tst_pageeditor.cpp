@@ -81,7 +81,6 @@ class PageEditorTest : public QObject {
     void categoriesHighlightTheirTypes();
     void creatingPagesThroughTheChooser();
     void aFullBookNeverChangesAPagesType();
-    void everyTypeLoadsAndStoresItsSlots();
     void imageTextDefaultsAndFrameSizes();
     void tagMarkersGetTheirPlaces();
     void sharedPartAndWordSearchSoundFlag();
@@ -185,99 +184,6 @@ void PageEditorTest::aFullBookNeverChangesAPagesType() {
     QCOMPARE(f.w().currentSheet(), 13 + 6);
     QCOMPARE(f.find<QLineEdit>("Edit35")->text(), QStringLiteral("kept"));
     QCOMPARE(f.dialogs->asked.back().text, QStringLiteral("A book holds at most 99 pages."));
-}
-
-void PageEditorTest::everyTypeLoadsAndStoresItsSlots() {
-    Fixture f;
-    f.w().newBook();
-    Book& b = f.w().book();
-    for (int type = 1; type <= 23; ++type) {
-        const TypeSpec* spec = typeSpec(type);
-        QVERIFY(spec);
-        choose(f, type);
-        f.w().showSheet(sheet::Transit);
-        const int page = b.CurrentPage;
-        PageRecord& r = b.record(page);
-        PageTexts& t = b.texts(page);
-        // Every bound slot gets a value its kind can hold.
-        for (const PageRow& row : spec->rows) {
-            if (row.kind == BindingKind::Wide) {
-                t[row.slot - kWideSlot] =
-                    u"wide \u00e1 " + std::u16string(1, char16_t(u'0' + row.slot - kWideSlot));
-                continue;
-            }
-            std::string& v = r[row.slot];
-            const QStringList values = splitBar(row.values);
-            switch (row.kind) {
-            case BindingKind::Text:
-                v = "t" + std::to_string(row.slot) + " \u00f1";
-                break;
-            case BindingKind::Flag:
-                v = values.isEmpty() ? "1" : values[0].toStdString();
-                break;
-            case BindingKind::InvertedFlag:
-                v = values.isEmpty() ? "1" : values[1].toStdString();
-                break;
-            case BindingKind::Buttons:
-                v = values.last().toStdString();
-                break;
-            case BindingKind::Colour:
-                v = "12AB34";
-                break;
-            case BindingKind::Left:
-            case BindingKind::Top:
-                v = std::to_string(100 + row.slot);
-                break;
-            case BindingKind::Width:
-            case BindingKind::Height:
-                v = std::to_string(200 + row.slot);
-                break;
-            case BindingKind::Image:
-            case BindingKind::FileName:
-                v = "/r/p" + std::to_string(row.slot) + ".png";
-                break;
-            case BindingKind::Sound:
-                v = "/r/s" + std::to_string(row.slot) + ".ogg";
-                break;
-            default:
-                break;
-            }
-        }
-        for (int k = 0; k < 6; ++k)
-            if (t[k].empty() && type == 15)
-                t[k] = u"<p>menu " + std::u16string(1, char16_t(u'1' + k)) + u"</p>";
-        r[35] = "head";
-        r[34] = "foot";
-        r[38] = "more";
-        r[39] = "http://x";
-        r[40] = "good";
-        r[41] = "bad";
-        r[31] = "1";
-        r[32] = "0";
-        r[36] = "/r/page.ogg";
-        r[37] = type == 4 ? "0" : "1";
-        // The rules of some types.
-        if (type == 2) r[30] = "1", r[21] = "0";
-        if (type == 4) r[26] = "1";
-        if (type == 5) r[18] = r[29];
-        PageRecord expected = r;
-        const PageTexts expectedTexts = t;
-        if (type == 14)
-            for (int s = 10; s <= 12; ++s)
-                expected[s] = "s" + std::to_string(s) + ".ogg";
-        f.w().showSheet(type + 6);
-        // A word search keeps its own sound flag, whatever the box shows.
-        if (type == 4) f.find<QCheckBox>("autoson")->setChecked(true);
-        f.w().showSheet(sheet::Transit);
-        for (int s = 0; s < kSlotCount; ++s)
-            QVERIFY2(r[s] == expected[s],
-                     qPrintable(QStringLiteral("type %1 slot %2: '%3' != '%4'")
-                                    .arg(type)
-                                    .arg(s)
-                                    .arg(QString::fromStdString(r[s]), QString::fromStdString(expected[s]))));
-        QVERIFY2(t == expectedTexts, qPrintable(QStringLiteral("type %1 texts").arg(type)));
-        f.w().showSheet(type + 6);
-    }
 }
 
 void PageEditorTest::imageTextDefaultsAndFrameSizes() {

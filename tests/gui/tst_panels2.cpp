@@ -567,7 +567,7 @@ void Panels2Test::titlesHeadersAndCaptions() {
         QCOMPARE(f.find<QCheckBox>("chkafracigualden")->text(), languageLine(code, 193));
         QCOMPARE(f.find<QRadioButton>("chcadro3")->text(), languageLine(code, 185));
         QCOMPARE(f.find<QCheckBox>("chktexto_dictado")->text(), languageLine(code, 200));
-        QCOMPARE(editLabel(f.find("clasifica2catx1"))->text(), languageLine(code, 216));
+        QCOMPARE(editLabel(f.find("clasifica2catx1")->parentWidget())->text(), languageLine(code, 216));
         QCOMPARE(f.find<QLabel>("titular")->text(), languageLine(code, 217));
     }
     QCOMPARE(editLabel(f.find("tamtextos"))->text(), QStringLiteral("Schriftgröße"));

@@ -13,4 +13,8 @@ namespace tabrix {
 // when it is no web address.
 std::vector<int> mediaSlotsOfPage(int type, const PageRecord& record);
 
+struct MediaSlot;
+// Whether a media slot of the catalogue names a medium on this page (see MediaWhen).
+bool namesMedium(const MediaSlot& media, const PageRecord& record);
+
 } // namespace tabrix

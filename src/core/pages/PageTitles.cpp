@@ -26,16 +26,11 @@ std::vector<int> splitNumbers(std::string_view literal) {
 }
 
 std::vector<int> categoryTags(int category) {
-    // The lists as the chooser was designed; type 11 is in none of them.
-    static constexpr std::string_view kLists[] = {
-        "1,4,8,11,14,15,19,20,26,27,29,37,41,47",
-        "0,3,5,7,9,12,17,18,19,21,23,28,29,33,36,37,41,42,43,44,45,46,47,48,49",
-        "2,3,4,6,11,13,15,16,20,21,22,23,26,31,34,37,38,43,49,29,19,50",
-        "24,25,30,32,39,40,48,50",
-        "2,3,16,18,35,38,50",
-    };
-    if (category < 0 || category >= kCategoryAll) return {};
-    return splitNumbers(kLists[category]);
+    std::vector<int> tags;
+    if (category < 0 || category >= kCategoryAll) return tags;
+    for (const PageTypeInfo& info : pageCatalogue())
+        if (info.categories & (1 << category)) tags.push_back(info.type - 1);
+    return tags;
 }
 
 bool chooserNameLess(std::string_view a, std::string_view b) {
@@ -49,9 +44,8 @@ bool chooserNameLess(std::string_view a, std::string_view b) {
 }
 
 std::string chooserName(int type, const TextLookup& text) {
-    static const std::vector<int> entries = splitNumbers(kChooserNameEntries);
-    if (type < 1 || type > kPageTypeCount) return {};
-    return text(entries[type - 1]);
+    const PageTypeInfo* info = pageTypeInfo(type);
+    return info ? text(info->textEntry) : std::string();
 }
 
 std::vector<int> chooserOrder(const TextLookup& text) {
@@ -68,24 +62,23 @@ std::vector<int> chooserOrder(const TextLookup& text) {
 }
 
 std::string pageTitle(int type, const TextLookup& text) {
-    switch (type) {
-    case 8:
-        return text(85);
-    case 9:
-        return text(29);
-    case 33:
-        return text(151) + " 2";
-    case 35:
-        return text(171) + " " + text(33);
-    case 36:
-        return text(175);
-    case 39:
-        return text(10) + "2";
-    case 51:
-        return text(217);
-    default:
-        return chooserName(type, text);
+    const PageTypeInfo* info = pageTypeInfo(type);
+    if (!info) return {};
+    if (info->title.empty()) return text(info->textEntry);
+    // "{n}" is interface text n; everything else stands as written.
+    std::string out;
+    const std::string_view pattern = info->title;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const size_t close = pattern[i] == '{' ? pattern.find('}', i) : std::string_view::npos;
+        if (close == std::string_view::npos) {
+            out += pattern[i];
+            continue;
+        }
+        const std::vector<int> entry = splitNumbers(pattern.substr(i + 1, close - i - 1));
+        if (!entry.empty()) out += text(entry.front());
+        i = close;
     }
+    return out;
 }
 
 } // namespace tabrix

@@ -9,10 +9,6 @@
 
 namespace tabrix {
 
-// Interface text of type k + 1 at position k.
-inline constexpr std::string_view kChooserNameEntries =
-    "12,7,8,9,22,20,21,13,149,11,16,14,18,19,24,23,10,27,28,25,15,17,26,154,152,151,153,163,47,164,165,"
-    "166,202,171,203,185,174,189,204,191,192,194,197,198,199,205,206,207,208,173,217";
 // Interface texts of the six category buttons: Information, Words, Images, Numbers, Games, All.
 inline constexpr std::string_view kCategoryNameEntries = "209,70,33,210,211,212";
 inline constexpr int kCategoryCount = 6;
@@ -21,7 +17,8 @@ inline constexpr int kCategoryAll = 5;
 // The decimal numbers of a comma-separated literal, in order.
 std::vector<int> splitNumbers(std::string_view literal);
 
-// The chooser tags (type - 1) a category highlights; empty for "All" and for a number outside 0..5.
+// The chooser tags (type - 1) a category highlights, in type order, as the catalogue gives them;
+// empty for "All" and for a number outside 0..5.
 std::vector<int> categoryTags(int category);
 
 // The types 1..51 in the order the chooser shows them: by name, letter case ignored, as the

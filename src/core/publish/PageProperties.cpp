@@ -1,3 +1,4 @@
+#include "pages/PageCatalogue.h"
 #include "publish/JsonBookWriter.h"
 #include "publish/JsonText.h"
 #include "publish/PageData.h"
@@ -476,60 +477,6 @@ void typeKeys(Keys& k, const PageData& p) {
     }
 }
 
-// The `type` value of each page type, index = type number.
-constexpr const char* kTypeNames[52] = {"",
-                                        "test",
-                                        "imaxetexto",
-                                        "puzzle",
-                                        "sopa",
-                                        "raiosx",
-                                        "clasificar",
-                                        "clasificarimx",
-                                        "frases",
-                                        "liga",
-                                        "preguntas",
-                                        "identificarimx",
-                                        "galeriaimx",
-                                        "unir",
-                                        "unirimx",
-                                        "menu",
-                                        "externa",
-                                        "parellas",
-                                        "completar",
-                                        "secreta",
-                                        "etiquetas",
-                                        "galeriasons",
-                                        "identificarimx",
-                                        "moverimx",
-                                        "seleccionar",
-                                        "reloxo",
-                                        "operacion",
-                                        "paneldeb",
-                                        "liga",
-                                        "texto",
-                                        "etiquetastxt",
-                                        "medidas",
-                                        "serie",
-                                        "operacion",
-                                        "ordenar",
-                                        "ordenarimx",
-                                        "cuadros",
-                                        "piramide",
-                                        "plantilla",
-                                        "parellas",
-                                        "fraccion",
-                                        "fraccion",
-                                        "esquema",
-                                        "letras",
-                                        "identificarimx",
-                                        "dictado",
-                                        "relacionar",
-                                        "clasificar",
-                                        "frases",
-                                        "formulas",
-                                        "letras",
-                                        "memoria"};
-
 } // namespace
 
 std::string pageProperties(const Book& book, int page, const JsonBookOptions& options,
@@ -564,7 +511,8 @@ std::string pageProperties(const Book& book, int page, const JsonBookOptions& op
     }
 
     typeKeys(k, p);
-    if (p.type >= 1 && p.type <= 51) props.add("type", kTypeNames[p.type], true);
+    if (const PageTypeInfo* info = pageTypeInfo(p.type))
+        props.add("type", std::string(info->playerType), true);
     if (fragment) *fragment = htmlFragment(p);
     return props.text();
 }

@@ -1,9 +1,9 @@
 #include "editor/Binding.h"
 
-#include "book/Book.h"
 #include "editor/ColorSwatch.h"
 #include "editor/HtmlView.h"
 #include "editor/MediaNameEdit.h"
+#include "editor/PageRows.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -65,9 +65,7 @@ void setControlValue(QWidget* control, BindingKind kind, const std::string& valu
         else if (auto* p = qobject_cast<QPlainTextEdit*>(control))
             p->setPlainText(q(value));
         else if (auto* c = qobject_cast<QComboBox*>(control))
-            // A list of fixed items selects the one of that text, or none.
-            c->isEditable() ? c->setCurrentText(q(value))
-                            : c->setCurrentIndex(c->findText(q(value), Qt::MatchExactly));
+            c->setCurrentText(q(value));
         return;
     case BindingKind::Left:
     case BindingKind::Top:
@@ -87,6 +85,9 @@ void setControlValue(QWidget* control, BindingKind kind, const std::string& valu
     case BindingKind::Image:
     case BindingKind::Sound:
     case BindingKind::FileName:
+    case BindingKind::CommaList:
+    case BindingKind::ComboText:
+    case BindingKind::GridRow:
         return;
     }
 }
@@ -134,12 +135,13 @@ std::string controlValue(const QWidget* control, BindingKind kind) {
     case BindingKind::Image:
     case BindingKind::Sound:
     case BindingKind::FileName:
+    case BindingKind::CommaList:
+    case BindingKind::ComboText:
+    case BindingKind::GridRow:
         return {};
     }
     return {};
 }
-
-// ---- page rows ----
 
 QStringList splitBar(const char* text) {
     return text ? QString::fromLatin1(text).split(QLatin1Char('|')) : QStringList();
@@ -153,191 +155,6 @@ bool parseInt(const std::string& text, int& value) {
         if (text[k] < '0' || text[k] > '9') return false;
     value = std::stoi(text);
     return true;
-}
-
-namespace {
-
-std::pair<QString, QString> flagValues(const PageRow& row) {
-    QStringList v = splitBar(row.values);
-    if (v.size() == 2) return {v[0], v[1]};
-    return row.kind == BindingKind::InvertedFlag ? std::pair{QStringLiteral("0"), QStringLiteral("1")}
-                                                 : std::pair{QStringLiteral("1"), QStringLiteral("0")};
-}
-
-QList<QAbstractButton*> rowButtons(const QWidget* root, const PageRow& row) {
-    QList<QAbstractButton*> buttons;
-    for (const QString& name : splitBar(row.control))
-        buttons << qobject_cast<QAbstractButton*>(findControl(root, name.toLatin1().constData()));
-    return buttons;
-}
-
-// The button a value selects: its own value, or one of its values "a,b".
-int buttonOf(const QStringList& values, const QString& value) {
-    for (int i = 0; i < values.size(); ++i)
-        if (values[i] == value || values[i].split(QLatin1Char(',')).contains(value)) return i;
-    return -1;
-}
-
-void selectButton(const QList<QAbstractButton*>& buttons, int index) {
-    for (int i = 0; i < buttons.size(); ++i) {
-        QAbstractButton* b = buttons[i];
-        if (!b) continue;
-        // Radio buttons refuse to be unticked one by one; a choice may have none ticked.
-        const bool exclusive = b->autoExclusive();
-        b->setAutoExclusive(false);
-        b->setChecked(i == index);
-        b->setAutoExclusive(exclusive);
-    }
-}
-
-std::string colourDefault(const char* def, const QWidget* control, const Book& book) {
-    const std::string d = def ? def : "";
-    if (d == "@corfondo") return book.settings.corfondo;
-    if (d == "@cortexto") return book.settings.cortexto;
-    if (d == "@swatch") {
-        if (auto* c = qobject_cast<const ColorSwatch*>(control)) return s(c->hex());
-        return {};
-    }
-    return d;
-}
-
-} // namespace
-
-void loadPageRows(const QWidget* root, const PageRows& rows, Book& book, int page,
-                  const std::function<void(const PageRow&)>& showMedia) {
-    for (const PageRow& row : rows) {
-        if (row.options & StoreOnly) continue;
-        if (row.kind == BindingKind::Image || row.kind == BindingKind::Sound ||
-            row.kind == BindingKind::FileName) {
-            if (showMedia) showMedia(row);
-            continue;
-        }
-        if (row.kind == BindingKind::Buttons) {
-            const auto buttons = rowButtons(root, row);
-            const QStringList values = splitBar(row.values);
-            const std::string& value = book.at(page, row.slot);
-            const QString def = row.def ? QString::fromLatin1(row.def) : QString();
-            int index = -1;
-            if (row.options & NumberChoice) {
-                int number = 0;
-                if (parseInt(value, number))
-                    index = buttonOf(values, QString::number(number));
-                else if (row.def)
-                    index = buttonOf(values, def);
-            } else {
-                index = buttonOf(values, q(value));
-                if (index < 0 && row.def) index = buttonOf(values, def);
-            }
-            selectButton(buttons, index);
-            continue;
-        }
-        if (row.kind == BindingKind::Wide) {
-            QWidget* w = findControl(root, row.control);
-            if (!w) continue;
-            const QString text = QString::fromStdU16String(book.text(page, row.slot - kWideSlot));
-            if (auto* h = qobject_cast<HtmlView*>(w))
-                h->setHtmlSource(text);
-            else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
-                p->setPlainText(text);
-            else if (auto* e = qobject_cast<QLineEdit*>(w))
-                e->setText(text);
-            continue;
-        }
-        QWidget* w = findControl(root, row.control);
-        if (!w) continue;
-        std::string& value = book.at(page, row.slot);
-        switch (row.kind) {
-        case BindingKind::Flag:
-        case BindingKind::InvertedFlag: {
-            const auto [on, off] = flagValues(row);
-            const QString v = q(value);
-            if (auto* b = qobject_cast<QAbstractButton*>(w))
-                b->setChecked(row.kind == BindingKind::Flag ? v == on : v != off);
-            break;
-        }
-        case BindingKind::Colour:
-            if (value.empty()) value = colourDefault(row.def, w, book);
-            setControlValue(w, row.kind, value);
-            break;
-        case BindingKind::Left:
-        case BindingKind::Top:
-        case BindingKind::Width:
-        case BindingKind::Height: {
-            int v = 0;
-            if (parseInt(value, v)) {
-                setControlValue(w, row.kind, value);
-            } else if (row.def) {
-                // A text that is no number shows the default too; only an empty slot receives it.
-                if (value.empty() && (row.options & WriteDefault)) value = row.def;
-                setControlValue(w, row.kind, row.def);
-            }
-            break;
-        }
-        default:
-            if (value.empty() && (row.options & KeepWhenEmpty)) break;
-            if (value.empty() && row.def) {
-                if (row.options & WriteDefault) value = row.def;
-                setControlValue(w, row.kind, row.def);
-            } else {
-                setControlValue(w, row.kind, value);
-            }
-            break;
-        }
-    }
-}
-
-void storePageRows(const QWidget* root, const PageRows& rows, Book& book, int page) {
-    for (const PageRow& row : rows) {
-        if (row.options & LoadOnly) continue;
-        switch (row.kind) {
-        case BindingKind::Image:
-        case BindingKind::Sound:
-        case BindingKind::FileName:
-            continue;
-        case BindingKind::Buttons: {
-            const auto buttons = rowButtons(root, row);
-            const QStringList values = splitBar(row.values);
-            int index = -1;
-            for (int i = 0; i < buttons.size(); ++i)
-                if (buttons[i] && buttons[i]->isChecked() && index < 0) index = i;
-            if (index >= 0 && index < values.size())
-                book.at(page, row.slot) = s(values[index].section(QLatin1Char(','), -1));
-            else if (row.none)
-                book.at(page, row.slot) = row.none;
-            continue;
-        }
-        case BindingKind::Wide: {
-            QWidget* w = findControl(root, row.control);
-            if (!w) continue;
-            QString text;
-            if (auto* h = qobject_cast<HtmlView*>(w))
-                text = h->htmlSource();
-            else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
-                text = p->toPlainText();
-            else if (auto* e = qobject_cast<QLineEdit*>(w))
-                text = e->text();
-            book.text(page, row.slot - kWideSlot) = text.toStdU16String();
-            continue;
-        }
-        case BindingKind::Flag:
-        case BindingKind::InvertedFlag: {
-            QWidget* w = findControl(root, row.control);
-            auto* b = qobject_cast<QAbstractButton*>(w);
-            if (!b) continue;
-            const auto [on, off] = flagValues(row);
-            book.at(page, row.slot) = s(b->isChecked() ? on : off);
-            continue;
-        }
-        default:
-            if (QWidget* w = findControl(root, row.control)) {
-                // Nothing selected in a list of fixed items leaves the slot as it is.
-                if (auto* c = qobject_cast<QComboBox*>(w); c && !c->isEditable() && c->currentIndex() < 0)
-                    continue;
-                book.at(page, row.slot) = controlValue(w, row.kind);
-            }
-            continue;
-        }
-    }
 }
 
 } // namespace tabrix

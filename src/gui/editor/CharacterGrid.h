@@ -1,4 +1,6 @@
 #pragma once
+#include "editor/PageRows.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -11,7 +13,7 @@ namespace tabrix {
 // the formula rows are grids of characters, not of fields. The owner decides what typing into a cell and
 // double-clicking it do and what colour a cell has; the grid keeps the texts and the current cell and
 // moves it with the arrow keys or a click.
-class CharacterGrid : public QWidget {
+class CharacterGrid : public QWidget, public GridCells {
     Q_OBJECT
   public:
     CharacterGrid(const QString& name, int columns, int rows, QWidget* parent = nullptr);
@@ -24,6 +26,11 @@ class CharacterGrid : public QWidget {
     void setCellColour(int column, int row, const QColor& colour);
     // Empties every cell and paints it white.
     void clearCells();
+
+    // What the grid rows of a panel table see.
+    int gridColumns() const override { return columns_; }
+    QString gridCell(int column, int row) const override { return cellText(column, row); }
+    void setGridCell(int column, int row, const QString& text) override { setCellText(column, row, text); }
 
     int currentColumn() const { return column_; }
     int currentRow() const { return row_; }

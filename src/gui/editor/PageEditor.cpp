@@ -186,6 +186,11 @@ void PageEditor::buildSharedControls() {
         {slot::EvalCorrect, "benpax", K::Text},    {slot::EvalWrong, "malpax", K::Text},
         {slot::NoPass, "chpasa", K::InvertedFlag}, {slot::NoBack, "chpasam", K::InvertedFlag},
     };
+    sharedBound_ = resolvePageRows(&window_, shared_);
+    plson_ = plson;
+    txtson_ = child<QLineEdit>(&window_, "txtson");
+    autoson_ = autoson;
+    grson_ = child<QWidget>(&window_, "grson");
 }
 
 void PageEditor::vercomunes(bool show) {
@@ -213,11 +218,10 @@ void PageEditor::loadShared(int type) {
     Book& b = book();
     const int page = b.CurrentPage;
     vercomunes(true);
-    child<QWidget>(&window_, "grson")->show();
-    loadPageRows(&window_, shared_, b, page, {});
-    quitarson(child<QToolButton>(&window_, "plson"), child<QLineEdit>(&window_, "txtson"), b, page,
-              slot::Sound, 1);
-    child<QCheckBox>(&window_, "autoson")->setChecked(b.at(page, slot::SoundAuto) == "1");
+    grson_->show();
+    loadPageRows(sharedBound_, b, page, {});
+    quitarson(plson_, txtson_, b, page, slot::Sound, 1);
+    autoson_->setChecked(b.at(page, slot::SoundAuto) == "1");
     b.at(page, slot::Type) = std::to_string(type);
     refreshJumpList();
 }
@@ -227,10 +231,9 @@ void PageEditor::storeShared(int type) {
     Book& b = book();
     const int page = b.CurrentPage;
     b.at(page, slot::Type) = std::to_string(type);
-    storePageRows(&window_, shared_, b, page);
+    storePageRows(sharedBound_, b, page);
     // A word search keeps the sound flag it has.
-    if (type != 4)
-        b.at(page, slot::SoundAuto) = child<QCheckBox>(&window_, "autoson")->isChecked() ? "1" : "0";
+    if (type != 4) b.at(page, slot::SoundAuto) = autoson_->isChecked() ? "1" : "0";
 }
 
 void PageEditor::onSheetChanged(int from, int to) {
@@ -256,11 +259,11 @@ void PageEditor::onSheetChanged(int from, int to) {
 
 void PageEditor::registerPanels() {
     for (int type = 1; type <= kPageTypeCount; ++type) {
-        const TypeSpec* spec = typeSpec(type);
-        if (!spec) continue;
+        const PanelTable* table = typePanel(type);
+        if (!table) continue;
         window_.sheetRegistry().add(
             type + sheet::FirstPageType - 1,
-            [this, spec](QWidget* parent) -> QWidget* { return new TypePanel(*this, *spec, parent); });
+            [this, table](QWidget* parent) -> QWidget* { return new TypePanel(*this, *table, parent); });
     }
 }
 

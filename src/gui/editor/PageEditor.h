@@ -1,10 +1,12 @@
 #pragma once
-#include "editor/Binding.h"
+#include "editor/PageRows.h"
 
 #include <QObject>
 
+class QAbstractButton;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 
 namespace tabrix {
@@ -84,6 +86,11 @@ class PageEditor : public QObject {
     QLabel* titular_ = nullptr;
     QListWidget* order_ = nullptr;
     PageRows shared_;
+    BoundRows sharedBound_;
+    QAbstractButton* plson_ = nullptr;
+    QLineEdit* txtson_ = nullptr;
+    QAbstractButton* autoson_ = nullptr;
+    QWidget* grson_ = nullptr;
 };
 
 } // namespace tabrix

@@ -2,11 +2,10 @@
 #include "book/Book.h"
 #include "editor/CharacterGrid.h"
 #include "editor/PageRowHelpers.h"
-#include "editor/PageTypes.h"
-#include "editor/TypePanel.h"
+#include "editor/PanelTables.h"
 #include "text/Utf.h"
 
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QHBoxLayout>
 
 namespace tabrix {
@@ -15,9 +14,10 @@ using namespace rows;
 
 namespace {
 
-CharacterGrid* grid(TypePanel& p, const char* name) {
-    return p.control<CharacterGrid>(QString::fromLatin1(name));
-}
+struct GridParts : PanelParts {
+    CharacterGrid* grid = nullptr;
+    QAbstractButton* random = nullptr;
+};
 
 std::string joined(const std::vector<std::string>& characters) {
     std::string s;
@@ -52,14 +52,17 @@ void setSymmetryCell(CharacterGrid* g, int c, int r, const QString& text) {
 
 } // namespace
 
-TypeSpec symmetrySpec() {
-    TypeSpec s;
+PanelTable symmetryPanel() {
+    PanelTable s;
     s.type = 36;
     s.rows = {
         choice(8, "chcadro1|chcadro2|chcadro3|chcadro4", "0|1|2|3", nullptr, nullptr, "183|184|185|186"),
         inv(26, "chcadroalea", "167"),
         flag(18, "chcadroaleacor", "43"),
     };
+    // The figure loads through its rows; it is stored only when it is not a random one (hook).
+    for (int r = 0; r < kSymmetryRows; ++r)
+        s.rows.push_back(gridRow(1 + r, "pncadros", r, "0", LoadOnly));
     s.build = [](TypePanel& p) {
         auto* g = new CharacterGrid(QStringLiteral("pncadros"), kSymmetryColumns, kSymmetryRows, &p);
         // A digit 1 to 8 paints the cell in its colour; 0, a blank or a backspace empties it; a double
@@ -77,24 +80,25 @@ TypeSpec symmetrySpec() {
         });
         p.top()->addWidget(g, 0, Qt::AlignLeft);
     };
-    s.afterLoad = [](TypePanel& p, Book& b, int page) {
-        CharacterGrid* g = grid(p, "pncadros");
-        for (int r = 0; r < kSymmetryRows; ++r) {
-            const std::vector<std::string> row = utf8Characters(b.at(page, 1 + r));
-            for (int c = 0; c < kSymmetryColumns; ++c) {
-                const std::string cell = c < int(row.size()) && row[size_t(c)] != "0" ? row[size_t(c)] : "";
-                setSymmetryCell(g, c, r, QString::fromStdString(cell));
-            }
-        }
+    s.resolve = [](TypePanel& p) {
+        auto& parts = p.makeParts<GridParts>();
+        parts.grid = p.find<CharacterGrid>("pncadros");
+        parts.random = p.find<QAbstractButton>("chcadroalea");
+    };
+    s.afterLoad = [](TypePanel& p, Book&, int) {
+        CharacterGrid* g = p.parts<GridParts>().grid;
+        for (int r = 0; r < kSymmetryRows; ++r)
+            for (int c = 0; c < kSymmetryColumns; ++c)
+                g->setCellColour(c, r, symmetryColour(g->cellText(c, r)));
     };
     s.afterStore = [](TypePanel& p, Book& b, int page) {
+        const auto& parts = p.parts<GridParts>();
         // A random figure keeps the figure the page had.
-        if (p.control<QCheckBox>(QStringLiteral("chcadroalea"))->isChecked()) return;
-        CharacterGrid* g = grid(p, "pncadros");
+        if (parts.random->isChecked()) return;
         for (int r = 0; r < kSymmetryRows; ++r) {
             std::string row;
             for (int c = 0; c < kSymmetryColumns; ++c) {
-                const QString cell = g->cellText(c, r);
+                const QString cell = parts.grid->cellText(c, r);
                 row += cell.isEmpty() ? std::string("0") : cell.toStdString();
             }
             b.at(page, 1 + r) = row;
@@ -172,9 +176,13 @@ void toggleFormulaAttribute(TypePanel& p, CharacterGrid* g, int c, int r) {
 
 } // namespace
 
-TypeSpec formulaeSpec() {
-    TypeSpec s;
+PanelTable formulaePanel() {
+    PanelTable s;
     s.type = 49;
+    // The characters load and store through their rows, padded with blanks; typing writes them at once
+    // as well, with the markers and attributes the hooks keep.
+    for (int r = 0; r < kFormulaRows; ++r)
+        s.rows.push_back(gridRow(kCharacterSlot + r, "datosformula", r, " ", WriteDefault));
     s.build = [](TypePanel& p) {
         auto* g = new CharacterGrid(QStringLiteral("datosformula"), kFormulaColumns, kFormulaRows, &p);
         g->typed = [&p, g](int c, int r, char32_t typed) { typeIntoFormula(p, g, c, r, typed); };
@@ -182,20 +190,25 @@ TypeSpec formulaeSpec() {
                          [&p, g](int c, int r) { toggleFormulaAttribute(p, g, c, r); });
         p.top()->addWidget(g, 0, Qt::AlignLeft);
     };
-    s.afterLoad = [](TypePanel& p, Book& b, int page) {
-        CharacterGrid* g = grid(p, "datosformula");
-        for (int r = 0; r < kFormulaRows; ++r) {
-            std::vector<std::string> rows[3];
-            const int bases[3] = {kCharacterSlot, kAttributeSlot, kMarkerSlot};
-            for (int i = 0; i < 3; ++i) {
-                std::string& slot = b.at(page, bases[i] + r);
-                rows[i] = rowCharacters(slot, padOf(bases[i]));
-                // The padding is written, so that every later edit finds its column.
-                slot = joined(rows[i]);
+    s.resolve = [](TypePanel& p) { p.makeParts<GridParts>().grid = p.find<CharacterGrid>("datosformula"); };
+    s.beforeLoad = [](TypePanel&, Book& b, int page) {
+        // The padding is written, so that every later edit finds its column.
+        for (int r = 0; r < kFormulaRows; ++r)
+            for (int base : {kAttributeSlot, kMarkerSlot}) {
+                std::string& slot = b.at(page, base + r);
+                slot = joined(rowCharacters(slot, padOf(base)));
             }
+    };
+    s.afterLoad = [](TypePanel& p, Book& b, int page) {
+        CharacterGrid* g = p.parts<GridParts>().grid;
+        for (int r = 0; r < kFormulaRows; ++r) {
+            const std::vector<std::string> characters = rowCharacters(b.at(page, kCharacterSlot + r), " ");
+            const std::vector<std::string> attributes = utf8Characters(b.at(page, kAttributeSlot + r));
+            const std::vector<std::string> markers = utf8Characters(b.at(page, kMarkerSlot + r));
             for (int c = 0; c < kFormulaColumns; ++c) {
-                g->setCellText(c, r, formulaCell(rows[0][size_t(c)], rows[2][size_t(c)]));
-                g->setCellColour(c, r, formulaColour(rows[1][size_t(c)]));
+                if (markers[size_t(c)] != "0")
+                    g->setCellText(c, r, formulaCell(characters[size_t(c)], markers[size_t(c)]));
+                g->setCellColour(c, r, formulaColour(attributes[size_t(c)]));
             }
         }
     };

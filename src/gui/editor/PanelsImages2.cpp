@@ -4,9 +4,8 @@
 #include "book/Book.h"
 #include "editor/ColorSwatch.h"
 #include "editor/PageRowHelpers.h"
-#include "editor/PageTypes.h"
+#include "editor/PanelTables.h"
 #include "editor/PictureBox.h"
-#include "editor/TypePanel.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -21,8 +20,8 @@ using namespace rows;
 
 // ---- type 24: choose ----
 
-TypeSpec chooseSpec() {
-    TypeSpec s;
+PanelTable choosePanel() {
+    PanelTable s;
     s.type = 24;
     static const char* texts[] = {"txtescolle1", "txtescolle2", "txtescolle3",
                                   "txtescolle4", "txtescolle5", "txtescolle6"};
@@ -39,23 +38,26 @@ TypeSpec chooseSpec() {
     // The pictures load by the page's kind (hook).
     for (int k = 0; k < 6; ++k)
         s.rows.push_back(img(19 + k, pictures[k], numbers[k], StoreOnly));
-    auto paint = [](TypePanel& p) {
-        paintFrames(p, "bcescolle", {"Image2", "Image19", "Image20", "Image21", "Image23", "Image24"});
+    struct Parts : FramedParts {
+        std::vector<const BoundRow*> pictures;
     };
-    s.afterBuild = [paint](TypePanel& p) {
-        QObject::connect(p.control<ColorSwatch>(QStringLiteral("bcescolle")), &ColorSwatch::changed, &p,
-                         [&p, paint] { paint(p); });
+    s.resolve = [](TypePanel& p) {
+        auto& parts = p.makeParts<Parts>();
+        parts.swatch = p.find<ColorSwatch>("bcescolle");
+        for (const BoundRow& b : p.boundRows())
+            if (b.row->kind == BindingKind::Image) {
+                parts.pictures.push_back(&b);
+                parts.frames.push_back(b.control);
+            }
+        QObject::connect(parts.swatch, &ColorSwatch::changed, &p, [&parts] { parts.paint(); });
     };
     s.afterLoad = [](TypePanel& p, Book& b, int page) {
+        const auto& parts = p.parts<Parts>();
+        parts.paint();
         // A page of kind "2" shows no pictures.
         const bool pictures = b.at(page, 26) != "2";
-        for (const PageRow& row : typeSpec(24)->rows)
-            if (row.kind == BindingKind::Image) {
-                if (pictures)
-                    p.showMedia(row);
-                else
-                    p.clearMedia(row);
-            }
+        for (const BoundRow* row : parts.pictures)
+            pictures ? p.showMedia(*row) : p.clearMedia(*row);
     };
     return s;
 }
@@ -67,14 +69,17 @@ namespace {
 constexpr const char* kTagPanels[] = {"Panel49", "Panel50", "Panel51", "Panel52", "Panel53", "Panel54"};
 constexpr const char* kTags2[] = {"Edit18", "Edit19", "Edit20", "Edit21", "Edit22", "Edit23"};
 
-QLineEdit* edit(TypePanel& p, const char* name) {
-    return p.control<QLineEdit>(QString::fromLatin1(name));
-}
+struct Tags2Parts : PanelParts {
+    QLineEdit* x = nullptr;
+    QLineEdit* y = nullptr;
+    QWidget* picture = nullptr;
+    QWidget* tags[6] = {};
+};
 
 } // namespace
 
-TypeSpec tags2Spec() {
-    TypeSpec s;
+PanelTable tags2Panel() {
+    PanelTable s;
     s.type = 30;
     static const char* tops[] = {"50", "90", "130", "170", "210", "250"};
     for (int k = 0; k < 6; ++k)
@@ -97,8 +102,9 @@ TypeSpec tags2Spec() {
         picture->setNaturalSize(true);
         picture->setGeometry(0, 0, 40, 40);
         makeMovable(picture, [&p](QPoint at) {
-            edit(p, "imxetiq2x")->setText(QString::number(at.x()));
-            edit(p, "imxetiq2y")->setText(QString::number(at.y()));
+            const auto& parts = p.parts<Tags2Parts>();
+            parts.x->setText(QString::number(at.x()));
+            parts.y->setText(QString::number(at.y()));
         });
         for (int k = 0; k < 6; ++k) {
             auto* f = new QFrame(area);
@@ -114,33 +120,37 @@ TypeSpec tags2Spec() {
             makeMovable(f);
         }
     };
-    s.afterBuild = [](TypePanel& p) {
+    s.resolve = [](TypePanel& p) {
+        auto& parts = p.makeParts<Tags2Parts>();
+        parts.x = p.find<QLineEdit>("imxetiq2x");
+        parts.y = p.find<QLineEdit>("imxetiq2y");
+        parts.picture = p.find("imxetiq2");
         // A position typed in moves the picture there.
-        for (const char* name : {"imxetiq2x", "imxetiq2y"})
-            QObject::connect(edit(p, name), &QLineEdit::textEdited, &p, [&p] {
+        for (QLineEdit* e : {parts.x, parts.y})
+            QObject::connect(e, &QLineEdit::textEdited, &p, [&parts] {
                 bool okX = false, okY = false;
-                const int x = edit(p, "imxetiq2x")->text().toInt(&okX);
-                const int y = edit(p, "imxetiq2y")->text().toInt(&okY);
-                QWidget* picture = p.control<QWidget>(QStringLiteral("imxetiq2"));
-                if (okX && okY) picture->move(std::max(0, x), std::max(0, y));
+                const int x = parts.x->text().toInt(&okX);
+                const int y = parts.y->text().toInt(&okY);
+                if (okX && okY) parts.picture->move(std::max(0, x), std::max(0, y));
             });
-        for (int k = 0; k < 6; ++k)
-            QObject::connect(edit(p, kTags2[k]), &QLineEdit::textChanged, &p, [&p, k](const QString& text) {
-                p.control<QLabel>(QString::fromLatin1(kTagPanels[k]) + QStringLiteral("_caption"))
-                    ->setText(text);
-            });
+        for (int k = 0; k < 6; ++k) {
+            parts.tags[k] = p.find(kTagPanels[k]);
+            auto* caption = p.find<QLabel>(QString::fromLatin1(kTagPanels[k]) + QStringLiteral("_caption"));
+            QObject::connect(p.find<QLineEdit>(kTags2[k]), &QLineEdit::textChanged, caption,
+                             &QLabel::setText);
+        }
     };
     s.afterLoad = [](TypePanel& p, Book&, int) {
-        for (const char* name : kTagPanels)
-            p.control<QWidget>(QString::fromLatin1(name))->raise();
+        for (QWidget* tag : p.parts<Tags2Parts>().tags)
+            tag->raise();
     };
     return s;
 }
 
 // ---- types 32 and 35: series and sort images ----
 
-TypeSpec seriesSpec() {
-    TypeSpec s;
+PanelTable seriesPanel() {
+    PanelTable s;
     s.type = 32;
     s.rows = {flag(26, "chserie", "167", "1|")};
     const char* pictures[] = {"imserie1|imserie1tx", "imserie2|imserie2tx", "imserie3|imserie3tx",
@@ -151,8 +161,8 @@ TypeSpec seriesSpec() {
     return s;
 }
 
-TypeSpec sortImagesSpec() {
-    TypeSpec s;
+PanelTable sortImagesPanel() {
+    PanelTable s;
     s.type = 35;
     s.rows = {flag(8, "modoordeaimx", "155")};
     const char* pictures[] = {"imxordea1|txordeaimx1", "imxordea2|txordeaimx2", "imxordea3|txordeaimx3",
@@ -167,35 +177,30 @@ TypeSpec sortImagesSpec() {
 
 namespace {
 
-bool soundCards(TypePanel& p) {
-    return p.control<QCheckBox>(QStringLiteral("chparson"))->isChecked();
-}
+struct Pairs2Parts : PanelParts {
+    QAbstractButton* sounds = nullptr;
+    QWidget* soundPanel = nullptr;
+    std::vector<const BoundRow*> soundRows;
+    std::vector<const BoundRow*> pictureRows;
+};
 
 // Shows the twelve cards as sounds or as pictures, from the page's slots.
 void showCards(TypePanel& p) {
-    const bool sounds = soundCards(p);
-    p.control<QWidget>(QStringLiteral("panelparson"))->setVisible(sounds);
-    for (const PageRow& row : typeSpec(39)->rows) {
-        if (row.kind == BindingKind::Image) {
-            p.rowPicture(row)->parentWidget()->setVisible(!sounds);
-            if (sounds)
-                p.clearMedia(row);
-            else
-                p.showMedia(row);
-        } else if (row.kind == BindingKind::Sound) {
-            if (sounds) {
-                p.showMedia(row);
-            } else {
-                p.clearMedia(row);
-            }
-        }
+    const auto& parts = p.parts<Pairs2Parts>();
+    const bool sounds = parts.sounds->isChecked();
+    parts.soundPanel->setVisible(sounds);
+    for (const BoundRow* row : parts.pictureRows) {
+        row->control->parentWidget()->setVisible(!sounds);
+        sounds ? p.clearMedia(*row) : p.showMedia(*row);
     }
+    for (const BoundRow* row : parts.soundRows)
+        sounds ? p.showMedia(*row) : p.clearMedia(*row);
 }
 
 } // namespace
 
-TypeSpec pairs2Spec() {
-    TypeSpec s;
+PanelTable pairs2Panel() {
+    PanelTable s;
     s.type = 39;
     s.rows = {flag(26, "chparson", "34", "2|1")};
     static const std::string sounds[12] = {
@@ -219,27 +224,35 @@ TypeSpec pairs2Spec() {
         s.rows.push_back(snd(1 + k, sounds[k].c_str(), nullptr, StoreOnly));
     for (int k = 0; k < 12; ++k)
         s.rows.push_back(img(1 + k, pictures[k].c_str(), numbers[k].c_str(), StoreOnly));
-    s.afterBuild = [](TypePanel& p) {
-        // The sound cards gather in their own panel, numbered, six a column.
+    s.build = [](TypePanel& p) {
+        // The sound cards gather in their own panel, numbered, six a column; the rows build into it.
         auto* panel = new QWidget(&p);
         panel->setObjectName(QStringLiteral("panelparson"));
-        auto* grid = new QGridLayout(panel);
-        grid->setContentsMargins(0, 0, 0, 0);
-        for (int k = 0; k < 12; ++k) {
-            QWidget* card = p.control<QWidget>(QStringLiteral("parsonbp%1").arg(k + 1))->parentWidget();
-            grid->addWidget(new QLabel(QString::number(k + 1), panel), k % 6, (k / 6) * 2);
-            grid->addWidget(card, k % 6, (k / 6) * 2 + 1);
-        }
         p.top()->addWidget(panel);
-        QObject::connect(p.control<QCheckBox>(QStringLiteral("chparson")), &QCheckBox::toggled, &p,
-                         [&p] { showCards(p); });
-        auto paint = [&p] {
-            paintFrames(p, "fondopar2",
-                        {"par2imx1", "par2imx2", "par2imx3", "par2imx4", "par2imx5", "par2imx6", "par2imx7",
-                         "par2imx8", "par2imx9", "par2imx10", "par2imx11", "par2imx12"});
-        };
-        QObject::connect(p.control<ColorSwatch>(QStringLiteral("fondopar2")), &ColorSwatch::changed, &p,
-                         paint);
+    };
+    s.resolve = [](TypePanel& p) {
+        auto& parts = p.makeParts<Pairs2Parts>();
+        parts.sounds = p.find<QAbstractButton>("chparson");
+        parts.soundPanel = p.find("panelparson");
+        auto* grid = new QGridLayout(parts.soundPanel);
+        grid->setContentsMargins(0, 0, 0, 0);
+        for (const BoundRow& b : p.boundRows()) {
+            if (b.row->kind == BindingKind::Image) parts.pictureRows.push_back(&b);
+            if (b.row->kind != BindingKind::Sound) continue;
+            const int k = static_cast<int>(parts.soundRows.size());
+            parts.soundRows.push_back(&b);
+            grid->addWidget(new QLabel(QString::number(k + 1), parts.soundPanel), k % 6, (k / 6) * 2);
+            grid->addWidget(b.control->parentWidget(), k % 6, (k / 6) * 2 + 1);
+        }
+        QObject::connect(parts.sounds, &QAbstractButton::toggled, &p, [&p] { showCards(p); });
+        auto& frames = parts.pictureRows;
+        auto* swatch = p.find<ColorSwatch>("fondopar2");
+        QObject::connect(swatch, &ColorSwatch::changed, &p, [swatch, &frames] {
+            const QString style =
+                QStringLiteral("background: %1; border: 2px solid %1;").arg(swatch->colour().name());
+            for (const BoundRow* row : frames)
+                row->control->setStyleSheet(style);
+        });
     };
     s.afterLoad = [](TypePanel& p, Book&, int) { showCards(p); };
     return s;
@@ -247,8 +260,8 @@ TypeSpec pairs2Spec() {
 
 // ---- type 44: identify images 2 ----
 
-TypeSpec identifyImages2Spec() {
-    TypeSpec s;
+PanelTable identifyImages2Panel() {
+    PanelTable s;
     s.type = 44;
     const char* texts[] = {"texto1_arrastra2", "texto2_arrastra2", "texto3_arrastra2"};
     const char* sounds[] = {"iden2sonar1|txarr2son1", "iden2sonar2|txarr2son2", "iden2sonar3|txarr2son3"};
@@ -266,8 +279,8 @@ TypeSpec identifyImages2Spec() {
 
 // ---- type 51: memory ----
 
-TypeSpec memorySpec() {
-    TypeSpec s;
+PanelTable memoryPanel() {
+    PanelTable s;
     s.type = 51;
     s.rows = {
         txt(18, "cadros2txnumero", "@cells"),      flag(11, "cdr_visible", "100"),

@@ -1,8 +1,7 @@
 // Panels of the number pages: clock, operations, measure, random operations and the two fractions.
 #include "book/Book.h"
 #include "editor/PageRowHelpers.h"
-#include "editor/PageTypes.h"
-#include "editor/TypePanel.h"
+#include "editor/PanelTables.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -14,8 +13,8 @@ using namespace rows;
 
 // ---- type 25: clock ----
 
-TypeSpec clockSpec() {
-    TypeSpec s;
+PanelTable clockPanel() {
+    PanelTable s;
     s.type = 25;
     s.rows = {
         txt(3, "txthora1", "146"),
@@ -24,16 +23,26 @@ TypeSpec clockSpec() {
         choice(8, "chhora1|chhora2|chhora3|chhora4|chhora6|chhora5", "1|2|3|4|5|6", "1", nullptr,
                "{152} 1|{152} 2|{152} 3|{152} 4|{152} 5|{152} 6", NumberChoice),
         flag(4, "chkhalea", "167"),
-        // Loaded by either value of a mode; the value stored depends on the random time (hook).
-        choice(26, "chhoram1|chhoram2|chhoram3", "0,4|1,5|2,3", "0", nullptr, "158|156|155", NumberChoice),
+        // Loaded by either value of a mode and stored as the random one; the hook stores the other.
+        choice(26, "chhoram1|chhoram2|chhoram3", "4,0|5,1|3,2", "0", nullptr, "158|156|155", NumberChoice),
         wide(0, "Memo3", "47"),
+    };
+    struct Parts : PanelParts {
+        QAbstractButton* random = nullptr;
+        QAbstractButton* modes[3] = {};
+    };
+    s.resolve = [](TypePanel& p) {
+        auto& parts = p.makeParts<Parts>();
+        parts.random = p.find<QAbstractButton>("chkhalea");
+        for (int k = 0; k < 3; ++k)
+            parts.modes[k] = p.find<QAbstractButton>(QStringLiteral("chhoram%1").arg(k + 1));
     };
     s.afterStore = [](TypePanel& p, Book& b, int page) {
         static const char* fixed[] = {"0", "1", "2"};
-        if (p.control<QCheckBox>(QStringLiteral("chkhalea"))->isChecked()) return;
+        const auto& parts = p.parts<Parts>();
+        if (parts.random->isChecked()) return;
         for (int k = 0; k < 3; ++k)
-            if (p.control<QAbstractButton>(QStringLiteral("chhoram%1").arg(k + 1))->isChecked())
-                b.at(page, 26) = fixed[k];
+            if (parts.modes[k]->isChecked()) b.at(page, 26) = fixed[k];
     };
     return s;
 }
@@ -55,14 +64,15 @@ constexpr Operation kOperations[] = {
     {"d", {"txtdivd1", "txtdivd2", nullptr, nullptr}},
 };
 
-QLineEdit* operand(TypePanel& p, const char* name) {
-    return p.control<QLineEdit>(QString::fromLatin1(name));
-}
+struct OperationParts : PanelParts {
+    QAbstractButton* chosen[5] = {};
+    QLineEdit* operands[5][4] = {};
+};
 
 } // namespace
 
-TypeSpec operationsSpec() {
-    TypeSpec s;
+PanelTable operationsPanel() {
+    PanelTable s;
     s.type = 26;
     s.rows = {choice(8, "chopera1|chopera2|chopera3|chopera4|chopera5", "+|-|x|/|d", nullptr, nullptr,
                      "177|178|179|180|{180} 2")};
@@ -73,20 +83,28 @@ TypeSpec operationsSpec() {
             s.rows.push_back(txt(2 + i, kOperations[k].edits[i], i == 0 ? captions[k] : nullptr,
                                  uint16_t(LoadOnly | StoreOnly | (i > 0 ? SameLine : 0))));
     s.rows.push_back(choice(26, "chnumero1|chnumero2|chnumero3", "0|1|2", nullptr, nullptr, "158|107|190"));
+    s.resolve = [](TypePanel& p) {
+        auto& parts = p.makeParts<OperationParts>();
+        for (int k = 0; k < 5; ++k) {
+            parts.chosen[k] = p.find<QAbstractButton>(QStringLiteral("chopera%1").arg(k + 1));
+            for (int i = 0; i < 4 && kOperations[k].edits[i]; ++i)
+                parts.operands[k][i] = p.find<QLineEdit>(kOperations[k].edits[i]);
+        }
+    };
     s.afterLoad = [](TypePanel& p, Book& b, int page) {
-        for (const Operation& op : kOperations)
-            for (const char* e : op.edits)
-                if (e) operand(p, e)->clear();
-        for (const Operation& op : kOperations)
-            if (b.at(page, 8) == op.symbol)
-                for (int i = 0; i < 4 && op.edits[i]; ++i)
-                    operand(p, op.edits[i])->setText(QString::fromStdString(b.at(page, 2 + i)));
+        const auto& parts = p.parts<OperationParts>();
+        for (int k = 0; k < 5; ++k)
+            for (int i = 0; i < 4 && parts.operands[k][i]; ++i)
+                parts.operands[k][i]->setText(b.at(page, 8) == kOperations[k].symbol
+                                                  ? QString::fromStdString(b.at(page, 2 + i))
+                                                  : QString());
     };
     s.afterStore = [](TypePanel& p, Book& b, int page) {
+        const auto& parts = p.parts<OperationParts>();
         for (int k = 0; k < 5; ++k) {
-            if (!p.control<QAbstractButton>(QStringLiteral("chopera%1").arg(k + 1))->isChecked()) continue;
-            for (int i = 0; i < 4 && kOperations[k].edits[i]; ++i)
-                b.at(page, 2 + i) = operand(p, kOperations[k].edits[i])->text().toStdString();
+            if (!parts.chosen[k]->isChecked()) continue;
+            for (int i = 0; i < 4 && parts.operands[k][i]; ++i)
+                b.at(page, 2 + i) = parts.operands[k][i]->text().toStdString();
         }
     };
     return s;
@@ -94,8 +112,8 @@ TypeSpec operationsSpec() {
 
 // ---- type 31: measure ----
 
-TypeSpec measureSpec() {
-    TypeSpec s;
+PanelTable measurePanel() {
+    PanelTable s;
     s.type = 31;
     s.rows = {txt(6, "medirtx", "47", Multiline), txt(18, "medirtotal", "169")};
     for (int k = 1; k <= 4; ++k) {
@@ -117,15 +135,15 @@ TypeSpec measureSpec() {
 
 // ---- type 33: random operations ----
 
-TypeSpec operations2Spec() {
-    TypeSpec s;
+PanelTable operations2Panel() {
+    PanelTable s;
     s.type = 33;
     s.rows = {
         txt(2, "txalea1", "176"),
         txt(3, "txalea2", nullptr, SameLine),
-        // Multiplication has two codes; it is stored as the later one.
+        // Multiplication has two codes and is stored as "6".
         choice(8, "chalea7|chalea8|chalea5|chalea6|chalea3|chalea4|chalea9|chalea10|chalea11",
-               "0|1|2,6|3|4|5|7|8|9", nullptr, nullptr,
+               "0|1|6,2|3|4|5|7|8|9", nullptr, nullptr,
                "{177}{182}|{178}{182}|179|180|177|178|{180}{181}|{180} 2|{180}{181} 2", NumberChoice),
         choice(26, "chalea2|chalea1|chalea23", "0|1|2", "0", nullptr, "158|107|190", NumberChoice),
     };
@@ -140,8 +158,8 @@ constexpr const char* kFractionSigns = "+|-|x|/";
 
 } // namespace
 
-TypeSpec fractionsSpec() {
-    TypeSpec s;
+PanelTable fractionsPanel() {
+    PanelTable s;
     s.type = 40;
     s.rows = {
         txt(2, "editfrac1", "191"),
@@ -157,8 +175,8 @@ TypeSpec fractionsSpec() {
     return s;
 }
 
-TypeSpec fractions2Spec() {
-    TypeSpec s;
+PanelTable fractions2Panel() {
+    PanelTable s;
     s.type = 41;
     s.rows = {
         txt(2, "editafrac1", "176"),

@@ -3,10 +3,9 @@
 #include "editor/ColorSwatch.h"
 #include "editor/HtmlView.h"
 #include "editor/PageRowHelpers.h"
-#include "editor/PageTypes.h"
-#include "editor/TypePanel.h"
+#include "editor/PanelTables.h"
 
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QPlainTextEdit>
 
 namespace tabrix {
@@ -21,8 +20,13 @@ void ownBackgroundBeforeLoad(Book& b, int page) {
     if (b.at(page, 18).empty() || b.at(page, 30) != "1") b.at(page, 18) = b.settings.corfondo;
 }
 
-void ownBackgroundAfterStore(TypePanel& p, const char* box, Book& b, int page) {
-    if (p.control<QCheckBox>(QString::fromLatin1(box))->isChecked()) {
+// What the own-background hooks keep: the box saying the page has its own background.
+struct OwnBackgroundParts : PanelParts {
+    QAbstractButton* own = nullptr;
+};
+
+void ownBackgroundAfterStore(TypePanel& p, Book& b, int page) {
+    if (p.parts<OwnBackgroundParts>().own->isChecked()) {
         b.at(page, 30) = "1";
     } else {
         b.at(page, 30) = "0";
@@ -32,8 +36,8 @@ void ownBackgroundAfterStore(TypePanel& p, const char* box, Book& b, int page) {
 
 // A text pane takes the page's background and text colours, again whenever a swatch changes.
 void paintWithSwatches(TypePanel& p, QWidget* pane, const char* background, const char* text) {
-    auto* back = p.control<ColorSwatch>(QString::fromLatin1(background));
-    auto* front = p.control<ColorSwatch>(QString::fromLatin1(text));
+    auto* back = p.find<ColorSwatch>(background);
+    auto* front = p.find<ColorSwatch>(text);
     auto paint = [pane, back, front] {
         if (auto* h = qobject_cast<HtmlView*>(pane)) {
             h->setColours(back->colour(), front->colour());
@@ -53,8 +57,8 @@ void paintWithSwatches(TypePanel& p, QWidget* pane, const char* background, cons
 
 // ---- type 27: panel ----
 
-TypeSpec panelSpec() {
-    TypeSpec s;
+PanelTable panelPanel() {
+    PanelTable s;
     s.type = 27;
     const char* pictures[] = {"Image36|impanel1", "Image37|impanel2", "Image38|impanel3", "Image39|impanel4",
                               "Image40|impanel5", "Image41|impanel6", "Image43|impanel7", "Image47|impanel8"};
@@ -67,8 +71,8 @@ TypeSpec panelSpec() {
 
 // ---- type 28: links 2 ----
 
-TypeSpec links2Spec() {
-    TypeSpec s;
+PanelTable links2Panel() {
+    PanelTable s;
     s.type = 28;
     static const char* texts[] = {"Edit4",  "Edit7",  "Edit11", "Edit13", "Edit15",
                                   "Edit32", "Edit31", "Edit30", "Edit29", "Edit17"};
@@ -84,8 +88,8 @@ TypeSpec links2Spec() {
 
 // ---- type 29: text ----
 
-TypeSpec textSpec() {
-    TypeSpec s;
+PanelTable textPanel() {
+    PanelTable s;
     s.type = 29;
     s.rows = {
         wide(0, "txdicta", "47"),
@@ -96,21 +100,22 @@ TypeSpec textSpec() {
         choice(26, "moddicta1|moddicta2|moddicta3", "0|1|2", "0", nullptr, "154|158|107", NumberChoice),
         img(14, "Image3|txtimtxt", "126"),
     };
-    s.afterBuild = [](TypePanel& p) {
-        paintWithSwatches(p, p.control<QPlainTextEdit>(QStringLiteral("txdicta")), "Panel48", "Panel56");
+    s.resolve = [](TypePanel& p) {
+        p.makeParts<OwnBackgroundParts>().own = p.find<QAbstractButton>("sfdicta");
+        paintWithSwatches(p, p.find<QPlainTextEdit>("txdicta"), "Panel48", "Panel56");
     };
     s.beforeLoad = [](TypePanel&, Book& b, int page) { ownBackgroundBeforeLoad(b, page); };
     s.afterStore = [](TypePanel& p, Book& b, int page) {
         if (b.at(page, 8).empty()) b.at(page, 8) = "16";
-        ownBackgroundAfterStore(p, "sfdicta", b, page);
+        ownBackgroundAfterStore(p, b, page);
     };
     return s;
 }
 
 // ---- type 38: template ----
 
-TypeSpec templateSpec() {
-    TypeSpec s;
+PanelTable templatePanel() {
+    PanelTable s;
     s.type = 38;
     s.rows = {
         wide(0, "navplantilla", nullptr, Html),
@@ -125,31 +130,28 @@ TypeSpec templateSpec() {
         txt(33, "altimxplantilla", "Alt"),
         img(14, "planimx|txplanimx", "126"),
     };
-    s.afterBuild = [](TypePanel& p) {
-        auto* viewer = p.control<HtmlView>(QStringLiteral("navplantilla"));
+    s.resolve = [](TypePanel& p) {
+        p.makeParts<OwnBackgroundParts>().own = p.find<QAbstractButton>("scorfondoplan");
+        auto* viewer = p.find<HtmlView>("navplantilla");
         viewer->setFrameShape(QFrame::StyledPanel);
         viewer->setMinimumHeight(180);
         paintWithSwatches(p, viewer, "corfondoplan", "cortexplan");
     };
     s.beforeLoad = [](TypePanel&, Book& b, int page) { ownBackgroundBeforeLoad(b, page); };
-    s.afterStore = [](TypePanel& p, Book& b, int page) {
-        ownBackgroundAfterStore(p, "scorfondoplan", b, page);
-    };
+    s.afterStore = [](TypePanel& p, Book& b, int page) { ownBackgroundAfterStore(p, b, page); };
     return s;
 }
 
 // ---- type 42: scheme ----
 
-TypeSpec schemeSpec() {
-    TypeSpec s;
+PanelTable schemePanel() {
+    PanelTable s;
     s.type = 42;
     s.rows = {
         wide(0, "textoesq", "194"),
         choice(8, "rbesq1|rbesq2|rbesq3", "0|1|2", "0", nullptr, "{127} 1|{127} 2|{127} 3", NumberChoice),
     };
-    s.afterBuild = [](TypePanel& p) {
-        p.control<QPlainTextEdit>(QStringLiteral("textoesq"))->setMaximumHeight(QWIDGETSIZE_MAX);
-    };
+    s.resolve = [](TypePanel& p) { p.find<QPlainTextEdit>("textoesq")->setMaximumHeight(QWIDGETSIZE_MAX); };
     // Older books kept the nodes in one line separated by bars; the first showing turns them into lines
     // for good, and slot 10 remembers that it was done.
     s.beforeLoad = [](TypePanel&, Book& b, int page) {

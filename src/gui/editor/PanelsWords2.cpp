@@ -2,10 +2,7 @@
 // sentences 2 and letters.
 #include "book/Book.h"
 #include "editor/PageRowHelpers.h"
-#include "editor/PageTypes.h"
-#include "editor/TypePanel.h"
-
-#include <QLineEdit>
+#include "editor/PanelTables.h"
 
 namespace tabrix {
 
@@ -13,8 +10,8 @@ using namespace rows;
 
 // ---- type 34: sort texts ----
 
-TypeSpec sortTextsSpec() {
-    TypeSpec s;
+PanelTable sortTextsPanel() {
+    PanelTable s;
     s.type = 34;
     s.rows = {
         txt(1, "txpalabra", "47"),
@@ -27,8 +24,8 @@ TypeSpec sortTextsSpec() {
 
 // ---- type 37: pyramid ----
 
-TypeSpec pyramidSpec() {
-    TypeSpec s;
+PanelTable pyramidPanel() {
+    PanelTable s;
     s.type = 37;
     const char* words[] = {"txpira1", "txpira2", "txpira3", "txpira4", "txpira5", "txpira6"};
     for (int k = 0; k < 6; ++k)
@@ -39,8 +36,8 @@ TypeSpec pyramidSpec() {
 
 // ---- type 43: orthography ----
 
-TypeSpec orthographySpec() {
-    TypeSpec s;
+PanelTable orthographyPanel() {
+    PanelTable s;
     s.type = 43;
     s.rows = {
         txt(1, "palabra_ortograf", "70"),
@@ -53,8 +50,8 @@ TypeSpec orthographySpec() {
 
 // ---- type 45: dictation ----
 
-TypeSpec dictationSpec() {
-    TypeSpec s;
+PanelTable dictationPanel() {
+    PanelTable s;
     s.type = 45;
     s.rows = {
         wide(0, "texto_dictado", "47"),        snd(9, "playson_dictado|son_dictado", "30"),
@@ -66,8 +63,8 @@ TypeSpec dictationSpec() {
 
 // ---- type 46: relations ----
 
-TypeSpec relationsSpec() {
-    TypeSpec s;
+PanelTable relationsPanel() {
+    PanelTable s;
     s.type = 46;
     for (int k = 1; k <= 6; ++k) {
         static const std::string names[6][3] = {{"relacionatx1", "relaciona2tx1", "relaciona3tx1"},
@@ -85,20 +82,11 @@ TypeSpec relationsSpec() {
 
 // ---- type 47: classify ----
 
-namespace {
-
-constexpr const char* kGroups[] = {"clasifica2catx1", "clasifica2catx2", "clasifica2catx3",
-                                   "clasifica2catx4"};
-
-} // namespace
-
-TypeSpec classifySpec() {
-    TypeSpec s;
+PanelTable classifyPanel() {
+    PanelTable s;
     s.type = 47;
-    // The four group edits share slot 1 as one comma list (hooks).
-    for (int k = 0; k < 4; ++k)
-        s.rows.push_back(txt(1, kGroups[k], k == 0 ? "216" : nullptr,
-                             uint16_t(LoadOnly | StoreOnly | (k > 0 ? SameLine : 0))));
+    // The group names share slot 1 as one comma list.
+    s.rows.push_back(commas(1, "clasifica2catx1|clasifica2catx2|clasifica2catx3|clasifica2catx4", "216"));
     const char* words[] = {"clasifica2paltx1", "clasifica2paltx2", "clasifica2paltx3",
                            "clasifica2paltx4", "clasifica2paltx5", "clasifica2paltx6"};
     const char* groups[] = {"clasifica2detx1", "clasifica2detx2", "clasifica2detx3",
@@ -107,30 +95,13 @@ TypeSpec classifySpec() {
         s.rows.push_back(txt(3 + k, words[k], "70"));
         s.rows.push_back(txt(19 + k, groups[k], "216", SameLine));
     }
-    s.afterLoad = [](TypePanel& p, Book& b, int page) {
-        const QStringList names = QString::fromStdString(b.at(page, 1)).split(QLatin1Char(','));
-        for (int k = 0; k < 4; ++k) {
-            // A list of more than four names keeps the rest in the last edit, so that none is lost.
-            const QString name =
-                k < 3 ? names.value(k) : (names.size() > 3 ? names.mid(3).join(QLatin1Char(',')) : QString());
-            p.control<QLineEdit>(QString::fromLatin1(kGroups[k]))->setText(name);
-        }
-    };
-    s.afterStore = [](TypePanel& p, Book& b, int page) {
-        QString list = p.control<QLineEdit>(QString::fromLatin1(kGroups[0]))->text();
-        for (int k = 1; k < 4; ++k) {
-            const QString name = p.control<QLineEdit>(QString::fromLatin1(kGroups[k]))->text();
-            if (!name.isEmpty()) list += QLatin1Char(',') + name;
-        }
-        b.at(page, 1) = list.toStdString();
-    };
     return s;
 }
 
 // ---- type 48: sentences 2 ----
 
-TypeSpec sentences2Spec() {
-    TypeSpec s;
+PanelTable sentences2Panel() {
+    PanelTable s;
     s.type = 48;
     const char* sentences[] = {"frases2tx1", "frases2tx2", "frases2tx3", "frases2tx4", "frases2tx5"};
     const char* sounds[] = {"frases2sonbt1|frases2sontx1", "frases2sonbt2|frases2sontx2",
@@ -152,8 +123,8 @@ TypeSpec sentences2Spec() {
 
 // ---- type 50: letters ----
 
-TypeSpec lettersSpec() {
-    TypeSpec s;
+PanelTable lettersPanel() {
+    PanelTable s;
     s.type = 50;
     const char* words[] = {"letrastx1", "letrastx2", "letrastx3"};
     const char* sounds[] = {"letrasusonar1|letrasusontx1", "letrasusonar2|letrasusontx2",

@@ -55,10 +55,10 @@ QString partOf(const char* control, int index) {
 
 } // namespace
 
-TypePanel::TypePanel(PageEditor& editor, const TypeSpec& spec, QWidget* parent)
-    : PagePanel(parent), editor_(editor), spec_(spec) {
-    setObjectName(
-        QString::fromLatin1(pageTypeInfo(spec.type)->sheet.data(), pageTypeInfo(spec.type)->sheet.size()));
+TypePanel::TypePanel(PageEditor& editor, const PanelTable& table, QWidget* parent)
+    : PagePanel(parent), editor_(editor), table_(table) {
+    const PageTypeInfo* info = pageTypeInfo(table.type);
+    setObjectName(QString::fromLatin1(info->sheet.data(), info->sheet.size()));
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(10, 8, 10, 8);
     v->setSpacing(8);
@@ -69,10 +69,19 @@ TypePanel::TypePanel(PageEditor& editor, const TypeSpec& spec, QWidget* parent)
     hiddenEdit_ = new QLineEdit(this);
     hiddenEdit_->setObjectName(QStringLiteral("editoculto"));
     hiddenEdit_->hide();
-    if (spec.build) spec.build(*this);
+    if (table.build) table.build(*this);
     buildRows();
-    if (spec.afterBuild) spec.afterBuild(*this);
     v->addStretch(1);
+    bound_ = resolvePageRows(this, table.rows, hiddenEdit_);
+    if (table.resolve) table.resolve(*this);
+}
+
+TypePanel::~TypePanel() = default;
+
+void TypePanel::missing(const QString& name) const {
+    throw PanelError(QStringLiteral("panel %1: no control \"%2\" of the class its hook needs")
+                         .arg(objectName(), name)
+                         .toStdString());
 }
 
 Book& TypePanel::book() {
@@ -83,97 +92,88 @@ int TypePanel::currentPage() const {
     return editor_.window().book().CurrentPage;
 }
 
-PictureBox* TypePanel::rowPicture(const PageRow& row) const {
-    return control<PictureBox>(partOf(row.control, 0));
+int TypePanel::slotOf(const PageRow& row) {
+    return table_.mediaSlot ? table_.mediaSlot(*this, row) : row.slot;
 }
 
-QLineEdit* TypePanel::rowEdit(const PageRow& row) const {
-    if (row.kind == BindingKind::FileName) return control<QLineEdit>(partOf(row.control, 0));
-    const QString name = partOf(row.control, 1);
-    return name.isEmpty() ? hiddenEdit_ : control<QLineEdit>(name);
+const BoundRow& TypePanel::boundOf(const PageRow& row) const {
+    return bound_[static_cast<size_t>(&row - table_.rows.data())];
 }
 
-QAbstractButton* TypePanel::rowButton(const PageRow& row) const {
-    return control<QAbstractButton>(partOf(row.control, 0));
-}
-
-void TypePanel::showMedia(const PageRow& row) {
-    Book& b = book();
+void TypePanel::showMedia(const BoundRow& b) {
+    Book& bk = book();
     const int page = currentPage();
-    const int slot = spec_.mediaSlot ? spec_.mediaSlot(*this, row) : row.slot;
-    switch (row.kind) {
+    const int slot = slotOf(*b.row);
+    switch (b.row->kind) {
     case BindingKind::Image:
-        quitarim(rowPicture(row), rowEdit(row), b, page, slot, 1);
+        quitarim(static_cast<PictureBox*>(b.control), b.edit, bk, page, slot, 1);
         break;
     case BindingKind::Sound:
-        quitarson(rowButton(row), rowEdit(row), b, page, slot, 1);
+        quitarson(static_cast<QAbstractButton*>(b.control), b.edit, bk, page, slot, 1);
         break;
     case BindingKind::FileName:
-        showFileName(rowEdit(row), QString::fromStdString(b.at(page, slot)));
+        showFileName(b.edit, QString::fromStdString(bk.at(page, slot)));
         break;
     default:
         break;
     }
 }
 
-void TypePanel::putMedia(const PageRow& row) {
-    Book& b = book();
+void TypePanel::putMedia(const BoundRow& b) {
+    Book& bk = book();
     const int page = currentPage();
     if (page < 1) return;
-    const int slot = spec_.mediaSlot ? spec_.mediaSlot(*this, row) : row.slot;
+    const int slot = slotOf(*b.row);
     const ResourceSelection& sel = editor_.selection();
     bool put = false;
-    switch (row.kind) {
+    switch (b.row->kind) {
     case BindingKind::Image:
-        put = ponerim(rowPicture(row), rowEdit(row), sel, b, page, slot);
+        put = ponerim(static_cast<PictureBox*>(b.control), b.edit, sel, bk, page, slot);
         break;
     case BindingKind::Sound:
-        put = ponerson(rowButton(row), rowEdit(row), sel, b, page, slot);
+        put = ponerson(static_cast<QAbstractButton*>(b.control), b.edit, sel, bk, page, slot);
         break;
     case BindingKind::FileName:
         // A big picture of a gallery: only its name is shown.
         if (sel.ResourceListState == ResourceSelection::Images ||
             sel.ResourceListState == ResourceSelection::Animations) {
-            b.at(page, slot) = sel.SelectedResource.toStdString();
-            showFileName(rowEdit(row), sel.SelectedResource);
+            bk.at(page, slot) = sel.SelectedResource.toStdString();
+            showFileName(b.edit, sel.SelectedResource);
             put = true;
         }
         break;
     default:
         break;
     }
-    if (put && spec_.afterMedia) spec_.afterMedia(*this, row);
+    if (put && table_.afterMedia) table_.afterMedia(*this, *b.row);
 }
 
-void TypePanel::removeMedia(const PageRow& row) {
-    Book& b = book();
+void TypePanel::removeMedia(const BoundRow& b) {
+    Book& bk = book();
     const int page = currentPage();
     if (page < 1) return;
-    const int slot = spec_.mediaSlot ? spec_.mediaSlot(*this, row) : row.slot;
-    switch (row.kind) {
+    const int slot = slotOf(*b.row);
+    switch (b.row->kind) {
     case BindingKind::Image:
-        quitarim(rowPicture(row), rowEdit(row), b, page, slot, 0);
+        quitarim(static_cast<PictureBox*>(b.control), b.edit, bk, page, slot, 0);
         break;
     case BindingKind::Sound:
-        quitarson(rowButton(row), rowEdit(row), b, page, slot, 0);
+        quitarson(static_cast<QAbstractButton*>(b.control), b.edit, bk, page, slot, 0);
         break;
     case BindingKind::FileName:
-        b.at(page, slot).clear();
-        showFileName(rowEdit(row), QString());
+        bk.at(page, slot).clear();
+        showFileName(b.edit, QString());
         break;
     default:
         return;
     }
-    if (spec_.afterMedia) spec_.afterMedia(*this, row);
+    if (table_.afterMedia) table_.afterMedia(*this, *b.row);
 }
 
-void TypePanel::clearMedia(const PageRow& row) {
-    if (QLineEdit* e = rowEdit(row)) e->clear();
-    if (row.kind == BindingKind::Image) {
-        if (PictureBox* p = rowPicture(row)) p->clearPicture();
-    } else if (row.kind == BindingKind::Sound) {
-        if (QAbstractButton* b = rowButton(row)) b->setEnabled(false);
-    }
+void TypePanel::clearMedia(const BoundRow& b) {
+    if (b.edit) b.edit->clear();
+    if (b.row->kind == BindingKind::Image) static_cast<PictureBox*>(b.control)->clearPicture();
+    if (b.row->kind == BindingKind::Sound) b.control->setEnabled(false);
 }
 
 QWidget* TypePanel::buildPicture(const PageRow& row) {
@@ -182,7 +182,7 @@ QWidget* TypePanel::buildPicture(const PageRow& row) {
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(2);
     if (row.caption) v->addWidget(captionLabel(captionPattern(row.caption), box));
-    PictureBox* picture = rowPicture(row);
+    PictureBox* picture = findChild<PictureBox*>(partOf(row.control, 0));
     if (!picture) {
         picture = new PictureBox(partOf(row.control, 0), box);
         picture->setFixedSize(120, 90);
@@ -191,7 +191,7 @@ QWidget* TypePanel::buildPicture(const PageRow& row) {
     auto* line = new QHBoxLayout;
     line->setSpacing(1);
     const QString editName = partOf(row.control, 1);
-    if (!editName.isEmpty() && !control<QLineEdit>(editName)) {
+    if (!editName.isEmpty() && !findChild<QLineEdit*>(editName)) {
         auto* e = new MediaNameEdit(editName, box);
         e->setFixedWidth(100);
         line->addWidget(e);
@@ -206,8 +206,8 @@ QWidget* TypePanel::buildPicture(const PageRow& row) {
     v->addLayout(line);
     picture->canDrop = [this] { return currentPage() > 0 && acceptsPicture(editor_.selection()); };
     const PageRow* r = &row;
-    picture->dropped = [this, r] { putMedia(*r); };
-    connect(remove, &QToolButton::clicked, this, [this, r] { removeMedia(*r); });
+    picture->dropped = [this, r] { putMedia(boundOf(*r)); };
+    connect(remove, &QToolButton::clicked, this, [this, r] { removeMedia(boundOf(*r)); });
     return box;
 }
 
@@ -215,15 +215,33 @@ QWidget* TypePanel::buildField(const PageRow& row, QString& label) {
     const QString name = QString::fromLatin1(row.control);
     label = row.caption ? captionPattern(row.caption) : QString();
     switch (row.kind) {
-    case BindingKind::Text:
-        if (row.values) {
-            auto* c = new QComboBox(this);
-            c->setObjectName(name);
-            c->addItems(splitBar(row.values));
-            c->setCurrentIndex(-1);
-            c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-            return c;
+    case BindingKind::ComboText: {
+        // A fixed list of the row's values; without values the author types the text.
+        auto* c = new QComboBox(this);
+        c->setObjectName(name);
+        c->setEditable(!row.values);
+        c->addItems(splitBar(row.values));
+        c->setCurrentIndex(-1);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        auto* w = new QWidget(this);
+        auto* h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(c);
+        h->addStretch(1);
+        return w;
+    }
+    case BindingKind::CommaList: {
+        auto* w = new QWidget(this);
+        auto* h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        for (const QString& part : splitBar(row.control)) {
+            auto* e = new QLineEdit(w);
+            e->setObjectName(part);
+            h->addWidget(e);
         }
+        return w;
+    }
+    case BindingKind::Text:
         if (row.options & Multiline) {
             auto* e = new QPlainTextEdit(this);
             e->setObjectName(name);
@@ -294,11 +312,10 @@ QWidget* TypePanel::buildField(const PageRow& row, QString& label) {
         h->addWidget(remove);
         const PageRow* r = &row;
         e->canDrop = [this] { return currentPage() > 0 && acceptsSound(editor_.selection()); };
-        e->dropped = [this, r] { putMedia(*r); };
-        connect(remove, &QToolButton::clicked, this, [this, r] { removeMedia(*r); });
+        e->dropped = [this, r] { putMedia(boundOf(*r)); };
+        connect(remove, &QToolButton::clicked, this, [this, r] { removeMedia(boundOf(*r)); });
         connect(play, &QToolButton::clicked, this, [this, r] {
-            const int slot = spec_.mediaSlot ? spec_.mediaSlot(*this, *r) : r->slot;
-            editor_.playSound(QString::fromStdString(book().at(currentPage(), slot)));
+            editor_.playSound(QString::fromStdString(book().at(currentPage(), slotOf(*r))));
         });
         return w;
     }
@@ -316,8 +333,8 @@ QWidget* TypePanel::buildField(const PageRow& row, QString& label) {
         h->addWidget(remove);
         const PageRow* r = &row;
         e->canDrop = [this] { return currentPage() > 0 && acceptsPicture(editor_.selection()); };
-        e->dropped = [this, r] { putMedia(*r); };
-        connect(remove, &QToolButton::clicked, this, [this, r] { removeMedia(*r); });
+        e->dropped = [this, r] { putMedia(boundOf(*r)); };
+        connect(remove, &QToolButton::clicked, this, [this, r] { removeMedia(boundOf(*r)); });
         return w;
     }
     default:
@@ -333,7 +350,7 @@ void TypePanel::buildRows() {
     auto* pictures = new QGridLayout;
     pictures->setSpacing(10);
     int line = -1, column = 0, pictureCount = 0;
-    for (const PageRow& row : spec_.rows) {
+    for (const PageRow& row : table_.rows) {
         if (row.kind == BindingKind::Left || row.kind == BindingKind::Top || row.kind == BindingKind::Width ||
             row.kind == BindingKind::Height)
             continue;
@@ -345,7 +362,7 @@ void TypePanel::buildRows() {
             ++pictureCount;
             continue;
         }
-        if (control<QWidget>(first)) {
+        if (findChild<QWidget*>(first)) {
             // Built by a special part; sounds and file names still need their wiring.
             continue;
         }
@@ -379,19 +396,19 @@ void TypePanel::buildRows() {
 }
 
 void TypePanel::loadPage(Book& book, int page) {
-    editor_.loadShared(spec_.type);
+    editor_.loadShared(table_.type);
     // The title as a pattern of entries, so that it follows a change of language.
     editor_.setTitle(
-        QString::fromStdString(pageTitle(spec_.type, [](int n) { return "{" + std::to_string(n) + "}"; })));
-    if (spec_.beforeLoad) spec_.beforeLoad(*this, book, page);
-    loadPageRows(this, spec_.rows, book, page, [this](const PageRow& row) { showMedia(row); });
-    if (spec_.afterLoad) spec_.afterLoad(*this, book, page);
+        QString::fromStdString(pageTitle(table_.type, [](int n) { return "{" + std::to_string(n) + "}"; })));
+    if (table_.beforeLoad) table_.beforeLoad(*this, book, page);
+    loadPageRows(bound_, book, page, [this](const BoundRow& row) { showMedia(row); });
+    if (table_.afterLoad) table_.afterLoad(*this, book, page);
 }
 
 void TypePanel::storePage(Book& book, int page) {
-    editor_.storeShared(spec_.type);
-    storePageRows(this, spec_.rows, book, page);
-    if (spec_.afterStore) spec_.afterStore(*this, book, page);
+    editor_.storeShared(table_.type);
+    storePageRows(bound_, book, page);
+    if (table_.afterStore) table_.afterStore(*this, book, page);
 }
 
 } // namespace tabrix

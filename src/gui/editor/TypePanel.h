@@ -1,10 +1,11 @@
 #pragma once
 #include "app/SheetRegistry.h"
-#include "editor/Binding.h"
+#include "editor/PageRows.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QAbstractButton;
 class QGridLayout;
@@ -18,15 +19,21 @@ class PageEditor;
 class PictureBox;
 class TypePanel;
 
-// What a page type's panel is made of: its binding table and the hooks for what the table cannot say.
-struct TypeSpec {
+// The parts of a panel its hooks need (typed controls found once, the state of the panel's own
+// selection); a panel table that has hooks makes its own kind in `build` or `resolve`.
+struct PanelParts {
+    virtual ~PanelParts() = default;
+};
+
+// The panel table of a page type: its binding table and the hooks for what the table cannot say.
+struct PanelTable {
     int type = 0;
     PageRows rows;
     // Builds the parts the table cannot (preview areas with movable items, menu buttons); the panel
     // builds a control for every row whose control does not exist yet.
     std::function<void(TypePanel&)> build;
-    // Wires the parts together once every row has its control (a swatch repainting a text pane).
-    std::function<void(TypePanel&)> afterBuild;
+    // Runs once every control exists: finds the typed parts the hooks keep (TypePanel::find).
+    std::function<void(TypePanel&)> resolve;
     std::function<void(TypePanel&, Book&, int page)> beforeLoad;
     std::function<void(TypePanel&, Book&, int page)> afterLoad;
     std::function<void(TypePanel&, Book&, int page)> afterStore;
@@ -36,49 +43,71 @@ struct TypeSpec {
     std::function<void(TypePanel&, const PageRow&)> afterMedia;
 };
 
-// The panel description of a page type, or nullptr for a type without a panel yet.
-const TypeSpec* typeSpec(int type);
+// The panel table of a page type, or nullptr for a type without a panel yet.
+const PanelTable* typePanel(int type);
 
 // The editor panel of one page type: a sheet of the page control that loads and stores the current
-// page through the type's binding table.
+// page through the type's panel table. Every control a row or a hook names is found when the panel is
+// built; a missing one throws PanelError there and then.
 class TypePanel : public PagePanel {
     Q_OBJECT
   public:
-    TypePanel(PageEditor& editor, const TypeSpec& spec, QWidget* parent = nullptr);
+    TypePanel(PageEditor& editor, const PanelTable& table, QWidget* parent = nullptr);
+    ~TypePanel() override;
 
     void loadPage(Book& book, int page) override;
     void storePage(Book& book, int page) override;
 
-    int type() const { return spec_.type; }
+    int type() const { return table_.type; }
+    const PanelTable& table() const { return table_; }
     PageEditor& editor() { return editor_; }
     Book& book();
     int currentPage() const;
 
-    // A named control of the panel.
-    template <class T = QWidget> T* control(const QString& name) const { return findChild<T*>(name); }
+    // A control of the panel by its name, for building and resolving only; throws PanelError when the
+    // panel has none of that name and class.
+    template <class T = QWidget> T* find(const QString& name) const {
+        T* w = findChild<T*>(name);
+        if (!w) missing(name);
+        return w;
+    }
+    template <class T = QWidget> T* find(const char* name) const {
+        return find<T>(QString::fromLatin1(name));
+    }
     // The layout special parts go into (above the generated fields).
     QVBoxLayout* top() const { return top_; }
 
+    // The parts the hooks keep; `makeParts` once, in `build` or `resolve`.
+    template <class P> P& makeParts() {
+        parts_ = std::make_unique<P>();
+        return static_cast<P&>(*parts_);
+    }
+    template <class P> P& parts() const { return static_cast<P&>(*parts_); }
+
+    // The rows with their controls, in table order.
+    const BoundRows& boundRows() const { return bound_; }
+
     // The media operations of a row, on the current page.
-    void showMedia(const PageRow& row);
-    void putMedia(const PageRow& row);
-    void removeMedia(const PageRow& row);
+    void showMedia(const BoundRow& row);
+    void putMedia(const BoundRow& row);
+    void removeMedia(const BoundRow& row);
     // Empties the controls of a media row, leaving the page as it is.
-    void clearMedia(const PageRow& row);
-    // The picture and name edit of an image row (the hidden shared edit when it names none).
-    PictureBox* rowPicture(const PageRow& row) const;
-    QLineEdit* rowEdit(const PageRow& row) const;
-    QAbstractButton* rowButton(const PageRow& row) const;
+    void clearMedia(const BoundRow& row);
 
   private:
+    [[noreturn]] void missing(const QString& name) const;
     void buildRows();
     QWidget* buildField(const PageRow& row, QString& label);
     QWidget* buildPicture(const PageRow& row);
+    const BoundRow& boundOf(const PageRow& row) const;
+    int slotOf(const PageRow& row);
 
     PageEditor& editor_;
-    const TypeSpec& spec_;
+    const PanelTable& table_;
     QVBoxLayout* top_ = nullptr;
     QLineEdit* hiddenEdit_ = nullptr;
+    BoundRows bound_;
+    std::unique_ptr<PanelParts> parts_;
 };
 
 // The caption pattern (see CaptionPatterns.h) of part `index` of a row's captions: a number is that

@@ -1,55 +1,78 @@
-// Binding tables of the page types whose panels are their table alone (plus a hook or two).
+// Panel tables of the image family whose pictures sit in a row of boxes: puzzle, classify images,
+// identify images, the two galleries, drag images, pairs and identify sounds.
 #include "book/Book.h"
-#include "editor/ColorSwatch.h"
 #include "editor/PageRowHelpers.h"
-#include "editor/PageTypes.h"
+#include "editor/PanelTables.h"
 #include "editor/PictureBox.h"
-#include "editor/TypePanel.h"
 
 #include <QLineEdit>
+#include <QPainter>
 
 namespace tabrix {
 
 using namespace rows;
 
-TypeSpec multipleAnswerSpec() {
-    TypeSpec s;
-    s.type = 1;
-    s.rows = {wide(0, "memult", "11")};
-    const char* answers[] = {"txtmult1", "txtmult2", "txtmult3", "txtmult4"};
-    const char* seconds[] = {"txtmulta1", "txtmulta2", "txtmulta3", "txtmulta4"};
-    const char* correct[] = {"chktest1", "chktest2", "chktest3", "chktest4"};
-    for (int k = 0; k < 4; ++k) {
-        s.rows.push_back(txt(2 + k, answers[k], "76"));
-        s.rows.push_back(txt(6 + k, seconds[k], nullptr, SameLine));
-        s.rows.push_back(flag(19 + k, correct[k], "53", nullptr, SameLine));
-    }
-    s.rows.push_back(txt(33, "altimxtest", "Alt"));
-    s.rows.push_back(img(14, "Image4|txtresp", "126"));
+// ---- type 3: puzzle ----
+
+namespace {
+
+struct PuzzleParts : PanelParts {
+    PictureBox* picture = nullptr;
+    QLineEdit* rows = nullptr;
+    QLineEdit* columns = nullptr;
+};
+
+} // namespace
+
+PanelTable puzzlePanel() {
+    PanelTable s;
+    s.type = 3;
+    s.rows = {
+        txt(9, "filas", "65", 0, "1"),
+        txt(10, "colum", "66", SameLine, "1"),
+        flag(4, "reixa", "67"),
+        txt(2, "tranpuz", "68"),
+        txt(3, "tranpfondo", "68", SameLine, "100"),
+        choice(8, "chpuzzle1|chpuzzle2", "0|1", "0", "1", "8 1|8 2"),
+        img(14, "Image1|impuzle", "126"),
+        img(6, "Image15|impfondo", "64"),
+    };
+    s.resolve = [](TypePanel& p) {
+        auto& parts = p.makeParts<PuzzleParts>();
+        parts.picture = p.find<PictureBox>("Image1");
+        parts.rows = p.find<QLineEdit>("filas");
+        parts.columns = p.find<QLineEdit>("colum");
+    };
+    s.afterLoad = [](TypePanel& p, Book& b, int page) {
+        // The grid the puzzle will cut the picture along, drawn over it.
+        PictureBox* picture = p.parts<PuzzleParts>().picture;
+        if (picture->pictureSize().width() <= 1 || picture->isPlaceholder()) return;
+        const int rows = std::max(1, QString::fromStdString(b.at(page, 9)).toInt());
+        const int columns = std::max(1, QString::fromStdString(b.at(page, 10)).toInt());
+        QPixmap lined = picture->pixmap();
+        QPainter g(&lined);
+        g.setPen(QPen(QColor(0xff, 0x80, 0x40), 1));
+        for (int r = 1; r < rows; ++r)
+            g.drawLine(0, lined.height() * r / rows, lined.width(), lined.height() * r / rows);
+        for (int c = 1; c < columns; ++c)
+            g.drawLine(lined.width() * c / columns, 0, lined.width() * c / columns, lined.height());
+        g.end();
+        picture->QLabel::setPixmap(lined);
+    };
+    s.afterStore = [](TypePanel& p, Book& b, int page) {
+        const auto& parts = p.parts<PuzzleParts>();
+        for (auto [e, slot] : {std::pair{parts.rows, 9}, std::pair{parts.columns, 10}}) {
+            if (e->text().isEmpty()) e->setText(QStringLiteral("1"));
+            b.at(page, slot) = e->text().toStdString();
+        }
+    };
     return s;
 }
 
-TypeSpec classifyTextsSpec() {
-    TypeSpec s;
-    s.type = 6;
-    s.rows = {txt(1, "nomcaixa1", "79"), txt(2, "nomcaixa2", "80")};
-    const char* texts[] = {"Edit45", "edit46", "edit47", "edit48", "edit49", "edit50"};
-    const char* pairs[] = {"checkbox5|checkbox6",   "checkbox7|checkbox8",   "checkbox9|checkbox10",
-                           "checkbox11|checkbox12", "checkbox13|checkbox14", "checkbox15|checkbox16"};
-    for (int k = 0; k < 6; ++k) {
-        s.rows.push_back(txt(3 + k, texts[k], "98"));
-        s.rows.push_back(choice(19 + k, pairs[k], "1|2", nullptr, "2", "79|80", SameLine));
-    }
-    s.rows.push_back(inv(26, "chtxtcla", "112"));
-    s.rows.push_back(txt(27, "trp1", "68", 0, "100"));
-    s.rows.push_back(txt(28, "trp2", nullptr, SameLine, "100"));
-    s.rows.push_back(img(9, "caixaimx1", "79"));
-    s.rows.push_back(img(10, "caixaimx2", "80"));
-    return s;
-}
+// ---- type 7: classify images ----
 
-TypeSpec classifyImagesSpec() {
-    TypeSpec s;
+PanelTable classifyImagesPanel() {
+    PanelTable s;
     s.type = 7;
     s.rows = {txt(1, "nomcaixaim1", "79"), txt(2, "nomcaixaim2", "80")};
     const char* pairs[] = {"checkbox17|checkbox18", "checkbox20|checkbox19", "checkbox22|checkbox21",
@@ -67,43 +90,14 @@ TypeSpec classifyImagesSpec() {
         s.rows.push_back(img(3 + k, pictures[k], numbers[k]));
     s.rows.push_back(img(9, "imxcaixa1", "79"));
     s.rows.push_back(img(10, "imxcaixa2", "80"));
-    s.afterLoad = [](TypePanel& p, Book&, int) {
-        paintFrames(p, "imcorfondo", {"imxcla1", "imxcla2", "imxcla3", "imxcla4", "imxcla5", "imxcla6"});
-    };
+    paintFramesOnLoad(s, "imcorfondo", {"imxcla1", "imxcla2", "imxcla3", "imxcla4", "imxcla5", "imxcla6"});
     return s;
 }
 
-TypeSpec sentencesSpec() {
-    TypeSpec s;
-    s.type = 8;
-    const char* sentences[] = {"Edit5", "Edit6", "Edit9"};
-    const char* visible[] = {"Edit1", "Edit3", "Edit8"};
-    const char* sounds[] = {"plson2|txtfrson1", "plson3|txtfrson2", "plson4|txtfrson3"};
-    for (int k = 0; k < 3; ++k) {
-        s.rows.push_back(txt(1 + k, sentences[k], "85"));
-        s.rows.push_back(txt(4 + k, visible[k], "100"));
-        s.rows.push_back(snd(7 + k, sounds[k], "30"));
-    }
-    return s;
-}
+// ---- type 11: identify images ----
 
-TypeSpec questionsSpec() {
-    TypeSpec s;
-    s.type = 10;
-    const char* questions[] = {"txtpreg1", "txtpreg2", "txtpreg3", "txtpreg4"};
-    const char* answers[] = {"txtresp1", "txtresp2", "txtresp3", "txtresp4"};
-    for (int k = 0; k < 4; ++k) {
-        s.rows.push_back(txt(1 + k, questions[k], "11"));
-        s.rows.push_back(txt(5 + k, answers[k], nullptr, SameLine));
-    }
-    // "No order": ticked unless the slot is "1", stored as an empty text when ticked.
-    s.rows.push_back(inv(26, "pregch", "113", "|1"));
-    s.rows.push_back(img(14, "Image12|txtpregim", "126"));
-    return s;
-}
-
-TypeSpec identifyImagesSpec() {
-    TypeSpec s;
+PanelTable identifyImagesPanel() {
+    PanelTable s;
     s.type = 11;
     const char* texts[] = {"txtridimx1", "txtridimx2", "txtridimx3", "txtridimx4", "txtridimx5"};
     for (int k = 0; k < 5; ++k)
@@ -116,8 +110,10 @@ TypeSpec identifyImagesSpec() {
     return s;
 }
 
-TypeSpec imageGallerySpec() {
-    TypeSpec s;
+// ---- type 12: image gallery ----
+
+PanelTable imageGalleryPanel() {
+    PanelTable s;
     s.type = 12;
     const char* captions[] = {"txtgimax1", "txtgimax2", "txtgimax3", "txtgimax4", "txtgimax5", "txtgimax6"};
     const char* big[] = {"txtimaxg1", "txtimaxg2", "txtimaxg3", "txtimaxg4", "txtimaxg5", "txtimaxg6"};
@@ -137,20 +133,10 @@ TypeSpec imageGallerySpec() {
     return s;
 }
 
-TypeSpec dragTextsSpec() {
-    TypeSpec s;
-    s.type = 13;
-    const char* dragged[] = {"Edit35", "Edit37", "Edit39", "Edit42", "Edit44"};
-    const char* fixed[] = {"Edit38", "Edit36", "Edit40", "Edit41", "Edit43"};
-    for (int k = 0; k < 5; ++k) {
-        s.rows.push_back(txt(1 + k, dragged[k], "90"));
-        s.rows.push_back(txt(6 + k, fixed[k], "89", SameLine));
-    }
-    return s;
-}
+// ---- type 14: drag images ----
 
-TypeSpec dragImagesSpec() {
-    TypeSpec s;
+PanelTable dragImagesPanel() {
+    PanelTable s;
     s.type = 14;
     const char* texts[] = {"txtarrastra1", "txtarrastra2", "txtarrastra3"};
     const char* sounds[] = {"SpeedButton156|txtarson1", "SpeedButton158|txtarson2",
@@ -164,20 +150,20 @@ TypeSpec dragImagesSpec() {
                               "arrimx1|imarrtxt1", "arrimx2|imarrtxt2", "arrimx3|imarrtxt3"};
     for (int k = 0; k < 6; ++k)
         s.rows.push_back(img(1 + k, pictures[k]));
-    s.afterLoad = [](TypePanel& p, Book&, int) {
-        paintFrames(p, "bcarrastra", {"arrimx1", "arrimx2", "arrimx3", "arrimx4", "arrimx5", "arrimx6"});
-    };
+    paintFramesOnLoad(s, "bcarrastra", {"arrimx1", "arrimx2", "arrimx3", "arrimx4", "arrimx5", "arrimx6"});
     // The player finds these sounds by their bare file names.
     s.afterStore = [](TypePanel& p, Book& b, int page) {
-        for (int k = 0; k < 3; ++k)
-            if (auto* e = p.control<QLineEdit>(QStringLiteral("txtarson%1").arg(k + 1)))
-                b.at(page, 10 + k) = e->text().toStdString();
+        for (const BoundRow& row : p.boundRows())
+            if (row.row->kind == BindingKind::Sound)
+                b.at(page, row.row->slot) = row.edit->text().toStdString();
     };
     return s;
 }
 
-TypeSpec pairsSpec() {
-    TypeSpec s;
+// ---- type 17: pairs ----
+
+PanelTable pairsPanel() {
+    PanelTable s;
     s.type = 17;
     s.rows = {txt(28, "caratempo", "101"), colour(18, "caracol", "@corfondo", "44"),
               colour(29, "caratapa", "@swatch", "103")};
@@ -185,43 +171,14 @@ TypeSpec pairsSpec() {
                               "caraim4|cara4", "caraim5|cara5", "caraim6|cara6"};
     for (int k = 0; k < 6; ++k)
         s.rows.push_back(img(1 + k, pictures[k]));
-    s.afterLoad = [](TypePanel& p, Book&, int) {
-        paintFrames(p, "caracol", {"caraim1", "caraim2", "caraim3", "caraim4", "caraim5", "caraim6"});
-    };
+    paintFramesOnLoad(s, "caracol", {"caraim1", "caraim2", "caraim3", "caraim4", "caraim5", "caraim6"});
     return s;
 }
 
-TypeSpec completeSpec() {
-    TypeSpec s;
-    s.type = 18;
-    for (int k = 1; k <= 6; ++k) {
-        static const std::string names[6][3] = {
-            {"completa1", "completan1", "completap1"}, {"completa2", "completan2", "completap2"},
-            {"completa3", "completan3", "completap3"}, {"completa4", "completan4", "completap4"},
-            {"completa5", "completan5", "completap5"}, {"completa6", "completan6", "completap6"}};
-        s.rows.push_back(txt(k, names[k - 1][0].c_str(), "47"));
-        s.rows.push_back(txt(6 + k, names[k - 1][1].c_str(), nullptr, SameLine));
-        s.rows.push_back(txt(18 + k, names[k - 1][2].c_str(), nullptr, SameLine));
-    }
-    s.rows.push_back(choice(26, "modorel1|modorel2|modorel3", "1|2|3", nullptr, nullptr, "105|106|107"));
-    return s;
-}
+// ---- type 21: sound gallery ----
 
-TypeSpec secretWordSpec() {
-    TypeSpec s;
-    s.type = 19;
-    s.rows = {txt(2, "segpal", "28"),
-              wide(0, "segtext", "47"),
-              flag(26, "chsegreda1", "187"),
-              flag(8, "chsegreda2", "181"),
-              txt(6, "tecladosegreda", "190"),
-              txt(33, "altimsegreda", "Alt"),
-              img(14, "segimax|segnomimax", "126")};
-    return s;
-}
-
-TypeSpec soundGallerySpec() {
-    TypeSpec s;
+PanelTable soundGalleryPanel() {
+    PanelTable s;
     s.type = 21;
     const char* captions[] = {"txtsonimx1", "txtsonimx2", "txtsonimx3",
                               "txtsonimx4", "txtsonimx5", "txtsonimx6"};
@@ -239,8 +196,10 @@ TypeSpec soundGallerySpec() {
     return s;
 }
 
-TypeSpec identifySoundsSpec() {
-    TypeSpec s;
+// ---- type 22: identify sounds ----
+
+PanelTable identifySoundsPanel() {
+    PanelTable s;
     s.type = 22;
     const char* answers[] = {"txtidrson1", "txtidrson2", "txtidrson3", "txtidrson4", "txtidrson5"};
     const char* sounds[] = {"SpeedButton65|txtidson1", "SpeedButton49|txtidson2", "SpeedButton67|txtidson3",
