@@ -11,13 +11,16 @@
 #include "editor/PageEditor.h"
 #include "editor/PageRowHelpers.h"
 #include "editor/PanelButton.h"
+#include "editor/PictureBox.h"
 #include "editor/TypeChooser.h"
 #include "editor/TypePanel.h"
+#include "i18n/Languages.h"
 #include "pages/PageCatalogue.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -232,6 +235,7 @@ class PanelTablesTest : public QObject {
     void aMissingControlFailsWhenThePanelIsBuilt();
     void rowKindsOfTheLaterTypes_data();
     void rowKindsOfTheLaterTypes();
+    void captionsOfEveryPanel();
 };
 
 void PanelTablesTest::everyPanelBuildsAndBindsWhatItsTableSays() {
@@ -634,6 +638,65 @@ void PanelTablesTest::rowKindsOfTheLaterTypes() {
     QCOMPARE(seen.join(QLatin1Char('|')), shown);
     storePageRows(p.bound, book, 1);
     QCOMPARE(q(book.at(1, slot)), afterStore);
+}
+
+void PanelTablesTest::captionsOfEveryPanel() {
+    Fixture f;
+    f.w().newBook();
+    for (const PageTypeInfo& info : pageCatalogue())
+        if (typePanel(info.type)) newPage(f, info.type);
+    // The interface texts 1..6 ("New" .. "Help") would show where a picture's own number is meant.
+    const QStringList toolbar = {QStringLiteral("New"),    QStringLiteral("Save"),
+                                 QStringLiteral("Export"), QStringLiteral("Preferences"),
+                                 QStringLiteral("Pages"),  QStringLiteral("Help")};
+    for (const char* code : {"ENG", "ESP", "DEU"}) {
+        f.w().SetLanguage(languageIndexOfCode(code));
+        for (const PageTypeInfo& info : pageCatalogue()) {
+            if (!typePanel(info.type)) continue;
+            QWidget* sheet = sheetOf(f, info.type);
+            QStringList texts;
+            for (auto* l : sheet->findChildren<QLabel*>())
+                if (!qobject_cast<PictureBox*>(l)) texts << l->text();
+            for (auto* b : sheet->findChildren<QAbstractButton*>())
+                texts << b->text();
+            for (const QString& t : texts) {
+                QVERIFY2(!t.contains(QLatin1Char('{')),
+                         qPrintable(QStringLiteral("%1 type %2: %3").arg(code).arg(info.type).arg(t)));
+                QVERIFY2(!toolbar.contains(t.trimmed()) || info.type == 0,
+                         qPrintable(QStringLiteral("%1 type %2: %3").arg(code).arg(info.type).arg(t)));
+            }
+            // Every field of a line has a caption, the second one beside it.
+            for (const PageRow& row : typePanel(info.type)->rows) {
+                if (!(row.options & SameLine) || row.kind == BindingKind::Buttons ||
+                    row.kind == BindingKind::Flag || row.kind == BindingKind::InvertedFlag)
+                    continue;
+                const QString name =
+                    bar(row.kind == BindingKind::Sound ? std::string(row.control) : row.control)
+                        .value(row.kind == BindingKind::Sound ? 1 : 0);
+                QWidget* field = sheet->findChild<QWidget*>(name);
+                bool labelled = false;
+                for (auto* l : sheet->findChildren<QLabel*>())
+                    labelled =
+                        labelled || (l->buddy() && (l->buddy() == field || l->buddy()->isAncestorOf(field)) &&
+                                     !l->text().trimmed().isEmpty());
+                QVERIFY2(
+                    labelled,
+                    qPrintable(
+                        QStringLiteral("%1 type %2: %3 has no caption").arg(code).arg(info.type).arg(name)));
+            }
+        }
+    }
+    f.w().SetLanguage(languageIndexOfCode("ENG"));
+    // The pictures of the galleries and of classify images are numbered, the puzzle's modes named.
+    for (int type : {7, 12, 21}) {
+        QStringList numbers;
+        for (auto* l : sheetOf(f, type)->findChildren<QLabel*>())
+            if (!qobject_cast<PictureBox*>(l) && l->text().size() == 1) numbers << l->text();
+        numbers.sort();
+        QCOMPARE(numbers, (QStringList{"1", "2", "3", "4", "5", "6"}));
+    }
+    QCOMPARE(f.find<QAbstractButton>("chpuzzle1")->text(), QStringLiteral("Puzzle 1"));
+    QCOMPARE(f.find<QAbstractButton>("chpuzzle2")->text(), QStringLiteral("Puzzle 2"));
 }
 
 QTEST_MAIN(PanelTablesTest)

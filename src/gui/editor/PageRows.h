@@ -67,8 +67,10 @@ struct PageRow {
     // Buttons: what is stored when none is ticked; nullptr keeps the slot.
     const char* none = nullptr;
     // Interface texts of the built controls' captions, "53" or "105|106|107"; "@key" is the program's own
-    // caption of that key, other text stands as written (nullptr: no caption): "Alt" (the alternative text
-    // of a picture) and "HTML" are names of the web's own, the same in every interface language.
+    // caption of that key; a part with braces is a caption pattern as it stands ("{68} {79}": two texts);
+    // "#3" is the number 3 as it stands (a picture's own number); other text stands as written (nullptr:
+    // no caption): "Alt" (the alternative text of a picture) and "HTML" are names of the web's own, the
+    // same in every interface language.
     const char* caption = nullptr;
     // GridRow: the row of the grid. Image and Sound rows whose slot a hook chooses
     // (PanelTable::mediaSlot): how many slots after `slot` the row stands for as well.

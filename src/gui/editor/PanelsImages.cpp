@@ -31,9 +31,9 @@ PanelTable puzzlePanel() {
         txt(9, "filas", "65", 0, "1"),
         txt(10, "colum", "66", SameLine, "1"),
         flag(4, "reixa", "67"),
-        txt(2, "tranpuz", "68"),
-        txt(3, "tranpfondo", "68", SameLine, "100"),
-        choice(8, "chpuzzle1|chpuzzle2", "0|1", "0", "1", "8 1|8 2"),
+        txt(2, "tranpuz", "{68} {126}"),
+        txt(3, "tranpfondo", "{68} {40}", SameLine, "100"),
+        choice(8, "chpuzzle1|chpuzzle2", "0|1", "0", "1", "{8} 1|{8} 2"),
         img(14, "Image1|impuzle", "126"),
         img(6, "Image15|impfondo", "64"),
     };
@@ -81,11 +81,11 @@ PanelTable classifyImagesPanel() {
         s.rows.push_back(choice(19 + k, pairs[k], "1|2", nullptr, "2", "79|80"));
     s.rows.push_back(flag(11, "chimxclac", "74"));
     s.rows.push_back(inv(26, "chimxcla", "112"));
-    s.rows.push_back(txt(27, "trp3", "68", 0, "100"));
-    s.rows.push_back(txt(28, "trp4", nullptr, SameLine, "100"));
+    s.rows.push_back(txt(27, "trp3", "{68} {79}", 0, "100"));
+    s.rows.push_back(txt(28, "trp4", "{68} {80}", SameLine, "100"));
     s.rows.push_back(colour(18, "imcorfondo", "@corfondo", "44"));
     const char* pictures[] = {"imxcla1", "imxcla2", "imxcla3", "imxcla4", "imxcla5", "imxcla6"};
-    const char* numbers[] = {"1", "2", "3", "4", "5", "6"};
+    const char* numbers[] = {"#1", "#2", "#3", "#4", "#5", "#6"};
     for (int k = 0; k < 6; ++k)
         s.rows.push_back(img(3 + k, pictures[k], numbers[k]));
     s.rows.push_back(img(9, "imxcaixa1", "79"));
@@ -122,12 +122,12 @@ PanelTable imageGalleryPanel() {
                             "imxgaleriabp17|imxgaleriatx17", "imxgaleriabp18|imxgaleriatx18"};
     for (int k = 0; k < 6; ++k) {
         s.rows.push_back(txt(19 + k, captions[k], "47"));
-        s.rows.push_back(file(7 + k, big[k], nullptr, SameLine));
-        s.rows.push_back(snd(13 + k, sounds[k], nullptr, SameLine));
+        s.rows.push_back(file(7 + k, big[k], "88", SameLine));
+        s.rows.push_back(snd(13 + k, sounds[k], "30", SameLine));
     }
     s.rows.push_back(inv(29, "chvercimaxe", "74", "1|0"));
     const char* thumbs[] = {"gimax1", "gimax2", "gimax3", "gimax4", "gimax5", "gimax6"};
-    const char* numbers[] = {"1", "2", "3", "4", "5", "6"};
+    const char* numbers[] = {"#1", "#2", "#3", "#4", "#5", "#6"};
     for (int k = 0; k < 6; ++k)
         s.rows.push_back(img(1 + k, thumbs[k], numbers[k]));
     return s;
@@ -143,7 +143,7 @@ PanelTable dragImagesPanel() {
                             "SpeedButton160|txtarson3"};
     for (int k = 0; k < 3; ++k) {
         s.rows.push_back(txt(7 + k, texts[k], "47"));
-        s.rows.push_back(snd(10 + k, sounds[k], nullptr, SameLine));
+        s.rows.push_back(snd(10 + k, sounds[k], "30", SameLine));
     }
     s.rows.push_back(colour(18, "bcarrastra", "@swatch", "43"));
     const char* pictures[] = {"arrimx4|imarrtxt4", "arrimx5|imarrtxt5", "arrimx6|imarrtxt6",
@@ -186,11 +186,11 @@ PanelTable soundGalleryPanel() {
                             "SpeedButton45|txtson4", "SpeedButton43|txtson5", "SpeedButton41|txtson6"};
     for (int k = 0; k < 6; ++k) {
         s.rows.push_back(txt(19 + k, captions[k], "47"));
-        s.rows.push_back(snd(13 + k, sounds[k], nullptr, SameLine));
+        s.rows.push_back(snd(13 + k, sounds[k], "30", SameLine));
     }
     s.rows.push_back(inv(29, "chvercsons", "74", "1|0"));
     const char* pictures[] = {"sonimx1", "sonimx2", "sonimx3", "sonimx4", "sonimx5", "sonimx6"};
-    const char* numbers[] = {"1", "2", "3", "4", "5", "6"};
+    const char* numbers[] = {"#1", "#2", "#3", "#4", "#5", "#6"};
     for (int k = 0; k < 6; ++k)
         s.rows.push_back(img(1 + k, pictures[k], numbers[k]));
     return s;
@@ -206,7 +206,7 @@ PanelTable identifySoundsPanel() {
                             "SpeedButton76|txtidson4", "SpeedButton73|txtidson5"};
     for (int k = 0; k < 5; ++k) {
         s.rows.push_back(txt(6 + k, answers[k], "76"));
-        s.rows.push_back(snd(18 + k, sounds[k], nullptr, SameLine));
+        s.rows.push_back(snd(18 + k, sounds[k], "30", SameLine));
     }
     s.rows.push_back(choice(26, "op1sonid|op2sonid|op3sonid", "2|4|5", "2", "5", "158|107|170"));
     const char* pictures[] = {"Image22|txtidsonimx1", "Image10|txtidsonimx2", "Image11|txtidsonimx3",

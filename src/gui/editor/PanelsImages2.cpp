@@ -84,8 +84,8 @@ PanelTable tags2Panel() {
     static const char* tops[] = {"50", "90", "130", "170", "210", "250"};
     for (int k = 0; k < 6; ++k)
         s.rows.push_back(txt(1 + k, kTags2[k], "172", k % 2 ? SameLine : 0));
-    s.rows.push_back(txt(28, "imxetiq2x", "126", WriteDefault, "0"));
-    s.rows.push_back(txt(29, "imxetiq2y", nullptr, SameLine | WriteDefault, "0"));
+    s.rows.push_back(txt(28, "imxetiq2x", "{126} x", WriteDefault, "0"));
+    s.rows.push_back(txt(29, "imxetiq2y", "#y", SameLine | WriteDefault, "0"));
     s.rows.push_back(geo(28, "imxetiq2", K::Left, "0", LoadOnly));
     s.rows.push_back(geo(29, "imxetiq2", K::Top, "0", LoadOnly));
     for (int k = 0; k < 6; ++k) {
@@ -267,7 +267,7 @@ PanelTable identifyImages2Panel() {
     const char* sounds[] = {"iden2sonar1|txarr2son1", "iden2sonar2|txarr2son2", "iden2sonar3|txarr2son3"};
     for (int k = 0; k < 3; ++k) {
         s.rows.push_back(txt(6 + k, texts[k], "47"));
-        s.rows.push_back(snd(18 + k, sounds[k], nullptr, SameLine));
+        s.rows.push_back(snd(18 + k, sounds[k], "30", SameLine));
     }
     const char* pictures[] = {"imx1_arrastra2|tximx1_arrastra2", "imx2_arrastra2|tximx2_arrastra2",
                               "imx3_arrastra2|tximx3_arrastra2"};

@@ -18,7 +18,7 @@ PanelTable clockPanel() {
     s.type = 25;
     s.rows = {
         txt(3, "txthora1", "146"),
-        txt(2, "txthora2", nullptr, SameLine),
+        txt(2, "txthora2", "147", SameLine),
         // Kinds 5 and 6 sit on the buttons the other way round.
         choice(8, "chhora1|chhora2|chhora3|chhora4|chhora6|chhora5", "1|2|3|4|5|6", "1", nullptr,
                "{152} 1|{152} 2|{152} 3|{152} 4|{152} 5|{152} 6", NumberChoice),
@@ -77,10 +77,12 @@ PanelTable operationsPanel() {
     s.rows = {choice(8, "chopera1|chopera2|chopera3|chopera4|chopera5", "+|-|x|/|d", nullptr, nullptr,
                      "177|178|179|180|{180} 2")};
     // Only the edits of the chosen operation load and store (hooks); the rows make them.
+    // Each line reads as the operation is written: "Add [ ] + [ ] + [ ] + [ ]".
     const char* captions[] = {"177", "178", "179", "180", "{180} 2"};
+    const char* signs[] = {"#+", "#\u2212", "#\u00d7", "#\u00f7", "#\u00f7"};
     for (int k = 0; k < 5; ++k)
         for (int i = 0; i < 4 && kOperations[k].edits[i]; ++i)
-            s.rows.push_back(txt(2 + i, kOperations[k].edits[i], i == 0 ? captions[k] : nullptr,
+            s.rows.push_back(txt(2 + i, kOperations[k].edits[i], i == 0 ? captions[k] : signs[k],
                                  uint16_t(LoadOnly | StoreOnly | (i > 0 ? SameLine : 0))));
     s.rows.push_back(choice(26, "chnumero1|chnumero2|chnumero3", "0|1|2", nullptr, nullptr, "158|107|190"));
     s.resolve = [](TypePanel& p) {
@@ -139,8 +141,8 @@ PanelTable operations2Panel() {
     PanelTable s;
     s.type = 33;
     s.rows = {
-        txt(2, "txalea1", "176"),
-        txt(3, "txalea2", nullptr, SameLine),
+        txt(2, "txalea1", "{176} 1"),
+        txt(3, "txalea2", "{176} 2", SameLine),
         // Multiplication has two codes and is stored as "6".
         choice(8, "chalea7|chalea8|chalea5|chalea6|chalea3|chalea4|chalea9|chalea10|chalea11",
                "0|1|6,2|3|4|5|7|8|9", nullptr, nullptr,
@@ -162,12 +164,12 @@ PanelTable fractionsPanel() {
     PanelTable s;
     s.type = 40;
     s.rows = {
-        txt(2, "editfrac1", "191"),
-        txt(3, "editfrac2", nullptr, SameLine),
-        txt(4, "editfrac3", nullptr, SameLine),
-        txt(5, "editfrac4", nullptr, SameLine),
+        txt(2, "editfrac1", "{191} 1"),
+        txt(3, "editfrac2", "#/", SameLine),
+        txt(4, "editfrac3", "{191} 2"),
+        txt(5, "editfrac4", "#/", SameLine),
         txt(6, "editfrac5", "76"),
-        txt(7, "editfrac6", nullptr, SameLine),
+        txt(7, "editfrac6", "#/", SameLine),
         items(8, "modofrac1", kFractionSigns, "151", WriteDefault, "+"),
         choice(26, "chkfrac1|chkfrac2", "0|1", "0", nullptr, "158|190", NumberChoice),
         img(14, "fracimaxe|fractexto", "126"),
@@ -180,7 +182,7 @@ PanelTable fractions2Panel() {
     s.type = 41;
     s.rows = {
         txt(2, "editafrac1", "176"),
-        txt(3, "editafrac2", nullptr, SameLine),
+        txt(3, "editafrac2", "#/", SameLine),
         items(8, "modoafrac", kFractionSigns, "151", WriteDefault, "+"),
         flag(18, "chkafracigualden", "193"),
         choice(26, "chkalfrac1|chkalfrac2", "0|1", "0", nullptr, "158|190", NumberChoice),

@@ -15,7 +15,7 @@ PanelTable multipleAnswerPanel() {
     const char* correct[] = {"chktest1", "chktest2", "chktest3", "chktest4"};
     for (int k = 0; k < 4; ++k) {
         s.rows.push_back(txt(2 + k, answers[k], "76"));
-        s.rows.push_back(txt(6 + k, seconds[k], nullptr, SameLine));
+        s.rows.push_back(txt(6 + k, seconds[k], "47", SameLine));
         s.rows.push_back(flag(19 + k, correct[k], "53", nullptr, SameLine));
     }
     s.rows.push_back(txt(33, "altimxtest", "Alt"));
@@ -30,7 +30,7 @@ PanelTable questionsPanel() {
     const char* answers[] = {"txtresp1", "txtresp2", "txtresp3", "txtresp4"};
     for (int k = 0; k < 4; ++k) {
         s.rows.push_back(txt(1 + k, questions[k], "11"));
-        s.rows.push_back(txt(5 + k, answers[k], nullptr, SameLine));
+        s.rows.push_back(txt(5 + k, answers[k], "76", SameLine));
     }
     // "No order": ticked unless the slot is "1", stored as an empty text when ticked.
     s.rows.push_back(inv(26, "pregch", "113", "|1"));
@@ -49,8 +49,8 @@ PanelTable completePanel() {
                                   "completap4", "completap5", "completap6"};
     for (int k = 0; k < 6; ++k) {
         s.rows.push_back(txt(1 + k, before[k], "47"));
-        s.rows.push_back(txt(7 + k, words[k], nullptr, SameLine));
-        s.rows.push_back(txt(19 + k, after[k], nullptr, SameLine));
+        s.rows.push_back(txt(7 + k, words[k], "104", SameLine));
+        s.rows.push_back(txt(19 + k, after[k], "47", SameLine));
     }
     s.rows.push_back(choice(26, "modorel1|modorel2|modorel3", "1|2|3", nullptr, nullptr, "105|106|107"));
     return s;

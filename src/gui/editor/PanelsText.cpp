@@ -366,7 +366,7 @@ PanelTable externalActivityPanel() {
         txt(2, "Edit53", "53"),
         txt(3, "Edit54", "99"),
         txt(17, "dimxexterna", "188"),
-        txt(6, "dimyexterna", nullptr, SameLine),
+        txt(6, "dimyexterna", "135", SameLine),
         txt(18, "txexterna", "47", Multiline),
         txt(33, "altimxexterna", "Alt"),
     };

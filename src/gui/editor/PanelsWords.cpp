@@ -88,8 +88,8 @@ PanelTable classifyTextsPanel() {
         s.rows.push_back(choice(19 + k, pairs[k], "1|2", nullptr, "2", "79|80", SameLine));
     }
     s.rows.push_back(inv(26, "chtxtcla", "112"));
-    s.rows.push_back(txt(27, "trp1", "68", 0, "100"));
-    s.rows.push_back(txt(28, "trp2", nullptr, SameLine, "100"));
+    s.rows.push_back(txt(27, "trp1", "{68} {79}", 0, "100"));
+    s.rows.push_back(txt(28, "trp2", "{68} {80}", SameLine, "100"));
     s.rows.push_back(img(9, "caixaimx1", "79"));
     s.rows.push_back(img(10, "caixaimx2", "80"));
     return s;

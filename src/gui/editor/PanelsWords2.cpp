@@ -75,7 +75,7 @@ PanelTable relationsPanel() {
                                                 {"relacionatx6", "relaciona2tx6", "relaciona3tx6"}};
         s.rows.push_back(txt(k, names[k - 1][0].c_str(), "47"));
         s.rows.push_back(txt(6 + k, names[k - 1][1].c_str(), "215", SameLine));
-        s.rows.push_back(txt(18 + k, names[k - 1][2].c_str(), nullptr, SameLine));
+        s.rows.push_back(txt(18 + k, names[k - 1][2].c_str(), "215", SameLine));
     }
     return s;
 }
@@ -109,7 +109,7 @@ PanelTable sentences2Panel() {
                             "frases2sonbt5|frases2sontx5"};
     for (int k = 0; k < 5; ++k) {
         s.rows.push_back(txt(1 + k, sentences[k], "85"));
-        s.rows.push_back(snd(7 + k, sounds[k], nullptr, SameLine));
+        s.rows.push_back(snd(7 + k, sounds[k], "30", SameLine));
     }
     s.rows.push_back(flag(26, "chfrases2", "158"));
     const char* pictures[] = {"frases2imx1|frases2imxtx1", "frases2imx2|frases2imxtx2",
@@ -131,7 +131,7 @@ PanelTable lettersPanel() {
                             "letrasusonar3|letrasusontx3"};
     for (int k = 0; k < 3; ++k) {
         s.rows.push_back(txt(1 + k, words[k], "70"));
-        s.rows.push_back(snd(10 + k, sounds[k], nullptr, SameLine));
+        s.rows.push_back(snd(10 + k, sounds[k], "30", SameLine));
     }
     const char* pictures[] = {"letrasuimx1|letrasimxtx1", "letrasuimx2|letrasimxtx2",
                               "letrasuimx3|letrasimxtx3"};

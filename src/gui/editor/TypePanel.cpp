@@ -37,12 +37,12 @@ QString captionPattern(const char* entries, int index) {
     const QStringList parts = splitBar(entries);
     if (index < 0 || index >= parts.size()) return {};
     const QString& part = parts[index];
-    // "#1": a number that is a number, not interface text 1.
-    if (part.startsWith(QLatin1Char('#'))) return part.mid(1);
+    if (part.contains(QLatin1Char('{'))) return part;
     bool number = false;
     part.toInt(&number);
     if (number) return QLatin1Char('{') + part + QLatin1Char('}');
     if (part.startsWith(QLatin1Char('@'))) return QLatin1Char('{') + part.mid(1) + QLatin1Char('}');
+    if (part.startsWith(QLatin1Char('#'))) return part.mid(1);
     return part;
 }
 
@@ -370,15 +370,27 @@ void TypePanel::buildRows() {
         QWidget* w = buildField(row, label);
         if (!w) continue;
         if ((row.options & SameLine) && line >= 0) {
-            fields->addWidget(w, line, column++);
+            if (label.isEmpty()) {
+                fields->addWidget(w, line, column++);
+                continue;
+            }
+            // A second field on a line has its own caption beside it.
+            auto* pair = new QWidget(this);
+            auto* h = new QHBoxLayout(pair);
+            h->setContentsMargins(0, 0, 0, 0);
+            h->setSpacing(4);
+            QLabel* caption = captionLabel(label, pair);
+            caption->setBuddy(w);
+            h->addWidget(caption);
+            h->addWidget(w, 1);
+            fields->addWidget(pair, line, column++);
         } else {
             ++line;
             column = 0;
             if (!label.isEmpty()) {
-                // The label names its field to screen readers and to the caption checks.
-                QLabel* l = captionLabel(label, this);
-                l->setBuddy(w);
-                fields->addWidget(l, line, column);
+                QLabel* caption = captionLabel(label, this);
+                caption->setBuddy(w);
+                fields->addWidget(caption, line, column);
             }
             column = 1;
             fields->addWidget(w, line, column++);
