@@ -133,7 +133,7 @@ TEST(PageList, OrderItemHasTwoDigitsAndTheHeader) {
 TEST(PageTitles, ChooserOrderFollowsTheLanguageIgnoringCase) {
     const auto english = chooserOrder(texts("ENG"));
     ASSERT_EQ(english.size(), 51u);
-    // "Choose", "Clasify images ", "Clasify texts ", "Classify", "Clock", "Complete", "drag images ".
+    // "Choose", "Classify", "Classify images ", "Classify texts ", "Clock", "Complete", "drag images ".
     const auto pos = [](const std::vector<int>& order, int type) {
         return std::find(order.begin(), order.end(), type) - order.begin();
     };

@@ -39,8 +39,9 @@ class ScriptedDialogs : public DialogProvider {
     std::deque<QMessageBox::StandardButton> buttons;
     std::vector<Asked> asked;
 
-    QString openFile(QWidget*, const QString& title, const QString& filter) override {
-        asked.push_back(ask(QStringLiteral("open"), title, {}, filter));
+    QString openFile(QWidget*, const QString& title, const QString& filter,
+                     const QString& start = {}) override {
+        asked.push_back(ask(QStringLiteral("open"), title, start, filter));
         return next(files, QString());
     }
     QString saveFile(QWidget*, const QString& title, const QString& fileName,

@@ -65,7 +65,7 @@ void BookCommandsTest::newBookWithAPageShownAsksFirst() {
     f.w().runCommand(Command::NewBook);
     QCOMPARE(f.dialogs->count("message"), 1);
     const Asked& asked = f.dialogs->asked.back();
-    QCOMPARE(asked.text, QStringLiteral("This action will detele all pages, are you agree?"));
+    QCOMPARE(asked.text, QStringLiteral("This action will delete all pages. Do you agree?"));
     QCOMPARE(asked.icon, QMessageBox::Warning);
     QCOMPARE(asked.buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(int(f.w().book().PageCount), 1);
@@ -200,8 +200,8 @@ void BookCommandsTest::openOfABrokenFileSaysSo() {
     f.w().openBookFile(broken);
     QCOMPARE(f.dialogs->count("message"), 1);
     const Asked& asked = f.dialogs->asked.back();
-    QCOMPARE(asked.text, QString::fromStdString(notCorrectMessage(broken.toStdString())));
-    QVERIFY(asked.text.contains(QStringLiteral(":: broken.kibe ::")));
+    // In the interface language (English here), naming the file.
+    QCOMPARE(asked.text, QStringLiteral("The file :: broken.kibe :: is not correct. Check its syntax"));
     QCOMPARE(f.w().currentSheet(), sheet::Properties);
     QCOMPARE(f.find<QLineEdit>("txttitulo")->text(), QString());
     QCOMPARE(int(f.w().book().PageCount), 0);

@@ -2,6 +2,8 @@
 // proposes or the one typed; refused ranges and unreadable files say why and change nothing.
 #include "GuiTestSupport.h"
 
+#include "i18n/Languages.h"
+
 #include "book/BookWriter.h"
 
 #include <QComboBox>
@@ -162,7 +164,7 @@ void ImportSheetTest::anUnreadableFileGetsTheOpenMessage() {
     file.close();
     f.choose(broken);
     QCOMPARE(f.dialogs->asked.back().text,
-             QStringLiteral("O arquivo :: broken.kibe :: non é correcto. Comprobe a sintaxi"));
+             QStringLiteral("The file :: broken.kibe :: is not correct. Check its syntax"));
     QCOMPARE(f.dialogs->asked.back().icon, QMessageBox::Critical);
     QVERIFY(!f.importButton()->isEnabled());
     QCOMPARE(int(f.w().book().PageCount), 10);
@@ -173,9 +175,14 @@ void ImportSheetTest::anUnreadableFileGetsTheOpenMessage() {
     QVERIFY(QFile::copy(broken, f.other));
     f.importButton()->click();
     QCOMPARE(f.dialogs->asked.back().text,
-             QStringLiteral("O arquivo :: other.kibe :: non é correcto. Comprobe a sintaxi"));
+             QStringLiteral("The file :: other.kibe :: is not correct. Check its syntax"));
     QCOMPARE(int(f.w().book().PageCount), 10);
     QCOMPARE(f.headers().first(), QStringLiteral("A1"));
+    // The message follows the interface language.
+    f.w().SetLanguage(languageIndexOfCode("DEU"));
+    f.choose(broken);
+    QCOMPARE(f.dialogs->asked.back().text,
+             QStringLiteral("Die Datei :: broken.kibe :: ist nicht korrekt. Pr\u00fcfen Sie ihre Syntax"));
 }
 
 void ImportSheetTest::aFullBookTakesWhatFits() {

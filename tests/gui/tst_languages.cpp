@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
@@ -142,6 +143,7 @@ class LanguagesTest : public QObject {
     void helpLookup_data();
     void helpLookup();
     void helpFilesAreNamedByTheirLanguage();
+    void qtsOwnDialogsFollowTheLanguage();
 };
 
 void LanguagesTest::languageChosenAtStart_data() {
@@ -377,7 +379,7 @@ void LanguagesTest::menuAndListStayInStep() {
              QStringList({"Espaol1", "Galego1", "Catal1", "Euskara1", "Portugus1", "English1", "Franais1",
                           "Italiano1", "Asturianu1", "Deusche1", "Po1", "Valenci1", "Tabrixv270"}));
     QCOMPARE(names, QStringList({"Español", "Galego", "Català", "Euskara", "Português", "English", "Français",
-                                 "Italiano", "Asturianu", "Deusche", "Português-Brasil", "Valencià"}));
+                                 "Italiano", "Asturianu", "Deutsch", "Português-Brasil", "Valencià"}));
     QCOMPARE(f.item("Po1")->text(), QStringLiteral("Português_Brasil"));
 
     // Each menu item picks its own language; the list follows, and the other way round.
@@ -502,6 +504,22 @@ void LanguagesTest::helpFilesAreNamedByTheirLanguage() {
         QVERIFY(html.contains("<meta charset=\"utf-8\">"));
         QVERIFY(html.contains("SCORM"));
     }
+}
+
+void LanguagesTest::qtsOwnDialogsFollowTheLanguage() {
+    // The buttons of Qt's message boxes and dialogs: German where Qt has it, Spanish for Galician, which
+    // Qt has not, and Qt's own English back again.
+    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(translations + QStringLiteral("/qtbase_de.qm")))
+        QSKIP("Qt's translations (qt6-translations-l10n) are not installed");
+    Fixture f;
+    auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    f.w().SetLanguage(languageIndexOfCode("DEU"));
+    QCOMPARE(cancel(), QStringLiteral("Abbrechen"));
+    f.w().SetLanguage(languageIndexOfCode("GAL"));
+    QCOMPARE(cancel(), QStringLiteral("Cancelar"));
+    f.w().SetLanguage(languageIndexOfCode("ENG"));
+    QCOMPARE(cancel(), QStringLiteral("Cancel"));
 }
 
 QTEST_MAIN(LanguagesTest)

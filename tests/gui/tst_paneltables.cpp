@@ -16,10 +16,13 @@
 #include "editor/TypePanel.h"
 #include "i18n/Languages.h"
 #include "pages/PageCatalogue.h"
+#include "resources/ResourcePanel.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -236,6 +239,7 @@ class PanelTablesTest : public QObject {
     void rowKindsOfTheLaterTypes_data();
     void rowKindsOfTheLaterTypes();
     void captionsOfEveryPanel();
+    void mediaRowsFillWithoutADrag();
 };
 
 void PanelTablesTest::everyPanelBuildsAndBindsWhatItsTableSays() {
@@ -285,9 +289,9 @@ void PanelTablesTest::mediaRowsAreTheCataloguesMediaSlots() {
         }
         for (const MediaSlot& m : info.media) {
             if (m.when == MediaWhen::NotEdited) continue;
-            if (m.kind == MediaKind::Image || m.kind == MediaKind::File || m.kind == MediaKind::ImageOrSound)
+            if (m.kind == SlotMedia::Image || m.kind == SlotMedia::File || m.kind == SlotMedia::ImageOrSound)
                 listed.insert({m.slot, 'i'});
-            if (m.kind == MediaKind::Sound || m.kind == MediaKind::ImageOrSound) listed.insert({m.slot, 's'});
+            if (m.kind == SlotMedia::Sound || m.kind == SlotMedia::ImageOrSound) listed.insert({m.slot, 's'});
         }
         for (auto [slot, kind] : bound)
             QVERIFY2(
@@ -697,6 +701,54 @@ void PanelTablesTest::captionsOfEveryPanel() {
     }
     QCOMPARE(f.find<QAbstractButton>("chpuzzle1")->text(), QStringLiteral("Puzzle 1"));
     QCOMPARE(f.find<QAbstractButton>("chpuzzle2")->text(), QStringLiteral("Puzzle 2"));
+}
+
+void PanelTablesTest::mediaRowsFillWithoutADrag() {
+    Fixture f;
+    const QString folder = f.path(QStringLiteral("res/"));
+    QVERIFY(QDir().mkpath(folder));
+    auto write = [](const QString& path) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("data");
+    };
+    write(folder + "in.png");
+    write(f.path("out.ogg"));
+    write(f.path("far.png"));
+    f.w().newBook();
+    f.w().resourcePanel()->ponrecursos(folder);
+    QCOMPARE(f.w().resourcePanel()->resourceFolder(), folder);
+    Book& b = f.w().book();
+
+    // Enter on a picture box: the dialog opens on the resources folder; a file of it is taken as it is.
+    newPage(f, 1);
+    f.dialogs->files = {folder + "in.png"};
+    QTest::keyClick(f.find("Image4"), Qt::Key_Return);
+    QCOMPARE(f.dialogs->asked.back().kind, QStringLiteral("open"));
+    QCOMPARE(f.dialogs->asked.back().text, folder);
+    QCOMPARE(q(b.at(b.CurrentPage, 14)), folder + "in.png");
+    QCOMPARE(f.find<QLineEdit>("txtresp")->text(), QStringLiteral("in.png"));
+
+    // The choose button of a sound: a file from elsewhere is copied into the folder first.
+    newPage(f, 8);
+    f.dialogs->files = {f.path("out.ogg")};
+    f.find<QAbstractButton>("elixir_txtfrson1")->click();
+    QVERIFY(QFile::exists(folder + "out.ogg"));
+    QCOMPARE(q(b.at(b.CurrentPage, 7)), folder + "out.ogg");
+    QVERIFY(f.find<QAbstractButton>("plson2")->isEnabled());
+
+    // A click on a gallery's picture box; cancelling leaves the slot as it was.
+    newPage(f, 12);
+    f.dialogs->files = {f.path("far.png")};
+    QTest::mouseClick(f.find("gimax2"), Qt::LeftButton);
+    QCOMPARE(q(b.at(b.CurrentPage, 2)), folder + "far.png");
+    f.dialogs->files = {};
+    QTest::mouseClick(f.find("gimax2"), Qt::LeftButton);
+    QCOMPARE(q(b.at(b.CurrentPage, 2)), folder + "far.png");
+    // The big picture, a name alone.
+    f.dialogs->files = {folder + "in.png"};
+    f.find<QAbstractButton>("elixir_txtimaxg1")->click();
+    QCOMPARE(q(b.at(b.CurrentPage, 7)), folder + "in.png");
 }
 
 QTEST_MAIN(PanelTablesTest)

@@ -16,7 +16,7 @@ constexpr std::array<LanguageInfo, kLanguageCount> kLanguages{{
     {"FRA", "Français", "Franais1", "tabrix_fr", 5},
     {"ITA", "Italiano", "Italiano1", "tabrix_it", 5},
     {"AST", "Asturianu", "Asturianu1", "tabrix_as", 6},
-    {"DEU", "Deusche", "Deusche1", "tabrix_de", 5},
+    {"DEU", "Deutsch", "Deusche1", "tabrix_de", 5},
     {"BRA", "Português-Brasil", "Po1", "tabrix_pt", 4},
     {"VAL", "Valencià", "Valenci1", "tabrix_va", 7},
 }};

@@ -7,7 +7,7 @@ namespace tabrix {
 namespace {
 constexpr uint8_t I = CatInformation, W = CatWords, M = CatImages, N = CatNumbers, G = CatGames;
 
-using K = MediaKind;
+using K = SlotMedia;
 using When = MediaWhen;
 
 // A run of slots of one kind.

@@ -24,7 +24,7 @@ enum PageCategory : uint8_t {
 };
 
 // What a media slot takes from the resource lists.
-enum class MediaKind : uint8_t {
+enum class SlotMedia : uint8_t {
     Image,        // a picture, an animation or a video (the picture box shows a placeholder for those)
     Sound,        // a sound
     ImageOrSound, // type 39's cards: sounds when slot 26 is "2", pictures otherwise
@@ -41,7 +41,7 @@ enum class MediaWhen : uint8_t {
 
 struct MediaSlot {
     uint8_t slot;
-    MediaKind kind;
+    SlotMedia kind;
     MediaWhen when = MediaWhen::Always;
 };
 

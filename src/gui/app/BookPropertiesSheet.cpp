@@ -428,12 +428,15 @@ QWidget* BookPropertiesSheet::buildMenuPanel() {
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("panelmenu"));
     panel->setFixedSize(310, 30 + 28 * kMenuLinkCount + 4);
-    auto* horizontal = captioned(check("chhorizontal", QString()), QStringLiteral("{horizontal}"));
-    horizontal->setParent(panel);
-    horizontal->move(10, 4);
-    auto* rightSide = captioned(check("chdereita", QString()), QStringLiteral("{right}"));
-    rightSide->setParent(panel);
-    rightSide->move(110, 4);
+    // The two placement boxes above them share a row through a layout, so that a longer caption in
+    // another language (German "Waagerecht", Basque "Eskuinean") widens its box instead of being cut.
+    auto* placement = new QWidget(panel);
+    placement->setGeometry(6, 0, 304, 28);
+    auto* line = new QHBoxLayout(placement);
+    line->setContentsMargins(4, 2, 0, 2);
+    line->addWidget(captioned(check("chhorizontal", QString()), QStringLiteral("{horizontal}")));
+    line->addWidget(captioned(check("chdereita", QString()), QStringLiteral("{right}")));
+    line->addStretch(1);
     for (int i = 0; i < kMenuLinkCount; ++i) {
         auto* t = new QLineEdit(panel);
         t->setObjectName(QStringLiteral("txmenu%1").arg(i));

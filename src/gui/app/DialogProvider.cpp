@@ -19,8 +19,9 @@ QString qtFileFilter(const QString& filter) {
     return out.join(QStringLiteral(";;"));
 }
 
-QString QtDialogProvider::openFile(QWidget* parent, const QString& title, const QString& filter) {
-    return QFileDialog::getOpenFileName(parent, title, QString(), qtFileFilter(filter));
+QString QtDialogProvider::openFile(QWidget* parent, const QString& title, const QString& filter,
+                                   const QString& start) {
+    return QFileDialog::getOpenFileName(parent, title, start, qtFileFilter(filter));
 }
 
 QString QtDialogProvider::saveFile(QWidget* parent, const QString& title, const QString& fileName,

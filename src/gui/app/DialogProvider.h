@@ -16,7 +16,9 @@ class DialogProvider {
   public:
     virtual ~DialogProvider() = default;
 
-    virtual QString openFile(QWidget* parent, const QString& title, const QString& filter) = 0;
+    // `start`: the folder the dialog opens on (empty: the dialog's own choice).
+    virtual QString openFile(QWidget* parent, const QString& title, const QString& filter,
+                             const QString& start = {}) = 0;
     virtual QString saveFile(QWidget* parent, const QString& title, const QString& fileName,
                              const QString& filter) = 0;
     virtual QString folder(QWidget* parent, const QString& title, const QString& start) = 0;
@@ -30,7 +32,8 @@ class DialogProvider {
 // The desktop's own dialogs.
 class QtDialogProvider : public DialogProvider {
   public:
-    QString openFile(QWidget* parent, const QString& title, const QString& filter) override;
+    QString openFile(QWidget* parent, const QString& title, const QString& filter,
+                     const QString& start = {}) override;
     QString saveFile(QWidget* parent, const QString& title, const QString& fileName,
                      const QString& filter) override;
     QString folder(QWidget* parent, const QString& title, const QString& start) override;

@@ -3,6 +3,8 @@
 #include "i18n/LanguageSetting.h"
 #include "i18n/ProgramCaptions.h"
 
+#include <QFileInfo>
+
 namespace tabrix {
 
 LanguageSetting& interfaceLanguage() {
@@ -12,6 +14,10 @@ LanguageSetting& interfaceLanguage() {
 
 QString interfaceText(int n) {
     return QString::fromStdString(interfaceLanguage().text(n));
+}
+
+QString bookNotCorrectText(const QString& path) {
+    return programText("book_not_correct").arg(QFileInfo(path).fileName());
 }
 
 QString programText(std::string_view key) {

@@ -17,6 +17,10 @@ QString interfaceText(int n);
 // The program's own caption `key` in the current interface language (see ProgramCaptions).
 QString programText(std::string_view key);
 
+// What the person reads when a file cannot be read as a book (open and import), in the interface
+// language, naming the file.
+QString bookNotCorrectText(const QString& path);
+
 // The name every message box of the program carries as its title.
 inline QString programTitle() {
     return QStringLiteral("Tabrix");

@@ -4,6 +4,7 @@
 #include "app/InterfaceCaptions.h"
 #include "app/InterfaceTexts.h"
 #include "app/MainWindow.h"
+#include "app/QtTranslations.h"
 #include "app/Version.h"
 #include "i18n/LanguageSetting.h"
 #include "i18n/Languages.h"
@@ -20,7 +21,7 @@ namespace {
 // list has a hyphen.
 constexpr const char* kMenuCaptions[kLanguageCount] = {
     "Español",  "Galego",   "Català",    "Euskara", "Português",        "English",
-    "Français", "Italiano", "Asturianu", "Deusche", "Português_Brasil", "Valencià",
+    "Français", "Italiano", "Asturianu", "Deutsch", "Português_Brasil", "Valencià",
 };
 
 const char* const kSheetStamp = "tabrixCaptionGeneration";
@@ -99,6 +100,7 @@ void LanguageSwitcher::cambiartextos() {
     // The first time is the window's own start: its components were just made in this language.
     const bool change = generation_ > 0;
     ++generation_;
+    followInterfaceLanguage(interfaceLanguage().languageIndex());
     emit window_.languageChanged();
     // Captions the components keep as patterns (page panels, the shared page controls, the title bar),
     // then the table, whose texts win where both name a component.

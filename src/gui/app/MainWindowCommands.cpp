@@ -248,9 +248,9 @@ void MainWindow::openBookFile(const QString& path) {
     // Also after a failed read: the properties sheet then shows the empty book the reader left, so no
     // page panel stays on screen for a page that no longer exists.
     showSheet(sheet::Properties);
-    // The parser's own message is not for the author; the "non é correcto" message says what matters.
+    // The parser's own message is not for the author; the "not correct" message says what matters.
     if (!result.ok)
-        dialogs_->message(this, QMessageBox::Critical, programTitle(), QString::fromStdString(result.message),
+        dialogs_->message(this, QMessageBox::Critical, programTitle(), bookNotCorrectText(path),
                           QMessageBox::Ok);
     emit bookOpened(result.ok);
 }

@@ -1,6 +1,7 @@
 #include "editor/PageEditor.h"
 
 #include "app/CaptionPatterns.h"
+#include "app/DialogProvider.h"
 #include "app/InterfaceTexts.h"
 #include "app/MainWindow.h"
 #include "app/ProgramIcons.h"
@@ -10,10 +11,14 @@
 #include "editor/TypeChooser.h"
 #include "editor/TypePanel.h"
 #include "pages/PageCatalogue.h"
+#include "resources/FileKind.h"
+#include "resources/ResourceFolder.h"
+#include "resources/ResourcePanel.h"
 #include "resources/SoundPlayer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGroupBox>
@@ -101,6 +106,26 @@ DialogProvider& PageEditor::dialogs() {
 }
 const ResourceSelection& PageEditor::selection() {
     return window_.resourceSelection();
+}
+
+QString PageEditor::chooseResource(QWidget* parent, bool sound) {
+    ResourcePanel* resources = window_.resourcePanel();
+    const QString folder = resources ? resources->resourceFolder() : QString();
+    const std::string masks =
+        sound ? std::string(kSoundMask) : std::string(kImageMask) + ";" + std::string(kAnimationMask);
+    const QString filter = interfaceText(sound ? 34 : 33) + QLatin1Char('|') + QString::fromStdString(masks);
+    const QString chosen = dialogs().openFile(parent, interfaceText(sound ? 34 : 33), filter, folder);
+    if (chosen.isEmpty() || folder.isEmpty()) return chosen;
+    const QFileInfo file(chosen);
+    if (QFileInfo(file.absolutePath()) == QFileInfo(folder)) return chosen;
+    // A file from elsewhere: the book names files of its resources folder only.
+    if (!CopyIntoFolder(chosen.toStdString(), folder.toStdString())) {
+        dialogs().message(parent, QMessageBox::Warning, programTitle(), programText("copy_failed"),
+                          QMessageBox::Ok);
+        return {};
+    }
+    resources->refresca();
+    return folder + file.fileName();
 }
 
 bool PageEditor::pageShowing() const {

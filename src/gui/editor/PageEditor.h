@@ -31,6 +31,10 @@ class PageEditor : public QObject {
     Book& book();
     DialogProvider& dialogs();
     const ResourceSelection& selection();
+    // Asks for a picture (or a sound) with the file dialog, on the resources folder. A file chosen
+    // elsewhere is copied into the folder first, as the resources panel imports files. Returns the
+    // path the slot takes, or "" when the person cancelled or the copy failed (which is then said).
+    QString chooseResource(QWidget* parent, bool sound);
     // The chooser, its buttons made.
     TypeChooser* chooser() const;
 

@@ -5,6 +5,7 @@
 #include "resources/ResourceSelection.h"
 
 #include <QDragEnterEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -98,6 +99,27 @@ void PictureBox::dropEvent(QDropEvent* event) {
 void PictureBox::mousePressEvent(QMouseEvent* event) {
     emit pressed();
     QLabel::mousePressEvent(event);
+}
+
+void PictureBox::setChoose(std::function<void()> handler) {
+    choose = std::move(handler);
+    setFocusPolicy(choose ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    // A movable picture is clicked to be moved; only a fixed box opens the choice.
+    if (choose && !natural_ && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint()))
+        choose();
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+    if (choose && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        choose();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 namespace {

@@ -29,6 +29,10 @@ class PictureBox : public QLabel {
     // Drop rules: whether a resource drag is accepted now, and what a drop does.
     std::function<bool()> canDrop;
     std::function<void()> dropped;
+    // Filling the box without a drag: Enter on the box, or a click on a box that does not move
+    // (setNaturalSize false). Set, the box takes the keyboard focus.
+    std::function<void()> choose;
+    void setChoose(std::function<void()> handler);
 
     static QPixmap nojpg();
 
@@ -40,6 +44,8 @@ class PictureBox : public QLabel {
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:

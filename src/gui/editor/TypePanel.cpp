@@ -14,6 +14,7 @@
 #include "editor/PictureBox.h"
 #include "pages/PageCatalogue.h"
 #include "pages/PageTitles.h"
+#include "resources/FileKind.h"
 #include "resources/ResourceSelection.h"
 
 #include <QCheckBox>
@@ -120,11 +121,42 @@ void TypePanel::showMedia(const BoundRow& b) {
 }
 
 void TypePanel::putMedia(const BoundRow& b) {
+    putMedia(b, editor_.selection());
+}
+
+void TypePanel::chooseMedia(const BoundRow& b) {
+    if (currentPage() < 1) return;
+    const bool sound = b.row->kind == BindingKind::Sound;
+    ResourceSelection chosen;
+    chosen.SelectedResource = editor_.chooseResource(this, sound);
+    if (chosen.SelectedResource.isEmpty()) return;
+    if (sound)
+        chosen.ResourceListState = ResourceSelection::Sounds;
+    else
+        chosen.ResourceListState =
+            FileKind(chosen.SelectedResource.toStdString()) == ResourceSelection::Animations
+                ? ResourceSelection::Animations
+                : ResourceSelection::Images;
+    putMedia(b, chosen);
+}
+
+QToolButton* TypePanel::chooseButton(const PageRow& row, QWidget* parent) {
+    auto* choose = new QToolButton(parent);
+    choose->setObjectName(QStringLiteral("elixir_") +
+                          partOf(row.control, row.kind == BindingKind::Sound ? 1 : 0));
+    choose->setIcon(programIcon(ProgramIcon::Open));
+    setCaption(choose, QStringLiteral("{0}"), CaptionPart::Hint);
+    choose->setAutoRaise(true);
+    const PageRow* r = &row;
+    connect(choose, &QToolButton::clicked, this, [this, r] { chooseMedia(boundOf(*r)); });
+    return choose;
+}
+
+void TypePanel::putMedia(const BoundRow& b, const ResourceSelection& sel) {
     Book& bk = book();
     const int page = currentPage();
     if (page < 1) return;
     const int slot = slotOf(*b.row);
-    const ResourceSelection& sel = editor_.selection();
     bool put = false;
     switch (b.row->kind) {
     case BindingKind::Image:
@@ -196,6 +228,7 @@ QWidget* TypePanel::buildPicture(const PageRow& row) {
         e->setFixedWidth(100);
         line->addWidget(e);
     }
+    line->addWidget(chooseButton(row, box));
     auto* remove = new QToolButton(box);
     remove->setObjectName(QStringLiteral("quitar_") + picture->objectName());
     remove->setIcon(programIcon(ProgramIcon::Remove));
@@ -207,6 +240,7 @@ QWidget* TypePanel::buildPicture(const PageRow& row) {
     picture->canDrop = [this] { return currentPage() > 0 && acceptsPicture(editor_.selection()); };
     const PageRow* r = &row;
     picture->dropped = [this, r] { putMedia(boundOf(*r)); };
+    picture->setChoose([this, r] { chooseMedia(boundOf(*r)); });
     connect(remove, &QToolButton::clicked, this, [this, r] { removeMedia(boundOf(*r)); });
     return box;
 }
@@ -309,6 +343,7 @@ QWidget* TypePanel::buildField(const PageRow& row, QString& label) {
         remove->setAutoRaise(true);
         h->addWidget(play);
         h->addWidget(e, 1);
+        h->addWidget(chooseButton(row, w));
         h->addWidget(remove);
         const PageRow* r = &row;
         e->canDrop = [this] { return currentPage() > 0 && acceptsSound(editor_.selection()); };
@@ -330,6 +365,7 @@ QWidget* TypePanel::buildField(const PageRow& row, QString& label) {
         remove->setIcon(programIcon(ProgramIcon::Remove));
         remove->setAutoRaise(true);
         h->addWidget(e, 1);
+        h->addWidget(chooseButton(row, w));
         h->addWidget(remove);
         const PageRow* r = &row;
         e->canDrop = [this] { return currentPage() > 0 && acceptsPicture(editor_.selection()); };

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QAbstractButton;
+class QToolButton;
 class QGridLayout;
 class QLineEdit;
 class QVBoxLayout;
@@ -18,6 +19,7 @@ class Book;
 class PageEditor;
 class PictureBox;
 class TypePanel;
+struct ResourceSelection;
 
 // The parts of a panel its hooks need (typed controls found once, the state of the panel's own
 // selection); a panel table that has hooks makes its own kind in `build` or `resolve`.
@@ -90,6 +92,9 @@ class TypePanel : public PagePanel {
     // The media operations of a row, on the current page.
     void showMedia(const BoundRow& row);
     void putMedia(const BoundRow& row);
+    void putMedia(const BoundRow& row, const ResourceSelection& selection);
+    // Fills a media row without a drag: the file dialog on the resources folder (PageEditor::chooseResource).
+    void chooseMedia(const BoundRow& row);
     void removeMedia(const BoundRow& row);
     // Empties the controls of a media row, leaving the page as it is.
     void clearMedia(const BoundRow& row);
@@ -99,6 +104,7 @@ class TypePanel : public PagePanel {
     void buildRows();
     QWidget* buildField(const PageRow& row, QString& label);
     QWidget* buildPicture(const PageRow& row);
+    QToolButton* chooseButton(const PageRow& row, QWidget* parent);
     const BoundRow& boundOf(const PageRow& row) const;
     int slotOf(const PageRow& row);
 

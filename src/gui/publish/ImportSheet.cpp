@@ -109,8 +109,8 @@ void ImportSheet::paraengadir(const QString& path) {
     btinserirxa_->setEnabled(false);
     const ImportProposal proposal = tabrix::paraengadir(path.toStdString());
     if (!proposal.result.ok) {
-        window_.dialogs().message(this, QMessageBox::Critical, programTitle(),
-                                  QString::fromStdString(proposal.result.message), QMessageBox::Ok);
+        window_.dialogs().message(this, QMessageBox::Critical, programTitle(), bookNotCorrectText(path),
+                                  QMessageBox::Ok);
         return;
     }
     engadedesde_->setText(QString::number(proposal.first));
@@ -129,9 +129,10 @@ bool ImportSheet::engadir() {
         // A file that is no readable book gets the open's message; a refused range says why.
         const bool unreadable = !r.result.detail.empty();
         if (!r.result.message.empty())
-            window_.dialogs().message(this, unreadable ? QMessageBox::Critical : QMessageBox::Warning,
-                                      programTitle(), QString::fromStdString(r.result.message),
-                                      QMessageBox::Ok);
+            window_.dialogs().message(
+                this, unreadable ? QMessageBox::Critical : QMessageBox::Warning, programTitle(),
+                unreadable ? bookNotCorrectText(path) : QString::fromStdString(r.result.message),
+                QMessageBox::Ok);
         return false;
     }
     // The range shrinks to what the book had room for, and the person sees it.
