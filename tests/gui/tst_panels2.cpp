@@ -696,7 +696,9 @@ void Panels2Test::symmetryGrid() {
     // A random figure leaves the figure's slots as they were.
     b.at(1, 1) = "7";
     f.w().showSheet(36 + 6);
+    QVERIFY(grid->isEnabled());
     f.find<QCheckBox>("chcadroalea")->setChecked(true);
+    QVERIFY(!grid->isEnabled());
     QTest::keyClick(grid, Qt::Key_4);
     f.w().showSheet(sheet::Transit);
     QCOMPARE(b.at(1, 1), std::string("7"));

@@ -71,6 +71,11 @@ void CharacterGrid::paintEvent(QPaintEvent*) {
                        text.isEmpty() ? QStringLiteral(" ") : text);
         }
     }
+    if (!isEnabled()) {
+        // A grid that takes no typing shows it greyed.
+        g.fillRect(rect(), QColor(0xf0, 0xf0, 0xf0, 160));
+        return;
+    }
     // The current cell is framed, more strongly while the grid has the keyboard.
     QPen pen(palette().color(QPalette::Highlight));
     pen.setWidth(hasFocus() ? 2 : 1);

@@ -84,9 +84,13 @@ PanelTable symmetryPanel() {
         auto& parts = p.makeParts<GridParts>();
         parts.grid = p.find<CharacterGrid>("pncadros");
         parts.random = p.find<QAbstractButton>("chcadroalea");
+        // A random figure does not use the grid, and storing would not keep what is drawn there: the
+        // grid takes no drawing then.
+        QObject::connect(parts.random, &QAbstractButton::toggled, parts.grid, &QWidget::setDisabled);
     };
     s.afterLoad = [](TypePanel& p, Book&, int) {
         CharacterGrid* g = p.parts<GridParts>().grid;
+        g->setDisabled(p.parts<GridParts>().random->isChecked());
         for (int r = 0; r < kSymmetryRows; ++r)
             for (int c = 0; c < kSymmetryColumns; ++c)
                 g->setCellColour(c, r, symmetryColour(g->cellText(c, r)));
