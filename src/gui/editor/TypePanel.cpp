@@ -101,113 +101,6 @@ const BoundRow& TypePanel::boundOf(const PageRow& row) const {
     return bound_[static_cast<size_t>(&row - table_.rows.data())];
 }
 
-void TypePanel::showMedia(const BoundRow& b) {
-    Book& bk = book();
-    const int page = currentPage();
-    const int slot = slotOf(*b.row);
-    switch (b.row->kind) {
-    case BindingKind::Image:
-        quitarim(static_cast<PictureBox*>(b.control), b.edit, bk, page, slot, 1);
-        break;
-    case BindingKind::Sound:
-        quitarson(static_cast<QAbstractButton*>(b.control), b.edit, bk, page, slot, 1);
-        break;
-    case BindingKind::FileName:
-        showFileName(b.edit, QString::fromStdString(bk.at(page, slot)));
-        break;
-    default:
-        break;
-    }
-}
-
-void TypePanel::putMedia(const BoundRow& b) {
-    putMedia(b, editor_.selection());
-}
-
-void TypePanel::chooseMedia(const BoundRow& b) {
-    if (currentPage() < 1) return;
-    const bool sound = b.row->kind == BindingKind::Sound;
-    ResourceSelection chosen;
-    chosen.SelectedResource = editor_.chooseResource(this, sound);
-    if (chosen.SelectedResource.isEmpty()) return;
-    if (sound)
-        chosen.ResourceListState = ResourceSelection::Sounds;
-    else
-        chosen.ResourceListState =
-            FileKind(chosen.SelectedResource.toStdString()) == ResourceSelection::Animations
-                ? ResourceSelection::Animations
-                : ResourceSelection::Images;
-    putMedia(b, chosen);
-}
-
-QToolButton* TypePanel::chooseButton(const PageRow& row, QWidget* parent) {
-    auto* choose = new QToolButton(parent);
-    choose->setObjectName(QStringLiteral("elixir_") +
-                          partOf(row.control, row.kind == BindingKind::Sound ? 1 : 0));
-    choose->setIcon(programIcon(ProgramIcon::Open));
-    setCaption(choose, QStringLiteral("{0}"), CaptionPart::Hint);
-    choose->setAutoRaise(true);
-    const PageRow* r = &row;
-    connect(choose, &QToolButton::clicked, this, [this, r] { chooseMedia(boundOf(*r)); });
-    return choose;
-}
-
-void TypePanel::putMedia(const BoundRow& b, const ResourceSelection& sel) {
-    Book& bk = book();
-    const int page = currentPage();
-    if (page < 1) return;
-    const int slot = slotOf(*b.row);
-    bool put = false;
-    switch (b.row->kind) {
-    case BindingKind::Image:
-        put = ponerim(static_cast<PictureBox*>(b.control), b.edit, sel, bk, page, slot);
-        break;
-    case BindingKind::Sound:
-        put = ponerson(static_cast<QAbstractButton*>(b.control), b.edit, sel, bk, page, slot);
-        break;
-    case BindingKind::FileName:
-        // A big picture of a gallery: only its name is shown.
-        if (sel.ResourceListState == ResourceSelection::Images ||
-            sel.ResourceListState == ResourceSelection::Animations) {
-            bk.at(page, slot) = sel.SelectedResource.toStdString();
-            showFileName(b.edit, sel.SelectedResource);
-            put = true;
-        }
-        break;
-    default:
-        break;
-    }
-    if (put && table_.afterMedia) table_.afterMedia(*this, *b.row);
-}
-
-void TypePanel::removeMedia(const BoundRow& b) {
-    Book& bk = book();
-    const int page = currentPage();
-    if (page < 1) return;
-    const int slot = slotOf(*b.row);
-    switch (b.row->kind) {
-    case BindingKind::Image:
-        quitarim(static_cast<PictureBox*>(b.control), b.edit, bk, page, slot, 0);
-        break;
-    case BindingKind::Sound:
-        quitarson(static_cast<QAbstractButton*>(b.control), b.edit, bk, page, slot, 0);
-        break;
-    case BindingKind::FileName:
-        bk.at(page, slot).clear();
-        showFileName(b.edit, QString());
-        break;
-    default:
-        return;
-    }
-    if (table_.afterMedia) table_.afterMedia(*this, *b.row);
-}
-
-void TypePanel::clearMedia(const BoundRow& b) {
-    if (b.edit) b.edit->clear();
-    if (b.row->kind == BindingKind::Image) static_cast<PictureBox*>(b.control)->clearPicture();
-    if (b.row->kind == BindingKind::Sound) b.control->setEnabled(false);
-}
-
 QWidget* TypePanel::buildPicture(const PageRow& row) {
     auto* box = new QWidget(this);
     auto* v = new QVBoxLayout(box);
@@ -360,6 +253,8 @@ QWidget* TypePanel::buildField(const PageRow& row, QString& label) {
         h->setContentsMargins(0, 0, 0, 0);
         h->setSpacing(1);
         auto* e = new DropNameEdit(name, w);
+        // Wide enough to read a file name when the line is shared with other fields.
+        e->setMinimumWidth(90);
         auto* remove = new QToolButton(w);
         remove->setObjectName(QStringLiteral("quitar_") + name);
         remove->setIcon(programIcon(ProgramIcon::Remove));
