@@ -37,6 +37,13 @@ PanelTable clockPanel() {
         for (int k = 0; k < 3; ++k)
             parts.modes[k] = p.find<QAbstractButton>(QStringLiteral("chhoram%1").arg(k + 1));
     };
+    // The book file keeps the random time only in the answer mode's value: a page read from a file has
+    // slot 4 empty, and would lose its random time on the next store without this.
+    s.afterLoad = [](TypePanel& p, Book& b, int page) {
+        if (!b.at(page, 4).empty()) return;
+        const std::string& mode = b.at(page, 26);
+        p.parts<Parts>().random->setChecked(mode == "3" || mode == "4" || mode == "5");
+    };
     s.afterStore = [](TypePanel& p, Book& b, int page) {
         static const char* fixed[] = {"0", "1", "2"};
         const auto& parts = p.parts<Parts>();
