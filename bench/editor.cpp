@@ -1,4 +1,4 @@
-// Page switches in the editor, offscreen: on a book with one full page of each type 1..23, how long
+// Page switches in the editor, offscreen: on a book with one full page of each of the 51 types, how long
 // storing the shown page and loading the next through its panel takes, and how long a panel takes to
 // be made the first time. The reference, measured in the same run, is a switch to the book-properties
 // sheet and back to the transit sheet (the shell's own load and store).
@@ -7,6 +7,7 @@
 #include "book/Book.h"
 #include "editor/PageEditor.h"
 #include "editor/TypePanel.h"
+#include "pages/PageCatalogue.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,7 +53,8 @@ void fillPage(Book& book, int page, int type) {
             v = "0";
             break;
         case BindingKind::Buttons:
-            v = values.last().toStdString();
+            // A button that several values tick: the first of them.
+            v = values.last().section(QLatin1Char(','), 0, 0).toStdString();
             break;
         case BindingKind::Colour:
             v = "3366CC";
@@ -96,7 +98,7 @@ int main(int argc, char** argv) {
     MainWindow window(folders);
     window.newBook();
     Book& book = window.book();
-    constexpr int kTypes = 23;
+    constexpr int kTypes = kPageTypeCount;
     for (int type = 1; type <= kTypes; ++type) {
         book.paxinanova(1);
         fillPage(book, book.CurrentPage, type);

@@ -1,7 +1,7 @@
 #pragma once
 // What each page type's panel binds, written out by hand from the binding tables of the page types (not
 // from the panel tables under test): slot, control, kind and, for flags and choices, the stored values.
-// Types 24 to 51 add their rows here as their panels are built.
+// Types 24 to 51 as their binding tables give them.
 
 #include <string>
 #include <vector>
@@ -19,9 +19,12 @@ enum class Bound {
     Top,
     Width,
     Height,
-    Image,    // "picture|edit" (no edit: the panel's hidden one)
-    Sound,    // "button|edit"
-    FileName, // a name edit alone
+    Image,     // "picture|edit" (no edit: the panel's hidden one)
+    Sound,     // "button|edit"
+    FileName,  // a name edit alone
+    ComboText, // a combo box of the items "a|b|c" (values) showing the slot
+    CommaList, // edits "a|b|c|d" sharing one comma-separated slot
+    GridRow,   // values "<row>": that row of a character grid, a character per cell
 };
 
 struct BoundSlot {
@@ -237,6 +240,184 @@ inline std::vector<BoundSlot> handWrittenBindings() {
     series(23, 7, "imxmov", 1, 6, B::Left);
     series(23, 19, "imxmov", 1, 6, B::Top);
     add(23, 26, "movimxver|senorde|libre", B::Choice, "1|2|3");
+    // 24 Choose
+    series(24, 1, "chescolle", 1, 6, B::Flag, flag);
+    series(24, 7, "txtescolle", 1, 6, B::Text);
+    list(24, 19,
+         {"Image2|imescolle1", "Image19|imescolle2", "Image20|imescolle3", "Image21|imescolle4",
+          "Image23|imescolle5", "Image24|imescolle6"},
+         B::Image);
+    add(24, 18, "bcescolle", B::Colour);
+    // 25 Clock: kinds 5 and 6 on the sixth and fifth buttons; modes 0 or 4, 1 or 5, 2 or 3
+    add(25, 3, "txthora1", B::Text);
+    add(25, 2, "txthora2", B::Text);
+    add(25, 8, "chhora1|chhora2|chhora3|chhora4|chhora6|chhora5", B::Choice, "1|2|3|4|5|6");
+    add(25, 4, "chkhalea", B::Flag, flag);
+    add(25, 26, "chhoram1|chhoram2|chhoram3", B::Choice, "4,0|5,1|3,2");
+    add(25, 100, "Memo3", B::Wide);
+    // 26 Operations: the operand edits of each operation (only the chosen one's are filled)
+    add(26, 8, "chopera1|chopera2|chopera3|chopera4|chopera5", B::Choice, "+|-|x|/|d");
+    list(26, 2, {"txtsuma4", "txtsuma3", "txtsuma2", "txtsuma1"}, B::Text);
+    for (const char* op : {"txtresta", "txtmulti", "txtdivi", "txtdivd"})
+        series(26, 2, op, 1, 2, B::Text);
+    add(26, 26, "chnumero1|chnumero2|chnumero3", B::Choice, "0|1|2");
+    // 27 Panel
+    list(27, 1,
+         {"Image36|impanel1", "Image37|impanel2", "Image38|impanel3", "Image39|impanel4", "Image40|impanel5",
+          "Image41|impanel6", "Image43|impanel7", "Image47|impanel8"},
+         B::Image);
+    add(27, 14, "Image71|imxfondopalneltx", B::Image);
+    // 28 Links2
+    list(28, 20,
+         {"Edit4", "Edit7", "Edit11", "Edit13", "Edit15", "Edit32", "Edit31", "Edit30", "Edit29", "Edit17"},
+         B::Text);
+    list(28, 3,
+         {"Edit2", "Edit10", "Edit12", "Edit14", "Edit16", "Edit28", "Edit27", "Edit26", "Edit25", "Edit24"},
+         B::Text);
+    add(28, 14, "imxboton|nomimxboton", B::Image);
+    // 29 Text
+    add(29, 100, "txdicta", B::Wide);
+    add(29, 8, "tamtextos", B::Text);
+    add(29, 14, "Image3|txtimtxt", B::Image);
+    add(29, 18, "Panel48", B::Colour);
+    add(29, 19, "Panel56", B::Colour);
+    add(29, 30, "sfdicta", B::Flag, flag);
+    add(29, 26, "moddicta1|moddicta2|moddicta3", B::Choice, "0|1|2");
+    // 30 Tags2: the picture's position in two edits and in the picture itself
+    series(30, 1, "Edit", 18, 23, B::Text);
+    add(30, 14, "imxetiq2|nomimxetiq2", B::Image);
+    add(30, 28, "imxetiq2x", B::Text);
+    add(30, 29, "imxetiq2y", B::Text);
+    add(30, 28, "imxetiq2", B::Left);
+    add(30, 29, "imxetiq2", B::Top);
+    series(30, 7, "Panel", 49, 54, B::Left);
+    series(30, 19, "Panel", 49, 54, B::Top);
+    add(30, 18, "etq2tam", B::Text);
+    add(30, 26, "chetiq21|chetiq23|chetiq22", B::Choice, "0|1|2");
+    // 31 Measure
+    for (int k = 1; k <= 4; ++k) {
+        const std::string n = std::to_string(k);
+        add(31, k, "immedir" + n + "val", B::Text);
+        add(31, 6 + k, "immedir" + n + "tx", B::Text);
+        add(31, 18 + k, "immedir" + n + "|immedir" + n + "nome", B::Image);
+    }
+    add(31, 6, "medirtx", B::Text);
+    add(31, 18, "medirtotal", B::Text);
+    add(31, 14, "Image59|immedirtx", B::Image);
+    // 32 Series
+    for (int k = 1; k <= 4; ++k)
+        add(32, k, "imserie" + std::to_string(k) + "|imserie" + std::to_string(k) + "tx", B::Image);
+    add(32, 26, "chserie", B::Flag, "1|");
+    // 33 Operations2: multiplication read from "2" and "6", stored "6"
+    add(33, 2, "txalea1", B::Text);
+    add(33, 3, "txalea2", B::Text);
+    add(33, 26, "chalea2|chalea1|chalea23", B::Choice, "0|1|2");
+    add(33, 8, "chalea7|chalea8|chalea5|chalea6|chalea3|chalea4|chalea9|chalea10|chalea11", B::Choice,
+        "0|1|6,2|3|4|5|7|8|9");
+    // 34 SortTexts
+    add(34, 1, "txpalabra", B::Text);
+    add(34, 8, "modoordea", B::Flag, flag);
+    add(34, 26, "chordea2|chordea0|chordea1", B::Choice, "0|1|2");
+    add(34, 14, "Image61|LabeledEdit8", B::Image);
+    // 35 SortImages
+    for (int k = 1; k <= 5; ++k)
+        add(35, k, "imxordea" + std::to_string(k) + "|txordeaimx" + std::to_string(k), B::Image);
+    add(35, 8, "modoordeaimx", B::Flag, flag);
+    // 36 Symmetry: rows 0..6 of the grid
+    for (int r = 0; r < 7; ++r)
+        add(36, 1 + r, "pncadros", B::GridRow, std::to_string(r));
+    add(36, 8, "chcadro1|chcadro2|chcadro3|chcadro4", B::Choice, "0|1|2|3");
+    add(36, 26, "chcadroalea", B::Inverted, inverted);
+    add(36, 18, "chcadroaleacor", B::Flag, flag);
+    // 37 Pyramid
+    series(37, 1, "txpira", 1, 6, B::Text);
+    add(37, 100, "textopir", B::Wide);
+    // 38 Template
+    add(38, 100, "navplantilla", B::Wide);
+    add(38, 2, "resplan", B::Text);
+    add(38, 20, "botonplantillatx", B::Text);
+    add(38, 3, "botonplantillair", B::Text);
+    add(38, 14, "planimx|txplanimx", B::Image);
+    add(38, 18, "corfondoplan", B::Colour);
+    add(38, 19, "cortexplan", B::Colour);
+    add(38, 30, "scorfondoplan", B::Flag, flag);
+    add(38, 8, "opplan1|opplan2|opplan3|opplan4", B::Choice, "0|1|2|3");
+    add(38, 33, "altimxplantilla", B::Text);
+    // 39 Pairs2: twelve cards, sounds when slot 26 is "2", else pictures
+    add(39, 26, "chparson", B::Flag, "2|1");
+    for (int k = 1; k <= 12; ++k) {
+        const std::string n = std::to_string(k);
+        add(39, k, "parsonbp" + n + "|parsontx" + n, B::Sound);
+        add(39, k, "par2imx" + n + "|par2label" + n, B::Image);
+    }
+    series(39, 19, "par2tx", 1, 6, B::Text);
+    add(39, 28, "tempopar2", B::Text);
+    add(39, 18, "fondopar2", B::Colour);
+    add(39, 29, "carapar2", B::Colour);
+    // 40, 41 Fractions
+    series(40, 2, "editfrac", 1, 6, B::Text);
+    add(40, 8, "modofrac1", B::ComboText, "+|-|x|/");
+    add(40, 26, "chkfrac1|chkfrac2", B::Choice, "0|1");
+    add(40, 14, "fracimaxe|fractexto", B::Image);
+    add(41, 2, "editafrac1", B::Text);
+    add(41, 3, "editafrac2", B::Text);
+    add(41, 8, "modoafrac", B::ComboText, "+|-|x|/");
+    add(41, 18, "chkafracigualden", B::Flag, flag);
+    add(41, 26, "chkalfrac1|chkalfrac2", B::Choice, "0|1");
+    // 42 Scheme
+    add(42, 100, "textoesq", B::Wide);
+    add(42, 8, "rbesq1|rbesq2|rbesq3", B::Choice, "0|1|2");
+    // 43 Orthography
+    add(43, 1, "palabra_ortograf", B::Text);
+    add(43, 19, "otras_ortograf", B::Text);
+    add(43, 100, "texto_ortograf", B::Wide);
+    add(43, 14, "imxortograf|tximxortograf", B::Image);
+    // 44 IdentifyImages2
+    for (int k = 1; k <= 3; ++k) {
+        const std::string n = std::to_string(k);
+        add(44, k, "imx" + n + "_arrastra2|tximx" + n + "_arrastra2", B::Image);
+        add(44, 5 + k, "texto" + n + "_arrastra2", B::Text);
+        add(44, 17 + k, "iden2sonar" + n + "|txarr2son" + n, B::Sound);
+    }
+    // 45 Dictation
+    add(45, 100, "texto_dictado", B::Wide);
+    add(45, 9, "playson_dictado|son_dictado", B::Sound);
+    add(45, 8, "chktexto_dictado", B::Flag, flag);
+    add(45, 26, "chkerros_dictado", B::Flag, flag);
+    add(45, 14, "imxdicta|tximxdicta", B::Image);
+    // 46 Relations
+    series(46, 1, "relacionatx", 1, 6, B::Text);
+    series(46, 7, "relaciona2tx", 1, 6, B::Text);
+    series(46, 19, "relaciona3tx", 1, 6, B::Text);
+    // 47 Classify
+    add(47, 1, "clasifica2catx1|clasifica2catx2|clasifica2catx3|clasifica2catx4", B::CommaList);
+    series(47, 3, "clasifica2paltx", 1, 6, B::Text);
+    series(47, 19, "clasifica2detx", 1, 6, B::Text);
+    // 48 Sentences2
+    series(48, 1, "frases2tx", 1, 5, B::Text);
+    for (int k = 1; k <= 5; ++k) {
+        const std::string n = std::to_string(k);
+        add(48, 6 + k, "frases2sonbt" + n + "|frases2sontx" + n, B::Sound);
+        add(48, 18 + k, "frases2imx" + n + "|frases2imxtx" + n, B::Image);
+    }
+    add(48, 26, "chfrases2", B::Flag, flag);
+    // 49 Formulae: the characters of rows 0..5 (attributes and markers are written by the grid's hooks)
+    for (int r = 0; r < 6; ++r)
+        add(49, 7 + r, "datosformula", B::GridRow, std::to_string(r));
+    // 50 Letters
+    series(50, 1, "letrastx", 1, 3, B::Text);
+    for (int k = 1; k <= 3; ++k) {
+        const std::string n = std::to_string(k);
+        add(50, 3 + k, "letrasuimx" + n + "|letrasimxtx" + n, B::Image);
+        add(50, 9 + k, "letrasusonar" + n + "|letrasusontx" + n, B::Sound);
+    }
+    // 51 Memory
+    add(51, 4, "cadros2imx1|cadros2imxtx1", B::Image);
+    add(51, 5, "cadros2imx2|cadros2imxtx2", B::Image);
+    add(51, 18, "cadros2txnumero", B::Text);
+    add(51, 11, "cdr_visible", B::Flag, flag);
+    add(51, 8, "chcadros2numeros", B::Flag, flag);
+    add(51, 26, "chcadros2alea", B::Flag, flag);
     return t;
 }
 

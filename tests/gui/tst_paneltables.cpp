@@ -66,18 +66,21 @@ std::vector<BoundSlot> bindingsOf(int type) {
 // A row of a panel table as the hand-written table writes it.
 BoundSlot asWritten(int type, const PageRow& row) {
     static const std::map<BindingKind, Bound> kinds = {
-        {BindingKind::Text, Bound::Text},         {BindingKind::Wide, Bound::Wide},
-        {BindingKind::Flag, Bound::Flag},         {BindingKind::InvertedFlag, Bound::Inverted},
-        {BindingKind::Buttons, Bound::Choice},    {BindingKind::Colour, Bound::Colour},
-        {BindingKind::Left, Bound::Left},         {BindingKind::Top, Bound::Top},
-        {BindingKind::Width, Bound::Width},       {BindingKind::Height, Bound::Height},
-        {BindingKind::Image, Bound::Image},       {BindingKind::Sound, Bound::Sound},
-        {BindingKind::FileName, Bound::FileName},
+        {BindingKind::Text, Bound::Text},           {BindingKind::Wide, Bound::Wide},
+        {BindingKind::Flag, Bound::Flag},           {BindingKind::InvertedFlag, Bound::Inverted},
+        {BindingKind::Buttons, Bound::Choice},      {BindingKind::Colour, Bound::Colour},
+        {BindingKind::Left, Bound::Left},           {BindingKind::Top, Bound::Top},
+        {BindingKind::Width, Bound::Width},         {BindingKind::Height, Bound::Height},
+        {BindingKind::Image, Bound::Image},         {BindingKind::Sound, Bound::Sound},
+        {BindingKind::FileName, Bound::FileName},   {BindingKind::ComboText, Bound::ComboText},
+        {BindingKind::CommaList, Bound::CommaList}, {BindingKind::GridRow, Bound::GridRow},
     };
     BoundSlot b{type, row.slot, row.control, kinds.at(row.kind)};
     if (row.kind == BindingKind::Flag) b.values = row.values ? row.values : "1|0";
     if (row.kind == BindingKind::InvertedFlag) b.values = row.values ? row.values : "0|1";
-    if (row.kind == BindingKind::Buttons) b.values = row.values;
+    if (row.kind == BindingKind::Buttons || row.kind == BindingKind::ComboText)
+        b.values = row.values ? row.values : "";
+    if (row.kind == BindingKind::GridRow) b.values = std::to_string(row.part);
     return b;
 }
 
@@ -99,7 +102,15 @@ std::string valueFor(const BoundSlot& b) {
     case Bound::Inverted:
         return bar(b.values)[0].toStdString();
     case Bound::Choice:
+        // A button that several values tick: the first of them.
+        return bar(b.values).last().section(QLatin1Char(','), 0, 0).toStdString();
+    case Bound::ComboText:
         return bar(b.values).last().toStdString();
+    case Bound::CommaList:
+        return "t" + n + " \u00f1,\u20ac two";
+    case Bound::GridRow:
+        // A character per cell, some of them of several bytes: digits for the symmetry figure.
+        return b.type == 36 ? "12345678" : "a\u00f1\u20ac\U0001F600xyz=+-*/()[]";
     case Bound::Colour:
         return "12AB34";
     case Bound::Left:
@@ -117,6 +128,13 @@ std::string valueFor(const BoundSlot& b) {
         return {};
     }
     return {};
+}
+
+// Rows of another state of the page than the one filled: the picture cards of a page of sound cards,
+// the operands of the operations other than the last one ("d", the value a choice gets).
+bool skipped(const BoundSlot& b) {
+    if (b.type == 39 && b.kind == Bound::Image) return true;
+    return b.type == 26 && b.kind == Bound::Text && b.control.rfind("txtdivd", 0) != 0;
 }
 
 // Checks that a control shows the value the slot holds; returns what is wrong, or "".
@@ -149,7 +167,10 @@ QString shows(QWidget* sheet, const BoundSlot& b, const Book& book, int page) {
         break;
     }
     case Bound::Choice: {
-        const int index = bar(b.values).indexOf(value);
+        int index = -1;
+        const QStringList values = bar(b.values);
+        for (int i = 0; i < values.size() && index < 0; ++i)
+            if (values[i].split(QLatin1Char(',')).contains(value)) index = i;
         for (int i = 0; i < names.size(); ++i) {
             auto* button = sheet->findChild<QAbstractButton*>(names[i]);
             if (!button) return QStringLiteral("no button ") + names[i];
@@ -161,6 +182,24 @@ QString shows(QWidget* sheet, const BoundSlot& b, const Book& book, int page) {
     case Bound::Colour:
         seen = static_cast<ColorSwatch*>(w)->hex().toUpper(), wanted = value.toUpper();
         break;
+    case Bound::ComboText:
+        seen = text(w), wanted = value;
+        break;
+    case Bound::CommaList: {
+        QStringList items;
+        for (const QString& name : names)
+            if (auto* e = sheet->findChild<QLineEdit*>(name); e && !e->text().isEmpty()) items << e->text();
+        seen = items.join(QLatin1Char(',')), wanted = value;
+        break;
+    }
+    case Bound::GridRow: {
+        auto* grid = dynamic_cast<GridCells*>(w);
+        if (!grid) return QStringLiteral("not a grid");
+        for (int c = 0; c < grid->gridColumns(); ++c)
+            seen += grid->gridCell(c, std::stoi(b.values));
+        wanted = value;
+        break;
+    }
     case Bound::Left:
         seen = QString::number(w->x()), wanted = value;
         break;
@@ -291,6 +330,7 @@ void PanelTablesTest::everyBoundSlotLoadsAndStores() {
             }
             // A word search with text clues: the clue slots hold texts.
             if (type == 4 && bs.kind == Bound::Image) continue;
+            if (skipped(bs)) continue;
             r[bs.slot] = valueFor(bs);
         }
         // The shared part.
@@ -300,7 +340,13 @@ void PanelTablesTest::everyBoundSlotLoadsAndStores() {
         if (type == 2) r[30] = "1";
         if (type == 4) r[26] = "1";
         if (type == 5) r[18] = r[29];
+        // The formulae: attribute and marker rows as long as the grid, slot 26 as storing writes it.
+        if (type == 49)
+            for (int row = 0; row < 6; ++row)
+                r[1 + row] = std::string(16, '1'), r[19 + row] = std::string(16, '0'), r[26] = "0";
         PageRecord expected = r;
+        // The scheme marks its text as converted to lines.
+        if (type == 42) expected[10] = "1";
         const PageTexts expectedTexts = t;
         // The player finds the drag-images sounds by their bare names.
         if (type == 14)
@@ -313,6 +359,7 @@ void PanelTablesTest::everyBoundSlotLoadsAndStores() {
             if (type == 4 && bs.kind == Bound::Image) continue;
             if (type == 15 && bs.kind == Bound::Wide && bs.slot != 100) continue; // button 1 is shown
             if (type == 2 && bs.slot == 21) continue;                             // never loaded
+            if (skipped(bs)) continue;
             const QString wrong = shows(sheet, bs, b, page);
             QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("type %1 slot %2 %3: %4")
                                                      .arg(type)
@@ -343,16 +390,34 @@ void PanelTablesTest::valuesOutsideAChoiceAreKeptOrNormalisedAsNamed() {
     };
     const std::vector<Named> named = {
         {3, 8, "0"}, // chpuzzle2 only for "1", stored "0" for chpuzzle1
-        {6, 19, "2"},  {6, 20, "2"}, {6, 21, "2"},  {6, 22, "2"},
-        {6, 23, "2"},  {6, 24, "2"}, // box 2 unless box 1
-        {7, 19, "2"},  {7, 20, "2"}, {7, 21, "2"},  {7, 22, "2"},
-        {7, 23, "2"},  {7, 24, "2"}, {11, 26, "1"}, // "3" drag, otherwise write
-        {22, 26, "2"},                              // "5", "4", anything else the first
-        {23, 26, "0"},                              // "0" when none is ticked
+        {6, 19, "2"},
+        {6, 20, "2"},
+        {6, 21, "2"},
+        {6, 22, "2"},
+        {6, 23, "2"},
+        {6, 24, "2"}, // box 2 unless box 1
+        {7, 19, "2"},
+        {7, 20, "2"},
+        {7, 21, "2"},
+        {7, 22, "2"},
+        {7, 23, "2"},
+        {7, 24, "2"},
+        {11, 26, "1"}, // "3" drag, otherwise write
+        {22, 26, "2"}, // "5", "4", anything else the first
+        {23, 26, "0"}, // "0" when none is ticked
+        // Choices read as numbers: text that is no number reads as 0 (the clock's kind as 1)
+        {25, 8, "1"},
+        {25, 26, "0"},
+        {29, 26, "0"},
+        {30, 26, "0"},
+        {33, 26, "0"},
+        {40, 26, "0"},
+        {41, 26, "0"},
+        {42, 8, "0"},
     };
     // Flags whose odd value is stored as the state the box shows.
-    const std::vector<Named> flags = {
-        {4, 26, "1"}, {10, 26, ""}, {12, 29, "1"}, {15, 21, "1"}, {21, 29, "1"}};
+    const std::vector<Named> flags = {{4, 26, "1"},  {10, 26, ""}, {12, 29, "1"}, {15, 21, "1"},
+                                      {21, 29, "1"}, {32, 26, ""}, {39, 26, "1"}};
     Fixture f;
     f.w().newBook();
     Book& b = f.w().book();

@@ -188,4 +188,20 @@ std::string latin1ToUtf8(std::string_view s) {
     return out;
 }
 
+std::vector<std::string> utf8Characters(std::string_view s) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto lead = static_cast<unsigned char>(s[i]);
+        const size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        size_t end = i + 1;
+        // Only the continuation bytes the lead byte announces belong to it.
+        while (end < s.size() && end < i + length && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80)
+            ++end;
+        out.emplace_back(s.substr(i, end - i));
+        i = end;
+    }
+    return out;
+}
+
 } // namespace tabrix

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tabrix {
 
@@ -16,5 +17,9 @@ void utf16ToUtf8Append(std::string& out, std::u16string_view s);
 std::string latin1ToUtf8(std::string_view s);
 // Appends the UTF-8 bytes of one code point (U+FFFD for values outside Unicode or surrogates).
 void appendUtf8(std::string& out, char32_t cp);
+
+// The characters (code points) of a UTF-8 text, each as its bytes stand; joined again they give the
+// text back byte for byte. A malformed byte that continues nothing counts as a character of its own.
+std::vector<std::string> utf8Characters(std::string_view s);
 
 } // namespace tabrix

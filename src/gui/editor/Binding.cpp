@@ -144,7 +144,7 @@ std::string controlValue(const QWidget* control, BindingKind kind) {
 }
 
 QStringList splitBar(const char* text) {
-    return text ? QString::fromLatin1(text).split(QLatin1Char('|')) : QStringList();
+    return text ? QString::fromUtf8(text).split(QLatin1Char('|')) : QStringList();
 }
 
 bool parseInt(const std::string& text, int& value) {

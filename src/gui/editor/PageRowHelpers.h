@@ -10,6 +10,19 @@ inline PageRow txt(int slot, const char* c, const char* cap = nullptr, uint16_t 
                    const char* def = nullptr) {
     return {slot, c, K::Text, def, opt, nullptr, nullptr, cap};
 }
+// A combo box of fixed items (`values`, "+|-"): the slot is the text of the one selected.
+inline PageRow items(int slot, const char* c, const char* values, const char* cap = nullptr, uint16_t opt = 0,
+                     const char* def = nullptr) {
+    return {slot, c, K::ComboText, def, opt, values, nullptr, cap};
+}
+// The edits "a|b|c" holding the items of one comma-separated slot.
+inline PageRow commas(int slot, const char* c, const char* cap = nullptr, uint16_t opt = 0) {
+    return {slot, c, K::CommaList, nullptr, opt, nullptr, nullptr, cap};
+}
+// Row `part` of a character grid; `def` is the character of an empty cell.
+inline PageRow gridRow(int slot, const char* c, int part, const char* def, uint16_t opt = 0) {
+    return {slot, c, K::GridRow, def, opt, nullptr, nullptr, nullptr, part};
+}
 inline PageRow flag(int slot, const char* c, const char* cap = nullptr, const char* values = nullptr,
                     uint16_t opt = 0) {
     return {slot, c, K::Flag, nullptr, opt, values, nullptr, cap};

@@ -259,9 +259,16 @@ void loadPageRows(const BoundRows& rows, Book& book, int page,
         switch (row.kind) {
         case BindingKind::Buttons: {
             const QStringList values = splitBar(row.values);
-            int index = buttonOf(values, q(value));
-            if (index < 0 && row.def && (value.empty() || !(row.options & EmptyDefault)))
-                index = buttonOf(values, QString::fromLatin1(row.def));
+            int index = -1;
+            int number = 0;
+            if (row.options & NumberChoice) {
+                const bool isNumber = parseInt(value, number);
+                index = buttonOf(values, isNumber ? QString::number(number) : QString::fromLatin1(row.def));
+            } else {
+                index = buttonOf(values, q(value));
+                if (index < 0 && row.def && (value.empty() || !(row.options & EmptyDefault)))
+                    index = buttonOf(values, QString::fromLatin1(row.def));
+            }
             selectButton(b.parts, index);
             break;
         }

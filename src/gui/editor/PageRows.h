@@ -31,6 +31,8 @@ enum PageRowOption : uint16_t {
     SameLine = 128,     // the panel puts the control on the line of the row before
     EmptyDefault = 256, // Buttons: the default stands for an empty slot only; another value outside the
                         // list ticks no button (and so is stored back unchanged)
+    NumberChoice = 512, // Buttons: the slot is read as a number; empty or other text takes the default,
+                        // a number no button stands for ticks none
 };
 
 // One slot of a page tied to one control (several for Buttons, CommaList, Image and Sound).

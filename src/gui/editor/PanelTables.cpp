@@ -18,11 +18,19 @@ const PanelTable* typePanel(int type) {
     static const auto tables = [] {
         std::array<std::unique_ptr<PanelTable>, kPageTypeCount + 1> all;
         for (PanelTable (*make)() :
-             {multipleAnswerPanel,   imageTextPanel,      puzzlePanel,    wordSearchPanel, xRaysPanel,
-              classifyTextsPanel,    classifyImagesPanel, sentencesPanel, linksPanel,      questionsPanel,
-              identifyImagesPanel,   imageGalleryPanel,   dragTextsPanel, dragImagesPanel, menuPanel,
-              externalActivityPanel, pairsPanel,          completePanel,  secretWordPanel, tagsPanel,
-              soundGalleryPanel,     identifySoundsPanel, moveImagesPanel}) {
+             {multipleAnswerPanel, imageTextPanel,      puzzlePanel,         wordSearchPanel,
+              xRaysPanel,          classifyTextsPanel,  classifyImagesPanel, sentencesPanel,
+              linksPanel,          questionsPanel,      identifyImagesPanel, imageGalleryPanel,
+              dragTextsPanel,      dragImagesPanel,     menuPanel,           externalActivityPanel,
+              pairsPanel,          completePanel,       secretWordPanel,     tagsPanel,
+              soundGalleryPanel,   identifySoundsPanel, moveImagesPanel,     choosePanel,
+              clockPanel,          operationsPanel,     panelPanel,          links2Panel,
+              textPanel,           tags2Panel,          measurePanel,        seriesPanel,
+              operations2Panel,    sortTextsPanel,      sortImagesPanel,     symmetryPanel,
+              pyramidPanel,        templatePanel,       pairs2Panel,         fractionsPanel,
+              fractions2Panel,     schemePanel,         orthographyPanel,    identifyImages2Panel,
+              dictationPanel,      relationsPanel,      classifyPanel,       sentences2Panel,
+              formulaePanel,       lettersPanel,        memoryPanel}) {
             auto table = std::make_unique<PanelTable>(make());
             const int t = table->type;
             all[t] = std::move(table);

@@ -42,6 +42,40 @@ PanelTable linksPanel();
 PanelTable menuPanel();
 PanelTable externalActivityPanel();
 
+// Later word pages: PanelsWords2.cpp
+PanelTable sortTextsPanel();
+PanelTable pyramidPanel();
+PanelTable orthographyPanel();
+PanelTable dictationPanel();
+PanelTable relationsPanel();
+PanelTable classifyPanel();
+PanelTable sentences2Panel();
+PanelTable lettersPanel();
+// Later picture pages: PanelsImages2.cpp
+PanelTable choosePanel();
+PanelTable tags2Panel();
+PanelTable seriesPanel();
+PanelTable sortImagesPanel();
+PanelTable pairs2Panel();
+PanelTable identifyImages2Panel();
+PanelTable memoryPanel();
+// Numbers: PanelsNumbers.cpp
+PanelTable clockPanel();
+PanelTable operationsPanel();
+PanelTable measurePanel();
+PanelTable operations2Panel();
+PanelTable fractionsPanel();
+PanelTable fractions2Panel();
+// Grids of characters: PanelsGrids.cpp
+PanelTable symmetryPanel();
+PanelTable formulaePanel();
+// Later text pages: PanelsText2.cpp
+PanelTable panelPanel();
+PanelTable links2Panel();
+PanelTable textPanel();
+PanelTable templatePanel();
+PanelTable schemePanel();
+
 // An area of the designed size in which movable pictures and frames lie at their pixel positions; it
 // grows to hold an item placed or dragged beyond its edges.
 QWidget* previewArea(TypePanel& panel, const char* name, int width, int height);

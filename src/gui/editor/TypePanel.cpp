@@ -18,6 +18,7 @@
 #include "resources/ResourceSelection.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -141,6 +142,32 @@ QWidget* TypePanel::buildField(const PageRow& row, QString& label) {
     const QString name = QString::fromLatin1(row.control);
     label = row.caption ? captionPattern(row.caption) : QString();
     switch (row.kind) {
+    case BindingKind::ComboText: {
+        // A fixed list of the row's values; without values the author types the text.
+        auto* c = new QComboBox(this);
+        c->setObjectName(name);
+        c->setEditable(!row.values);
+        c->addItems(splitBar(row.values));
+        c->setCurrentIndex(-1);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        auto* w = new QWidget(this);
+        auto* h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(c);
+        h->addStretch(1);
+        return w;
+    }
+    case BindingKind::CommaList: {
+        auto* w = new QWidget(this);
+        auto* h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        for (const QString& part : splitBar(row.control)) {
+            auto* e = new QLineEdit(w);
+            e->setObjectName(part);
+            h->addWidget(e);
+        }
+        return w;
+    }
     case BindingKind::Text:
         if (row.options & Multiline) {
             auto* e = new QPlainTextEdit(this);

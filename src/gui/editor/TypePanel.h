@@ -96,6 +96,8 @@ class TypePanel : public PagePanel {
     // Fills a media row without a drag: the file dialog on the resources folder (PageEditor::chooseResource).
     void chooseMedia(const BoundRow& row);
     void removeMedia(const BoundRow& row);
+    // Empties the controls of a media row, leaving the page as it is.
+    void clearMedia(const BoundRow& row);
 
   private:
     [[noreturn]] void missing(const QString& name) const;
@@ -115,7 +117,8 @@ class TypePanel : public PagePanel {
 };
 
 // The caption pattern (see CaptionPatterns.h) of part `index` of a row's captions: a number is that
-// interface text, "@key" the program's own caption of that key, anything else stands as written.
+// interface text, "@key" the program's own caption of that key, "#text" the text itself (a number
+// shown as a number), anything else stands as written.
 QString captionPattern(const char* entries, int index = 0);
 
 } // namespace tabrix

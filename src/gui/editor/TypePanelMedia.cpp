@@ -127,4 +127,10 @@ void TypePanel::removeMedia(const BoundRow& b) {
     if (table_.afterMedia) table_.afterMedia(*this, *b.row);
 }
 
+void TypePanel::clearMedia(const BoundRow& b) {
+    if (b.edit) b.edit->clear();
+    if (b.row->kind == BindingKind::Image) static_cast<PictureBox*>(b.control)->clearPicture();
+    if (b.row->kind == BindingKind::Sound) b.control->setEnabled(false);
+}
+
 } // namespace tabrix
