@@ -11,6 +11,7 @@
 #include "editor/PageRowHelpers.h"
 #include "editor/PageTypes.h"
 #include "editor/PictureBox.h"
+#include "tools/TextEditors.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -102,6 +103,14 @@ TypeSpec imageTextSpec() {
         coords->addWidget(captionLabel(QStringLiteral("{129}"), &p));
         coords->addWidget(coordinate(&p, "textx"));
         coords->addWidget(coordinate(&p, "texty"));
+        coords->addSpacing(20);
+        // The text as HTML in the plain editor (a click on the pane opens the visual one).
+        auto* editar = new QToolButton(&p);
+        editar->setObjectName(QStringLiteral("editar"));
+        editar->setText(QStringLiteral("HTML"));
+        QObject::connect(editar, &QToolButton::clicked, viewer,
+                         [viewer] { TextEditors::of(viewer).abrireditortexto(viewer); });
+        coords->addWidget(editar);
         coords->addStretch(1);
         p.top()->addLayout(coords);
         makeMovable(bimax, [&p](QPoint at) { showPosition(p, "imtextox", "imtextoy", at); });

@@ -12,6 +12,7 @@
 #include "editor/PageTypes.h"
 #include "editor/PictureBox.h"
 #include "resources/ResourceSelection.h"
+#include "tools/TextEditors.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -22,6 +23,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QToolButton>
 
 namespace tabrix {
 
@@ -193,6 +195,13 @@ TypeSpec menuSpec() {
         viewer->setFrameShape(QFrame::StyledPanel);
         row->addWidget(viewer, 1);
         p.top()->addLayout(row);
+        // The shown content as HTML in the plain editor.
+        auto* speedButton98 = new QToolButton(&p);
+        speedButton98->setObjectName(QStringLiteral("SpeedButton98"));
+        speedButton98->setText(QStringLiteral("HTML"));
+        QObject::connect(speedButton98, &QToolButton::clicked, viewer,
+                         [viewer] { TextEditors::of(viewer).abrireditortexto(viewer); });
+        p.top()->addWidget(speedButton98, 0, Qt::AlignRight);
         auto* picture = new PictureBox(QStringLiteral("imxmenu"), &p);
         picture->setFixedSize(120, 90);
         p.top()->addWidget(picture, 0, Qt::AlignLeft);
