@@ -6,16 +6,26 @@
 #include "editor/PageEditor.h"
 #include "editor/PanelButton.h"
 #include "editor/TypeChooser.h"
+#include "tools/LineEditSpelling.h"
 #include "tools/RichTextBox.h"
+#include "tools/SpellCheck.h"
+#include "tools/SpellChecker.h"
+#include "tools/SpellHighlighter.h"
 #include "tools/TextEditors.h"
 #include "tools/Tfeditor1.h"
 #include "tools/Tfeditortexto.h"
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QtTest>
 
@@ -50,12 +60,24 @@ void press(QWidget* window, const char* button) {
 class TextEditorsTest : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase();
     void everyTriggerOpensItsEditorOnItsPane();
     void visualEditorConfirmsAgainAndCloses();
     void formattingControls();
     void plainEditor();
     void pastingKeepsOnlyTheDialect();
+    void boxRoundTrip();
+    void misspeltWordsAreFound();
+    void spellingInTheEditorsAndFields();
 };
+
+void TextEditorsTest::initTestCase() {
+    // The author's word lists go to a folder of the test's own.
+    QStandardPaths::setTestModeEnabled(true);
+    for (const char* code : {"ENG", "ESP"})
+        QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                      QStringLiteral("/tabrix/words-%1.txt").arg(QLatin1String(code)));
+}
 
 void TextEditorsTest::everyTriggerOpensItsEditorOnItsPane() {
     Fixture f;
@@ -265,6 +287,146 @@ void TextEditorsTest::pastingKeepsOnlyTheDialect() {
         QVERIFY2(html.contains(QString::fromUtf8(kept)),
                  qPrintable(QString::fromUtf8(kept) + QStringLiteral(" not in ") + html));
     visual->reject();
+}
+
+namespace {
+
+// The spans of a block that its highlighter underlines as misspelt.
+QList<WordRange> waves(const QTextBlock& block) {
+    QList<WordRange> out;
+    for (const QTextLayout::FormatRange& r : block.layout()->formats())
+        if (r.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
+            out.append({r.start, r.length});
+    return out;
+}
+
+} // namespace
+
+// Dialect texts as the editor writes them (a line feed formatted as the character before it) go through
+// the box and come back byte for byte: typed markup characters, empty lines, a last line feed,
+// alignments, fonts and styles, links and images.
+void TextEditorsTest::boxRoundTrip() {
+    Fixture f;
+    f.w().newBook();
+    choose(f, 2);
+    auto* pane = f.find<HtmlView>("navtexto");
+    auto* visual = [&] {
+        clickOn(pane->viewport());
+        return f.find<Tfeditor1>("feditor1");
+    }();
+    visual->reject();
+    const QString texts[] = {
+        QStringLiteral("a &lt;b&gt; &amp;amp; \"q\" 'x' \u00f1<br><br>end<br></font></p>"),
+        QStringLiteral(
+            "<p align=\"right\"><font face=\"Times New Roman\" size=\"30\" color=\"#102030\"><i>one<br></p>"
+            "<p align=\"center\"><b>two<br></font><font face=\"Arial\" size=\"12\" "
+            "color=\"#000000\"></b></i><u>three</u></font></p>"),
+        QStringLiteral(
+            "see <a href=\"http://x.org/?a=1&amp;b=2\"  >this</a> and <img src=\"cat.png\"   ></font></p>"),
+    };
+    for (const QString& html : texts) {
+        pane->setHtmlSource(html);
+        clickOn(pane->viewport());
+        press(visual, "SpeedButton5");
+        QCOMPARE(pane->htmlSource(), html);
+        visual->reject();
+    }
+}
+
+void TextEditorsTest::misspeltWordsAreFound() {
+    struct Case {
+        const char* code;
+        QString text;
+        QList<WordRange> expected;
+    };
+    const Case cases[] = {
+        {"ENG", QStringLiteral("The elefant is big"), {{4, 7}}},
+        {"ENG", QStringLiteral("The elephant is big"), {}},
+        {"ESP", QStringLiteral("El perro es grnade"), {{12, 6}}},
+        {"ESP", QStringLiteral("El perro es grande y pequeño"), {}},
+        {"GAL", QStringLiteral("A casa é grande"), {}},
+        // Markup, addresses and words with digits are not words to check.
+        {"ENG",
+         QStringLiteral("<font face=\"Zqxv\">big</font> &nbsp; [[http://qzx.org/wqz][house]] {{zqx.png}} "
+                        "www.qzxw.com m@qzx.org A4x"),
+         {}},
+        // Asturian has no dictionary: nothing is checked.
+        {"AST", QStringLiteral("zzqx qqzx"), {}},
+    };
+    for (const Case& c : cases) {
+        SpellChecker& checker = SpellChecker::forLanguage(QString::fromLatin1(c.code));
+        QCOMPARE(checker.available(), QByteArray(c.code) != "AST");
+        QCOMPARE(misspeltWords(checker, c.text), c.expected);
+    }
+}
+
+void TextEditorsTest::spellingInTheEditorsAndFields() {
+    Fixture f;
+    f.w().newBook();
+    choose(f, 2);
+    auto* pane = f.find<HtmlView>("navtexto");
+    pane->setHtmlSource(QStringLiteral("The elefant ate a banana"));
+    clickOn(pane->viewport());
+    auto* visual = f.find<Tfeditor1>("feditor1");
+    RichTextBox* box = visual->box();
+    QCOMPARE(visual->findChild<QComboBox*>("cbortografia")->currentIndex(), 5); // English, as the interface
+    const QTextBlock block = box->document()->firstBlock();
+    QCOMPARE(waves(block), (QList<WordRange>{{4, 7}}));
+    // The marks are no formatting of the text.
+    press(visual, "SpeedButton5");
+    QCOMPARE(pane->htmlSource(), QStringLiteral("The elefant ate a banana</font></p>"));
+
+    // A suggestion from the right-click menu replaces the word.
+    {
+        QTextCursor at(block);
+        at.setPosition(6);
+        QMenu menu;
+        box->extendContextMenu(&menu, at);
+        QAction* elephant = nullptr;
+        for (QAction* a : menu.actions())
+            if (a->text() == QStringLiteral("elephant")) elephant = a;
+        QVERIFY(elephant);
+        QVERIFY(menu.findChild<QAction*>("spellAdd"));
+        elephant->trigger();
+        QCOMPARE(box->toPlainText(), QStringLiteral("The elephant ate a banana"));
+        QVERIFY(waves(box->document()->firstBlock()).isEmpty());
+    }
+
+    // Another language from the list; Asturian says it checks nothing.
+    auto* languages = visual->findChild<QComboBox*>("cbortografia");
+    box->setPlainText(QStringLiteral("El perro es grnade"));
+    emit languages->activated(0);
+    QCOMPARE(waves(box->document()->firstBlock()), (QList<WordRange>{{12, 6}}));
+    QVERIFY(!visual->findChild<QLabel*>("lbortografia")->isVisibleTo(visual));
+    emit languages->activated(8);
+    QVERIFY(waves(box->document()->firstBlock()).isEmpty());
+    auto* note = visual->findChild<QLabel*>("lbortografia");
+    QVERIFY(note->isVisibleTo(visual));
+    QCOMPARE(note->text(), QStringLiteral("No dictionary for this language: spelling is not checked."));
+    visual->reject();
+
+    // The page's text fields, in the interface language; a word added to the dictionary is marked no
+    // more, here and in the next run (the author's list).
+    auto* alt = f.find<QLineEdit>("altimtx");
+    alt->setText(QStringLiteral("a smal cat"));
+    auto* marks = alt->findChild<LineEditSpelling*>();
+    QVERIFY(marks);
+    QCOMPARE(marks->marked(), (QList<WordRange>{{2, 4}}));
+    QMenu menu;
+    addSpellingEntries(&menu, SpellChecker::forInterface(), alt->text(), 3, [](WordRange, const QString&) {});
+    menu.findChild<QAction*>("spellAdd")->trigger();
+    QVERIFY(marks->marked().isEmpty());
+    QVERIFY(readAll(SpellChecker::forLanguage(QStringLiteral("ENG")).wordListPath()).contains("smal\n"));
+
+    choose(f, 1);
+    auto* question = f.find<QPlainTextEdit>("memult");
+    question->setPlainText(QStringLiteral("Wich one is smal?"));
+    QCOMPARE(waves(question->document()->firstBlock()), (QList<WordRange>{{0, 4}}));
+    press(&f.w(), "editar");
+    auto* plain = f.find<Tfeditortexto>("feditortexto");
+    plain->editortexto()->setPlainText(QStringLiteral("<font size=\"12\">A gren tree</font>"));
+    QCOMPARE(waves(plain->editortexto()->document()->firstBlock()), (QList<WordRange>{{18, 4}}));
+    plain->reject();
 }
 
 QTEST_MAIN(TextEditorsTest)

@@ -15,6 +15,7 @@
 #include "pages/PageCatalogue.h"
 #include "pages/PageTitles.h"
 #include "resources/ResourceSelection.h"
+#include "tools/SpellCheck.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -68,6 +69,7 @@ TypePanel::TypePanel(PageEditor& editor, const TypeSpec& spec, QWidget* parent)
     hiddenEdit_->hide();
     if (spec.build) spec.build(*this);
     buildRows();
+    checkSpelling(this);
     v->addStretch(1);
 }
 

@@ -1,8 +1,14 @@
 #include "tools/Tfeditor1.h"
 
+#include "app/InterfaceTexts.h"
+#include "i18n/LanguageSetting.h"
+#include "i18n/Languages.h"
 #include "text/TextConversions.h"
 #include "tools/RichTextBox.h"
 #include "tools/RichTextMapping.h"
+#include "tools/SpellCheck.h"
+#include "tools/SpellChecker.h"
+#include "tools/SpellHighlighter.h"
 #include "tools/TextEditors.h"
 #include "tools/ToolIcons.h"
 
@@ -11,6 +17,7 @@
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QIntValidator>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QShowEvent>
@@ -105,6 +112,17 @@ Tfeditor1::Tfeditor1(TextEditors& editors, QWidget* parent) : QDialog(parent, Qt
         bar->addWidget(b);
     }
     bar->addStretch(1);
+    cbortografia_ = new QComboBox(toolbar);
+    cbortografia_->setObjectName(QStringLiteral("cbortografia"));
+    for (int k = 0; k < kLanguageCount; ++k)
+        cbortografia_->addItem(
+            QString::fromUtf8(languageName(k).data(), static_cast<qsizetype>(languageName(k).size())));
+    bar->addWidget(cbortografia_);
+    lbortografia_ = new QLabel(this);
+    lbortografia_->setObjectName(QStringLiteral("lbortografia"));
+    lbortografia_->setWordWrap(true);
+    lbortografia_->setContentsMargins(6, 2, 6, 2);
+    lbortografia_->hide();
 
     auto* editorvisualp = new QWidget(this);
     editorvisualp->setObjectName(QStringLiteral("editorvisualp"));
@@ -112,7 +130,22 @@ Tfeditor1::Tfeditor1(TextEditors& editors, QWidget* parent) : QDialog(parent, Qt
     inner->setContentsMargins(0, 0, 0, 0);
     box_ = new RichTextBox(editorvisualp);
     inner->addWidget(box_);
+    v->addWidget(lbortografia_);
     v->addWidget(editorvisualp, 1);
+    spelling_ = new SpellHighlighter(box_->document());
+    box_->extendContextMenu = [this](QMenu* menu, const QTextCursor& at) {
+        const QTextBlock block = at.block();
+        addSpellingEntries(menu, spelling_->checker(), block.text(), at.positionInBlock(),
+                           [this, block](WordRange r, const QString& word) {
+                               QTextCursor c(block);
+                               c.setPosition(block.position() + r.start);
+                               c.setPosition(block.position() + r.start + r.length, QTextCursor::KeepAnchor);
+                               // The new word keeps the format of the one it replaces.
+                               c.insertText(word);
+                               box_->setTextCursor(c);
+                           });
+    };
+    connect(cbortografia_, &QComboBox::activated, this, &Tfeditor1::setSpellingLanguage);
 
     connect(ok, &QToolButton::clicked, this, &Tfeditor1::SpeedButton5Click);
     connect(close, &QToolButton::clicked, this, &QDialog::reject);
@@ -136,7 +169,23 @@ void Tfeditor1::showEvent(QShowEvent* event) {
     FormShow();
 }
 
+void Tfeditor1::setSpellingLanguage(int index) {
+    const std::string_view code = languageCode(index);
+    SpellChecker& checker =
+        SpellChecker::forLanguage(QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size())));
+    cbortografia_->setCurrentIndex(index);
+    spelling_->setChecker(&checker);
+    lbortografia_->setText(programText("spell_none"));
+    lbortografia_->setVisible(!checker.available());
+}
+
 void Tfeditor1::FormShow() {
+    // The spelling follows the interface language, until the author picks another one here.
+    const int interfaceIndex = interfaceLanguage().languageIndex();
+    if (interfaceIndex != interfaceIndexShown_ && isBuiltInLanguage(interfaceIndex))
+        setSpellingLanguage(interfaceIndex);
+    interfaceIndexShown_ = interfaceIndex;
+    cbortografia_->setToolTip(programText("spell_language"));
     if (!fontsListed_) {
         combofuentes_->addItems(ListFontFamilies());
         fontsListed_ = true;

@@ -14,6 +14,7 @@ class QToolButton;
 namespace tabrix {
 
 class RichTextBox;
+class SpellHighlighter;
 class TextEditors;
 
 // The visual editor `feditor1`: the pane's text in a rich text box with font, size, colour, style and
@@ -24,6 +25,8 @@ class Tfeditor1 : public QDialog {
     Tfeditor1(TextEditors& editors, QWidget* parent);
 
     RichTextBox* box() const { return box_; }
+    // The spelling language: the interface language at first, or the one chosen in cbortografia.
+    SpellHighlighter* spelling() const { return spelling_; }
 
     // The font and colour dialogs; tests answer them instead of a person. No value: cancelled.
     std::function<std::optional<QString>(QWidget*, const QFont&)> chooseFont;
@@ -54,7 +57,13 @@ class Tfeditor1 : public QDialog {
     RichTextBox* box_;
     QComboBox* combofuentes_;
     QComboBox* cbtamano_;
+    void setSpellingLanguage(int index);
+
     bool fontsListed_ = false;
+    SpellHighlighter* spelling_;
+    QComboBox* cbortografia_;
+    QLabel* lbortografia_;
+    int interfaceIndexShown_ = -1;
 };
 
 } // namespace tabrix

@@ -1,6 +1,9 @@
 #include "tools/Tfeditortexto.h"
 
+#include "app/InterfaceTexts.h"
 #include "text/TextConversions.h"
+#include "tools/SpellChecker.h"
+#include "tools/SpellHighlighter.h"
 #include "tools/TextEditors.h"
 #include "tools/ToolIcons.h"
 
@@ -58,7 +61,15 @@ Tfeditortexto::Tfeditortexto(TextEditors& editors, QWidget* parent)
     v->addWidget(panel1);
     editortexto_ = new QPlainTextEdit(this);
     editortexto_->setObjectName(QStringLiteral("editortexto"));
+    lbortografia_ = new QLabel(this);
+    lbortografia_->setObjectName(QStringLiteral("lbortografia"));
+    lbortografia_->setWordWrap(true);
+    lbortografia_->setContentsMargins(6, 2, 6, 2);
+    lbortografia_->hide();
+    v->addWidget(lbortografia_);
     v->addWidget(editortexto_, 1);
+    // Tags and references are skipped: only the words of the text are checked.
+    new SpellHighlighter(editortexto_);
     connect(confirm, &QToolButton::clicked, this, &Tfeditortexto::SpeedButton5Click);
     connect(close, &QToolButton::clicked, this, &QDialog::reject);
 }
@@ -69,6 +80,8 @@ void Tfeditortexto::showEvent(QShowEvent* event) {
 }
 
 void Tfeditortexto::FormShow() {
+    lbortografia_->setText(programText("spell_none"));
+    lbortografia_->setVisible(!SpellChecker::forInterface().available());
     editortexto_->setPlainText(QString::fromStdString(HtmlBreaksToLines(utf8(editors_.currentHtml()))));
     editortexto_->setFocus();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 
+class QLabel;
 class QPlainTextEdit;
 
 namespace tabrix {
@@ -24,6 +25,7 @@ class Tfeditortexto : public QDialog {
 
     TextEditors& editors_;
     QPlainTextEdit* editortexto_;
+    QLabel* lbortografia_;
 };
 
 } // namespace tabrix
