@@ -355,7 +355,9 @@ void TextEditorsTest::misspeltWordsAreFound() {
     };
     for (const Case& c : cases) {
         SpellChecker& checker = SpellChecker::forLanguage(QString::fromLatin1(c.code));
-        QCOMPARE(checker.available(), QByteArray(c.code) != "AST");
+        QCOMPARE(checker.hasDictionary(), QByteArray(c.code) != "AST");
+        // Dictionaries load on a thread of their own.
+        QTRY_VERIFY_WITH_TIMEOUT(checker.ready() || !checker.hasDictionary(), 60000);
         QCOMPARE(misspeltWords(checker, c.text), c.expected);
     }
 }
@@ -371,7 +373,7 @@ void TextEditorsTest::spellingInTheEditorsAndFields() {
     RichTextBox* box = visual->box();
     QCOMPARE(visual->findChild<QComboBox*>("cbortografia")->currentIndex(), 5); // English, as the interface
     const QTextBlock block = box->document()->firstBlock();
-    QCOMPARE(waves(block), (QList<WordRange>{{4, 7}}));
+    QTRY_COMPARE_WITH_TIMEOUT(waves(block), (QList<WordRange>{{4, 7}}), 60000);
     // The marks are no formatting of the text.
     press(visual, "SpeedButton5");
     QCOMPARE(pane->htmlSource(), QStringLiteral("The elefant ate a banana</font></p>"));
@@ -396,7 +398,7 @@ void TextEditorsTest::spellingInTheEditorsAndFields() {
     auto* languages = visual->findChild<QComboBox*>("cbortografia");
     box->setPlainText(QStringLiteral("El perro es grnade"));
     emit languages->activated(0);
-    QCOMPARE(waves(box->document()->firstBlock()), (QList<WordRange>{{12, 6}}));
+    QTRY_COMPARE_WITH_TIMEOUT(waves(box->document()->firstBlock()), (QList<WordRange>{{12, 6}}), 60000);
     QVERIFY(!visual->findChild<QLabel*>("lbortografia")->isVisibleTo(visual));
     emit languages->activated(8);
     QVERIFY(waves(box->document()->firstBlock()).isEmpty());

@@ -53,7 +53,7 @@ std::vector<std::pair<int, int>> markupRanges(const QString& text) {
 
 QList<WordRange> misspeltWords(const SpellChecker& checker, const QString& text) {
     QList<WordRange> out;
-    if (!checker.available() || text.isEmpty()) return out;
+    if (!checker.ready() || text.isEmpty()) return out;
     const auto skipped = markupRanges(text);
     QTextBoundaryFinder finder(QTextBoundaryFinder::Word, text);
     int start = 0;

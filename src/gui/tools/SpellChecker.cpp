@@ -39,9 +39,9 @@ QString SpellChecker::dictionaryName(const QString& code) {
 
 SpellChecker& SpellChecker::forLanguage(const QString& code) {
     // Made once per language and kept to the end of the run.
-    static std::map<QString, SpellChecker*> checkers;
-    SpellChecker*& checker = checkers[code];
-    if (!checker) checker = new SpellChecker(code);
+    static std::map<QString, std::unique_ptr<SpellChecker>> checkers;
+    std::unique_ptr<SpellChecker>& checker = checkers[code];
+    if (!checker) checker.reset(new SpellChecker(code));
     return *checker;
 }
 
@@ -56,24 +56,35 @@ SpellChecker::SpellChecker(const QString& code) : code_(code) {
     if (name.isEmpty()) return;
     for (const char* folder : kDictionaryFolders) {
         const QString base = QString::fromLatin1(folder) + QLatin1Char('/') + name;
-        if (!QFileInfo::exists(base + QStringLiteral(".aff")) ||
-            !QFileInfo::exists(base + QStringLiteral(".dic")))
-            continue;
-        dictionary_ =
-            std::make_unique<Hunspell>(QFile::encodeName(base + QStringLiteral(".aff")).constData(),
-                                       QFile::encodeName(base + QStringLiteral(".dic")).constData());
-        break;
+        if (QFileInfo::exists(base + QStringLiteral(".aff")) &&
+            QFileInfo::exists(base + QStringLiteral(".dic"))) {
+            dictionaryBase_ = base;
+            break;
+        }
     }
+    if (dictionaryBase_.isEmpty()) return;
+    loader_ = std::thread([this, aff = QFile::encodeName(dictionaryBase_ + QStringLiteral(".aff")),
+                           dic = QFile::encodeName(dictionaryBase_ + QStringLiteral(".dic"))] {
+        loaded_ = std::make_unique<Hunspell>(aff.constData(), dic.constData());
+        QMetaObject::invokeMethod(this, &SpellChecker::takeLoaded, Qt::QueuedConnection);
+    });
+}
+
+SpellChecker::~SpellChecker() {
+    if (loader_.joinable()) loader_.join();
+}
+
+void SpellChecker::takeLoaded() {
+    if (loader_.joinable()) loader_.join();
+    dictionary_ = std::move(loaded_);
     if (!dictionary_) return;
     encoding_ = QByteArray::fromStdString(dictionary_->get_dict_encoding()).toUpper();
     utf8_ = encoding_ == "UTF-8" || encoding_ == "UTF8";
-    const std::optional<std::string> words = readFile(wordListPath().toStdString());
-    if (words)
+    if (const std::optional<std::string> words = readFile(wordListPath().toStdString()))
         for (const QString& w : QString::fromStdString(*words).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             dictionary_->add(encode(w.trimmed()));
+    emit changed();
 }
-
-SpellChecker::~SpellChecker() = default;
 
 std::string SpellChecker::encode(const QString& word) const {
     if (utf8_) return word.toStdString();
@@ -109,8 +120,9 @@ QString SpellChecker::wordListPath() const {
 }
 
 void SpellChecker::addWord(const QString& word) {
-    if (!dictionary_ || word.trimmed().isEmpty()) return;
-    dictionary_->add(encode(word.trimmed()));
+    if (!hasDictionary() || word.trimmed().isEmpty()) return;
+    // Before the dictionary is ready the word goes only to the list, which the dictionary reads.
+    if (dictionary_) dictionary_->add(encode(word.trimmed()));
     const QString path = wordListPath();
     QDir().mkpath(QFileInfo(path).path());
     std::string list = readFile(path.toStdString()).value_or(std::string());

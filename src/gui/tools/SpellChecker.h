@@ -4,14 +4,16 @@
 #include <QStringList>
 
 #include <memory>
+#include <thread>
 
 class Hunspell;
 
 namespace tabrix {
 
 // Spelling of one interface language through hunspell and the system's dictionaries, plus the words
-// the author added (a per-user list, one word a line). One checker per language for the whole run: a
-// dictionary takes a moment to load.
+// the author added (a per-user list, one word a line). One checker per language for the whole run.
+// Some dictionaries take seconds to load (Basque), so they load on a thread of their own: until one is
+// ready every word counts as correct, and `changed` tells when it is.
 class SpellChecker : public QObject {
     Q_OBJECT
   public:
@@ -26,7 +28,10 @@ class SpellChecker : public QObject {
     ~SpellChecker() override;
 
     const QString& code() const { return code_; }
-    bool available() const { return dictionary_ != nullptr; }
+    // The language has a dictionary on this computer (it may still be loading).
+    bool hasDictionary() const { return !dictionaryBase_.isEmpty(); }
+    // The dictionary is loaded and words are checked.
+    bool ready() const { return dictionary_ != nullptr; }
     // Without a dictionary every word is correct.
     bool isCorrect(const QString& word) const;
     QStringList suggestions(const QString& word) const;
@@ -41,11 +46,17 @@ class SpellChecker : public QObject {
 
   private:
     explicit SpellChecker(const QString& code);
+    friend struct std::default_delete<SpellChecker>;
+    // On the main thread, once the loading thread has finished.
+    void takeLoaded();
     std::string encode(const QString& word) const;
     QString decode(const std::string& word) const;
 
     QString code_;
+    QString dictionaryBase_;
     std::unique_ptr<Hunspell> dictionary_;
+    std::unique_ptr<Hunspell> loaded_; // written by the loading thread, taken after it ends
+    std::thread loader_;
     bool utf8_ = true;
     QByteArray encoding_;
 };

@@ -176,7 +176,7 @@ void Tfeditor1::setSpellingLanguage(int index) {
     cbortografia_->setCurrentIndex(index);
     spelling_->setChecker(&checker);
     lbortografia_->setText(programText("spell_none"));
-    lbortografia_->setVisible(!checker.available());
+    lbortografia_->setVisible(!checker.hasDictionary());
 }
 
 void Tfeditor1::FormShow() {

@@ -81,7 +81,7 @@ void Tfeditortexto::showEvent(QShowEvent* event) {
 
 void Tfeditortexto::FormShow() {
     lbortografia_->setText(programText("spell_none"));
-    lbortografia_->setVisible(!SpellChecker::forInterface().available());
+    lbortografia_->setVisible(!SpellChecker::forInterface().hasDictionary());
     editortexto_->setPlainText(QString::fromStdString(HtmlBreaksToLines(utf8(editors_.currentHtml()))));
     editortexto_->setFocus();
 }
