@@ -134,10 +134,10 @@ class Reader {
             } else if (c == '&') {
                 std::string decoded;
                 if (const size_t len = decodeHtmlEntity(html.substr(i), decoded)) {
-                    appendRun(runs_, decoded, current_);
+                    append(decoded);
                     i += len;
                 } else {
-                    appendRun(runs_, "&", current_);
+                    append("&");
                     ++i;
                 }
             } else if (c == '\r') {
@@ -147,7 +147,7 @@ class Reader {
                 size_t end = i + 1;
                 while (end < n && html[end] != '<' && html[end] != '&' && html[end] != '\r')
                     ++end;
-                appendRun(runs_, html.substr(i, end - i), current_);
+                append(html.substr(i, end - i));
                 i = end;
             }
         }
@@ -167,7 +167,7 @@ class Reader {
         const char first = at + 1 < html.size() ? html[at + 1] : ' ';
         const bool opensTag = std::isalpha(static_cast<unsigned char>(first)) || first == '/' || first == '!';
         if (close == std::string_view::npos || !opensTag) {
-            appendRun(runs_, "<", current_);
+            append("<");
             return at + 1;
         }
         const size_t inner = html.find('<', at + 1);
@@ -188,6 +188,14 @@ class Reader {
 
     void apply(const Tag& t) {
         const std::string& name = t.name;
+        if (name == "P" || name == "DIV" || name == "/P" || name == "/DIV") {
+            // Paragraphs of another tool stay paragraphs. The editor's own paragraph tags follow a
+            // line break already and add none.
+            if (name[0] == '/')
+                breakPending_ = true;
+            else
+                breakLine();
+        }
         if (name == "P" || name == "DIV" || name == "SPAN") {
             if (auto align = t.get("align")) {
                 const std::string a = lower(trim(*align));
@@ -208,28 +216,47 @@ class Reader {
         } else if (name == "U" || name == "/U") {
             current_.underline = name == "U";
         } else if (name == "BR") {
-            appendRun(runs_, "\n", current_);
+            append("\n");
         } else if (name == "LI") {
-            if (itemClosed_) appendRun(runs_, "\n", current_);
+            if (itemClosed_) append("\n");
         } else if (name == "/LI") {
             itemClosed_ = true;
         } else if (name == "A") {
             // A link the markup does not stand for yet (another tool's): kept as markup, so the text
             // written back still links.
             if (auto href = t.get("href")) {
-                appendRun(runs_, "[[" + *href + "][", current_);
+                append("[[" + *href + "][");
                 linkOpen_ = true;
             }
         } else if (name == "/A") {
-            if (linkOpen_) appendRun(runs_, "]]", current_);
+            if (linkOpen_) append("]]");
             linkOpen_ = false;
         } else if (name == "IMG") {
-            if (auto src = t.get("src")) appendRun(runs_, "{{" + *src + "}}", current_);
+            if (auto src = t.get("src")) append("{{" + *src + "}}");
         }
+    }
+
+    // Text goes on the current line; a line break a closed paragraph asked for comes first.
+    void append(std::string_view text) {
+        if (text.empty()) return;
+        if (breakPending_) {
+            breakPending_ = false;
+            if (text != "\n") breakLine();
+        }
+        appendRun(runs_, text, current_);
+        atLineStart_ = text.back() == '\n';
+    }
+
+    // A new line unless the current one is still empty.
+    void breakLine() {
+        breakPending_ = false;
+        if (!atLineStart_) append("\n");
     }
 
     RichText runs_;
     RunAttributes current_;
+    bool atLineStart_ = true;
+    bool breakPending_ = false;
     bool itemClosed_ = false;
     bool linkOpen_ = false;
 };

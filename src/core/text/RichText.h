@@ -50,7 +50,8 @@ std::string colourHex(uint32_t colour);
 std::string RichTextToHtml(const RichText& runs);
 
 // The dialect read back into runs, starting from Arial 12 black, left aligned. Every line feed and
-// "<br>" breaks the line; P, DIV and SPAN set the alignment, FONT the face, size and colour, B, I and U
+// "<br>" breaks the line, and so do the start and end of a P or DIV in the middle of a line; P, DIV and
+// SPAN set the alignment, FONT the face, size and colour, B, I and U
 // the style; links and images not in the dialect's own form come back as bracket markup; other tags are
 // dropped. "&lt;", "&gt;", "&amp;", "&quot;", "&apos;", the common named entities and numeric ones are
 // read as their characters; an unknown entity stays as written.

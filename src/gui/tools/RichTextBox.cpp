@@ -23,12 +23,15 @@ RichText RichTextBox::runs() const {
 }
 
 void RichTextBox::setRuns(const RichText& runs) {
-    const bool updates = updatesEnabled();
-    setUpdatesEnabled(false);
-    fillDocument(*document(), runs);
-    QTextCursor start(document());
-    setTextCursor(start);
-    setUpdatesEnabled(updates);
+    // The document is filled while the box shows another one: given back, it is laid out as a new
+    // document is, the part on the screen first and the rest when the program is idle. Filled in place,
+    // the box's cursor would ride to the end of the text and take the layout of all of it along.
+    QTextDocument* doc = document();
+    doc->setParent(this); // the box, not its inner control, which would delete a document it lets go
+    QTextDocument placeholder;
+    setDocument(&placeholder);
+    fillDocument(*doc, runs);
+    setDocument(doc);
 }
 
 void RichTextBox::insertFromMimeData(const QMimeData* source) {

@@ -9,6 +9,8 @@
 #include <QTextImageFormat>
 
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 namespace tabrix {
 
@@ -126,11 +128,24 @@ QTextCharFormat charFormat(const RunAttributes& a) {
 }
 
 void insertRuns(QTextCursor& cursor, const RichText& runs) {
+    // A text uses few distinct formats however often they change: each is made once.
+    std::unordered_map<std::string, QTextCharFormat> formats;
+    std::string key;
     QTextBlockFormat block = cursor.blockFormat();
+    Qt::Alignment blockAlignment = block.alignment();
     bool blockHasText = false;
     for (const TextRun& run : runs) {
-        const QTextCharFormat format = charFormat(run.attributes);
-        block.setAlignment(qtAlignment(run.attributes.alignment));
+        const RunAttributes& a = run.attributes;
+        key.assign(a.fontName);
+        key += '\0';
+        key += std::to_string(a.size);
+        key += '/';
+        key += std::to_string(a.colour);
+        key += static_cast<char>('0' + (a.bold ? 1 : 0) + (a.italic ? 2 : 0) + (a.underline ? 4 : 0));
+        auto found = formats.find(key);
+        if (found == formats.end()) found = formats.emplace(key, charFormat(a)).first;
+        const QTextCharFormat& format = found->second;
+        const Qt::Alignment alignment = qtAlignment(a.alignment);
         std::string_view text = run.text;
         while (!text.empty()) {
             const size_t lf = text.find('\n');
@@ -143,23 +158,37 @@ void insertRuns(QTextCursor& cursor, const RichText& runs) {
             if (lf == std::string_view::npos) break;
             // An empty paragraph keeps its own format, for the line feed that ends it and for typing.
             if (!blockHasText) cursor.setBlockCharFormat(format);
-            cursor.setBlockFormat(block);
+            if (alignment != blockAlignment) {
+                block.setAlignment(alignment);
+                cursor.setBlockFormat(block);
+            }
+            // The next paragraph starts with this one's alignment and changes it only if it differs.
             cursor.insertBlock(block, format);
+            blockAlignment = alignment;
             blockHasText = false;
             text.remove_prefix(lf + 1);
         }
+        if (blockHasText && alignment != blockAlignment) {
+            block.setAlignment(alignment);
+            cursor.setBlockFormat(block);
+            blockAlignment = alignment;
+        }
     }
-    if (blockHasText) cursor.setBlockFormat(block);
 }
 
 void fillDocument(QTextDocument& document, const RichText& runs) {
+    // A new content: nothing to undo into, and recording every insertion would cost more than the
+    // insertions themselves.
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
     QTextCursor cursor(&document);
+    // Emptied inside the edit block, the document reports one change from nothing to everything, and
+    // its layout then works in steps, first the part on the screen (as for a plain text set at once).
     cursor.beginEditBlock();
-    cursor.select(QTextCursor::Document);
-    cursor.removeSelectedText();
-    cursor.setBlockFormat(QTextBlockFormat());
+    document.clear();
     insertRuns(cursor, runs);
     cursor.endEditBlock();
+    document.setUndoRedoEnabled(undo);
 }
 
 } // namespace tabrix
