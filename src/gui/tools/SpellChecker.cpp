@@ -14,9 +14,18 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <QTimer>
+
+#include <atomic>
 #include <map>
+#include <thread>
 
 namespace tabrix {
+
+struct SpellChecker::Loading {
+    std::unique_ptr<Hunspell> dictionary;
+    std::atomic<bool> done{false};
+};
 
 namespace {
 
@@ -38,10 +47,11 @@ QString SpellChecker::dictionaryName(const QString& code) {
 }
 
 SpellChecker& SpellChecker::forLanguage(const QString& code) {
-    // Made once per language and kept to the end of the run.
-    static std::map<QString, std::unique_ptr<SpellChecker>> checkers;
-    std::unique_ptr<SpellChecker>& checker = checkers[code];
-    if (!checker) checker.reset(new SpellChecker(code));
+    // Made once per language and kept to the end of the run; never destroyed, as a checker's timer must
+    // not outlive the application object, which ends before static objects do.
+    static auto* checkers = new std::map<QString, SpellChecker*>;
+    SpellChecker*& checker = (*checkers)[code];
+    if (!checker) checker = new SpellChecker(code);
     return *checker;
 }
 
@@ -63,20 +73,27 @@ SpellChecker::SpellChecker(const QString& code) : code_(code) {
         }
     }
     if (dictionaryBase_.isEmpty()) return;
-    loader_ = std::thread([this, aff = QFile::encodeName(dictionaryBase_ + QStringLiteral(".aff")),
-                           dic = QFile::encodeName(dictionaryBase_ + QStringLiteral(".dic"))] {
-        loaded_ = std::make_unique<Hunspell>(aff.constData(), dic.constData());
-        QMetaObject::invokeMethod(this, &SpellChecker::takeLoaded, Qt::QueuedConnection);
-    });
+    loading_ = std::make_shared<Loading>();
+    // Detached: a program closed while a large dictionary loads does not wait for it.
+    std::thread([loading = loading_, aff = QFile::encodeName(dictionaryBase_ + QStringLiteral(".aff")),
+                 dic = QFile::encodeName(dictionaryBase_ + QStringLiteral(".dic"))] {
+        loading->dictionary = std::make_unique<Hunspell>(aff.constData(), dic.constData());
+        loading->done.store(true, std::memory_order_release);
+    }).detach();
+    // The main thread looks now and then; the loading thread never touches a Qt object.
+    poll_ = new QTimer(this);
+    poll_->setInterval(50);
+    connect(poll_, &QTimer::timeout, this, &SpellChecker::takeLoaded);
+    poll_->start();
 }
 
-SpellChecker::~SpellChecker() {
-    if (loader_.joinable()) loader_.join();
-}
+SpellChecker::~SpellChecker() = default;
 
 void SpellChecker::takeLoaded() {
-    if (loader_.joinable()) loader_.join();
-    dictionary_ = std::move(loaded_);
+    if (!loading_ || !loading_->done.load(std::memory_order_acquire)) return;
+    poll_->stop();
+    dictionary_ = std::move(loading_->dictionary);
+    loading_.reset();
     if (!dictionary_) return;
     encoding_ = QByteArray::fromStdString(dictionary_->get_dict_encoding()).toUpper();
     utf8_ = encoding_ == "UTF-8" || encoding_ == "UTF8";

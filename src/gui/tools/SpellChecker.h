@@ -4,9 +4,9 @@
 #include <QStringList>
 
 #include <memory>
-#include <thread>
 
 class Hunspell;
+class QTimer;
 
 namespace tabrix {
 
@@ -46,17 +46,18 @@ class SpellChecker : public QObject {
 
   private:
     explicit SpellChecker(const QString& code);
-    friend struct std::default_delete<SpellChecker>;
-    // On the main thread, once the loading thread has finished.
+    // On the main thread: takes the dictionary once the loading thread has made it.
     void takeLoaded();
+    struct Loading;
     std::string encode(const QString& word) const;
     QString decode(const std::string& word) const;
 
     QString code_;
     QString dictionaryBase_;
     std::unique_ptr<Hunspell> dictionary_;
-    std::unique_ptr<Hunspell> loaded_; // written by the loading thread, taken after it ends
-    std::thread loader_;
+    // Shared with the loading thread, which may outlive the checker when the program ends meanwhile.
+    std::shared_ptr<Loading> loading_;
+    QTimer* poll_ = nullptr;
     bool utf8_ = true;
     QByteArray encoding_;
 };
