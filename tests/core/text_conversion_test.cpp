@@ -144,11 +144,14 @@ TEST(TextConversion, HtmlToRuns) {
                {"c", attrs("Arial", 12, 0, true, true)},
                {"d", attrs("Arial", 12, 0, false, true)},
                {"e", attrs("Arial", 12, 0, false, false, true)}})},
-        {"alignment by p, div and span; unknown values leave it",
+        {"alignment by p, div and span; unknown values leave it; a div starts a paragraph",
          "<p align=\"center\">a<div align=' RIGHT '>b<span align=\"justify\">c</span></div>",
-         runs({{"a", attrs("Arial", 12, 0, false, false, false, Alignment::Center)},
+         runs({{"a\n", attrs("Arial", 12, 0, false, false, false, Alignment::Center)},
                {"bc", attrs("Arial", 12, 0, false, false, false, Alignment::Right)}})},
         {"list items break between items", "<ul><li>one</li><li>two</li></ul>", runs({{"one\ntwo", plain}})},
+        {"another tool's paragraphs stay paragraphs",
+         "<p>one</p><p>two</p>three<div>four</div>five<br><p>six</p>",
+         runs({{"one\ntwo\nthree\nfour\nfive\nsix", plain}})},
         {"another tool's link and image come back as markup",
          "<a href=\"http://x.org/?a=1&amp;b=2\" target=\"_blank\">go</a> <img src='p q.png' width=3>",
          runs({{"[[http://x.org/?a=1&b=2][go]] {{p q.png}}", plain}})},
@@ -191,8 +194,12 @@ TEST(TextConversion, RandomRunsRoundTrip) {
             a.bold = pick(2);
             a.italic = pick(2);
             a.underline = pick(2);
-            a.alignment = static_cast<Alignment>(pick(3));
             if (pick(3) == 0) a = text.empty() ? RunAttributes() : text.back().attributes;
+            // A paragraph has one alignment: it may change only where a line feed ended the one before.
+            if (text.empty() || text.back().text.back() == '\n')
+                a.alignment = static_cast<Alignment>(pick(3));
+            else
+                a.alignment = text.back().attributes.alignment;
             std::string piece;
             for (int p = 1 + pick(4); p > 0; --p)
                 piece += pieces[pick(static_cast<int>(std::size(pieces)))];
