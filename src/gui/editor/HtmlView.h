@@ -15,8 +15,14 @@ class HtmlView : public QTextBrowser {
     // Background and default text colour of the pane.
     void setColours(const QColor& background, const QColor& text);
 
+  protected:
+    // A click (not a drag to select) opens the visual editor on the pane.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
   private:
     QString source_;
+    QPoint pressedAt_{-1, -1};
 };
 
 } // namespace tabrix

@@ -1,12 +1,15 @@
 #include "editor/PanelTables.h"
 
 #include "editor/ColorSwatch.h"
+#include "editor/HtmlView.h"
 #include "pages/PageCatalogue.h"
+#include "tools/TextEditors.h"
 
 #include <QChildEvent>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPainter>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <array>
@@ -127,6 +130,14 @@ QLineEdit* coordinateEdit(QWidget* parent, const char* name) {
     e->setReadOnly(true);
     e->setFixedWidth(52);
     return e;
+}
+
+QToolButton* plainEditorButton(QWidget* parent, const char* name, HtmlView* pane) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(QStringLiteral("HTML"));
+    QObject::connect(b, &QToolButton::clicked, pane, [pane] { TextEditors::of(pane).abrireditortexto(pane); });
+    return b;
 }
 
 QPixmap blankSquare(int number) {

@@ -10,7 +10,11 @@ class QFrame;
 class QLineEdit;
 class QPixmap;
 
+class QToolButton;
+
 namespace tabrix {
+
+class HtmlView;
 
 class ColorSwatch;
 
@@ -85,6 +89,8 @@ QPixmap blankSquare(int number);
 QFrame* previewFrame(QWidget* parent, const char* name, const QString& style);
 // A read-only edit of 52 pixels showing a coordinate.
 QLineEdit* coordinateEdit(QWidget* parent, const char* name);
+// The "HTML" button that opens the plain text editor on an HTML pane of the panel.
+QToolButton* plainEditorButton(QWidget* parent, const char* name, HtmlView* pane);
 
 // The frames of the pictures a swatch colours (types 7, 14, 17, 24): found once, painted on every load.
 struct FramedParts : PanelParts {

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QToolButton>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -105,6 +106,9 @@ PanelTable imageTextPanel() {
         coords->addWidget(captionLabel(QStringLiteral("{129}"), &p));
         coords->addWidget(tx);
         coords->addWidget(ty);
+        coords->addSpacing(20);
+        // The text as HTML in the plain editor (a click on the pane opens the visual one).
+        coords->addWidget(plainEditorButton(&p, "editar", viewer));
         coords->addStretch(1);
         p.top()->addLayout(coords);
         makeMovable(bimax, [ix, iy](QPoint at) { showPosition(ix, iy, at); });
@@ -316,6 +320,8 @@ PanelTable menuPanel() {
         viewer->setFrameShape(QFrame::StyledPanel);
         row->addWidget(viewer, 1);
         p.top()->addLayout(row);
+        // The shown content as HTML in the plain editor.
+        p.top()->addWidget(plainEditorButton(&p, "SpeedButton98", viewer), 0, Qt::AlignRight);
         auto* picture = new PictureBox(QStringLiteral("imxmenu"), &p);
         picture->setFixedSize(120, 90);
         p.top()->addWidget(picture, 0, Qt::AlignLeft);

@@ -6,7 +6,9 @@
 #include "editor/PanelTables.h"
 
 #include <QAbstractButton>
+#include <QHBoxLayout>
 #include <QPlainTextEdit>
+#include <QToolButton>
 
 namespace tabrix {
 
@@ -129,6 +131,15 @@ PanelTable templatePanel() {
                "{127} 1|{127} 2|{127} 3|{127} 4"),
         txt(33, "altimxplantilla", "Alt"),
         img(14, "planimx|txplanimx", "126"),
+    };
+    s.build = [](TypePanel& p) {
+        // The template pane, with the button that opens its HTML in the plain editor (a click on the
+        // pane opens the visual one).
+        auto* row = new QHBoxLayout;
+        auto* viewer = new HtmlView(QStringLiteral("navplantilla"), &p);
+        row->addWidget(viewer, 1);
+        row->addWidget(plainEditorButton(&p, "SpeedButton104", viewer), 0, Qt::AlignTop);
+        p.top()->addLayout(row);
     };
     s.resolve = [](TypePanel& p) {
         p.makeParts<OwnBackgroundParts>().own = p.find<QAbstractButton>("scorfondoplan");

@@ -16,6 +16,7 @@
 #include "pages/PageTitles.h"
 #include "resources/FileKind.h"
 #include "resources/ResourceSelection.h"
+#include "tools/SpellCheck.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -72,6 +73,7 @@ TypePanel::TypePanel(PageEditor& editor, const PanelTable& table, QWidget* paren
     hiddenEdit_->hide();
     if (table.build) table.build(*this);
     buildRows();
+    checkSpelling(this);
     v->addStretch(1);
     bound_ = resolvePageRows(this, table.rows, hiddenEdit_);
     if (table.resolve) table.resolve(*this);

@@ -1,0 +1,270 @@
+// Reading the page-text dialect into runs: one forward pass; the attributes in force change at tags and
+// every character is appended with them.
+#include "text/HtmlEntities.h"
+#include "text/RichText.h"
+
+#include <cctype>
+#include <optional>
+#include <utility>
+
+namespace tabrix {
+
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+std::string upper(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+struct Tag {
+    std::string name;                                            // upper case, "/B" for a closing tag
+    std::vector<std::pair<std::string, std::string>> attributes; // lower-case names, decoded values
+
+    std::optional<std::string> get(std::string_view key) const {
+        for (const auto& [k, v] : attributes)
+            if (k == key) return v;
+        return std::nullopt;
+    }
+};
+
+// The inside of a tag, between "<" and ">". Quoted values are read whole, blanks and all.
+Tag parseTag(std::string_view body) {
+    Tag tag;
+    size_t i = 0;
+    const size_t n = body.size();
+    while (i < n && isBlank(body[i]))
+        ++i;
+    size_t start = i;
+    if (i < n && body[i] == '/') ++i;
+    while (i < n && !isBlank(body[i]) && body[i] != '/')
+        ++i;
+    tag.name = upper(body.substr(start, i - start));
+    while (i < n) {
+        while (i < n && (isBlank(body[i]) || body[i] == '/'))
+            ++i;
+        start = i;
+        while (i < n && !isBlank(body[i]) && body[i] != '=' && body[i] != '/')
+            ++i;
+        if (i == start) {
+            ++i;
+            continue;
+        }
+        std::string key = lower(body.substr(start, i - start));
+        while (i < n && isBlank(body[i]))
+            ++i;
+        std::string value;
+        if (i < n && body[i] == '=') {
+            ++i;
+            while (i < n && isBlank(body[i]))
+                ++i;
+            if (i < n && (body[i] == '"' || body[i] == '\'')) {
+                const char quote = body[i++];
+                const size_t close = body.find(quote, i);
+                const size_t end = close == std::string_view::npos ? n : close;
+                value = decodeHtmlEntities(body.substr(i, end - i));
+                i = close == std::string_view::npos ? n : close + 1;
+            } else {
+                start = i;
+                while (i < n && !isBlank(body[i]))
+                    ++i;
+                value = decodeHtmlEntities(body.substr(start, i - start));
+            }
+        }
+        tag.attributes.emplace_back(std::move(key), std::move(value));
+    }
+    return tag;
+}
+
+std::optional<int> decimal(std::string_view s) {
+    s = trim(s);
+    if (s.empty() || s.size() > 6) return std::nullopt;
+    int v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return std::nullopt;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+std::optional<uint32_t> hexColour(std::string_view s) {
+    s = trim(s);
+    if (s.size() != 7 || s[0] != '#') return std::nullopt;
+    uint32_t v = 0;
+    for (char c : s.substr(1)) {
+        const int d =
+            std::isxdigit(static_cast<unsigned char>(c))
+                ? (std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : (std::tolower(c) - 'a' + 10))
+                : -1;
+        if (d < 0) return std::nullopt;
+        v = v * 16 + static_cast<uint32_t>(d);
+    }
+    return v;
+}
+
+class Reader {
+  public:
+    RichText read(std::string_view html) {
+        size_t i = 0;
+        const size_t n = html.size();
+        while (i < n) {
+            const char c = html[i];
+            if (c == '<') {
+                i = tag(html, i);
+            } else if (c == '&') {
+                std::string decoded;
+                if (const size_t len = decodeHtmlEntity(html.substr(i), decoded)) {
+                    append(decoded);
+                    i += len;
+                } else {
+                    append("&");
+                    ++i;
+                }
+            } else if (c == '\r') {
+                ++i;
+            } else {
+                // Plain characters up to the next markup go in at once.
+                size_t end = i + 1;
+                while (end < n && html[end] != '<' && html[end] != '&' && html[end] != '\r')
+                    ++end;
+                append(html.substr(i, end - i));
+                i = end;
+            }
+        }
+        return std::move(runs_);
+    }
+
+  private:
+    // Reads the tag at html[at] == '<' and returns where reading goes on. A "<" that no ">" follows, or
+    // that no letter, "/" or "!" follows (as in "a < b"), is a character of the text; a "<" met before
+    // the ">" ends the tag there.
+    size_t tag(std::string_view html, size_t at) {
+        if (html.substr(at, 4) == "<!--") {
+            const size_t close = html.find("-->", at + 4);
+            return close == std::string_view::npos ? html.size() : close + 3;
+        }
+        const size_t close = html.find('>', at + 1);
+        const char first = at + 1 < html.size() ? html[at + 1] : ' ';
+        const bool opensTag = std::isalpha(static_cast<unsigned char>(first)) || first == '/' || first == '!';
+        if (close == std::string_view::npos || !opensTag) {
+            append("<");
+            return at + 1;
+        }
+        const size_t inner = html.find('<', at + 1);
+        const size_t end = inner < close ? inner : close;
+        const Tag t = parseTag(html.substr(at + 1, end - at - 1));
+        const size_t next = end == close ? close + 1 : end;
+        if (t.name == "SCRIPT" || t.name == "STYLE") {
+            // Their content is no text of the page.
+            const std::string closing = "</" + lower(t.name);
+            size_t i = next;
+            while (i < html.size() && lower(html.substr(i, closing.size())) != closing)
+                ++i;
+            return i;
+        }
+        apply(t);
+        return next;
+    }
+
+    void apply(const Tag& t) {
+        const std::string& name = t.name;
+        if (name == "P" || name == "DIV" || name == "/P" || name == "/DIV") {
+            // Paragraphs of another tool stay paragraphs. The editor's own paragraph tags follow a
+            // line break already and add none.
+            if (name[0] == '/')
+                breakPending_ = true;
+            else
+                breakLine();
+        }
+        if (name == "P" || name == "DIV" || name == "SPAN") {
+            if (auto align = t.get("align")) {
+                const std::string a = lower(trim(*align));
+                if (a == "left") current_.alignment = Alignment::Left;
+                if (a == "center") current_.alignment = Alignment::Center;
+                if (a == "right") current_.alignment = Alignment::Right;
+            }
+        } else if (name == "FONT") {
+            if (auto face = t.get("face"); face && !trim(*face).empty()) current_.fontName = trim(*face);
+            if (auto size = t.get("size"))
+                if (auto v = decimal(*size); v && *v > 0) current_.size = *v;
+            if (auto colour = t.get("color"))
+                if (auto v = hexColour(*colour)) current_.colour = *v;
+        } else if (name == "B" || name == "/B") {
+            current_.bold = name == "B";
+        } else if (name == "I" || name == "/I") {
+            current_.italic = name == "I";
+        } else if (name == "U" || name == "/U") {
+            current_.underline = name == "U";
+        } else if (name == "BR") {
+            append("\n");
+        } else if (name == "LI") {
+            if (itemClosed_) append("\n");
+        } else if (name == "/LI") {
+            itemClosed_ = true;
+        } else if (name == "A") {
+            // A link the markup does not stand for yet (another tool's): kept as markup, so the text
+            // written back still links.
+            if (auto href = t.get("href")) {
+                append("[[" + *href + "][");
+                linkOpen_ = true;
+            }
+        } else if (name == "/A") {
+            if (linkOpen_) append("]]");
+            linkOpen_ = false;
+        } else if (name == "IMG") {
+            if (auto src = t.get("src")) append("{{" + *src + "}}");
+        }
+    }
+
+    // Text goes on the current line; a line break a closed paragraph asked for comes first.
+    void append(std::string_view text) {
+        if (text.empty()) return;
+        if (breakPending_) {
+            breakPending_ = false;
+            if (text != "\n") breakLine();
+        }
+        appendRun(runs_, text, current_);
+        atLineStart_ = text.back() == '\n';
+    }
+
+    // A new line unless the current one is still empty.
+    void breakLine() {
+        breakPending_ = false;
+        if (!atLineStart_) append("\n");
+    }
+
+    RichText runs_;
+    RunAttributes current_;
+    bool atLineStart_ = true;
+    bool breakPending_ = false;
+    bool itemClosed_ = false;
+    bool linkOpen_ = false;
+};
+
+} // namespace
+
+RichText HtmlToRichText(std::string_view html) {
+    return Reader().read(html);
+}
+
+} // namespace tabrix

@@ -1,0 +1,45 @@
+#include "text/TextConversions.h"
+
+#include "util/Paths.h"
+
+namespace tabrix {
+
+std::string PlainTextToHtml(std::string_view text) {
+    std::string wrapped;
+    if (text.find("size") == std::string_view::npos) {
+        wrapped = "<font size=\"12\">";
+        wrapped.append(text);
+        wrapped += "</font>";
+        text = wrapped;
+    }
+    return replaceAll(text, "\n", "<br>");
+}
+
+std::string HtmlBreaksToLines(std::string_view html) {
+    return replaceAll(html, "<br>", "\n");
+}
+
+namespace {
+
+// The five pieces of the bracket markup and their tag forms, in the order both directions replace them.
+constexpr std::string_view kMarkup[][2] = {
+    {"[[", "<a href=\""}, {"]]", "</a>"}, {"][", "\"  >"}, {"{{", "<img src=\""}, {"}}", "\"   >"},
+};
+
+} // namespace
+
+std::string MarkupToHtml(std::string_view text) {
+    std::string out(text);
+    for (const auto& piece : kMarkup)
+        out = replaceAll(out, piece[0], piece[1]);
+    return out;
+}
+
+std::string HtmlToMarkup(std::string_view html) {
+    std::string out(html);
+    for (const auto& piece : kMarkup)
+        out = replaceAll(out, piece[1], piece[0]);
+    return out;
+}
+
+} // namespace tabrix

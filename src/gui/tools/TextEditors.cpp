@@ -1,0 +1,55 @@
+#include "tools/TextEditors.h"
+
+#include "editor/HtmlView.h"
+#include "tools/Tfeditor1.h"
+#include "tools/Tfeditortexto.h"
+
+namespace tabrix {
+
+TextEditors::TextEditors(QWidget* window) : QObject(window), window_(window) {
+    setObjectName(QStringLiteral("texteditors"));
+}
+
+TextEditors& TextEditors::of(QWidget* w) {
+    QWidget* window = w->window();
+    if (auto* found =
+            window->findChild<TextEditors*>(QStringLiteral("texteditors"), Qt::FindDirectChildrenOnly))
+        return *found;
+    return *new TextEditors(window);
+}
+
+HtmlView* TextEditors::currentPane() const {
+    return pane_;
+}
+
+void TextEditors::makeCurrent(HtmlView* pane) {
+    pane_ = pane;
+    html_ = pane->htmlSource();
+}
+
+void TextEditors::abrireditorvisual(HtmlView* pane) {
+    makeCurrent(pane);
+    visualEditor().open();
+}
+
+void TextEditors::abrireditortexto(HtmlView* pane) {
+    makeCurrent(pane);
+    plainEditor().open();
+}
+
+void TextEditors::confirm(const QString& html) {
+    html_ = html;
+    if (pane_) pane_->setHtmlSource(html_);
+}
+
+Tfeditor1& TextEditors::visualEditor() {
+    if (!visual_) visual_ = new Tfeditor1(*this, window_);
+    return *visual_;
+}
+
+Tfeditortexto& TextEditors::plainEditor() {
+    if (!plain_) plain_ = new Tfeditortexto(*this, window_);
+    return *plain_;
+}
+
+} // namespace tabrix
