@@ -88,8 +88,12 @@ class MainWindow : public QWidget {
     // Routes a command to code outside the shell (page list operations, export, import ...).
     void setCommandHandler(Command command, std::function<void()> handler);
     // The keyboard rule: the key code alone picks the command; navigation keys act only while the
-    // navigation panel is shown. Returns whether a command ran. The key is never consumed.
+    // navigation panel is shown. Returns whether a command ran.
     bool formKeyDown(int key);
+    // PageUp, PageDown, Home and End.
+    static bool isPageKey(int key);
+    // Whether a control (or the control it is part of) edits text or a list: the page keys are its own.
+    static bool editsTextOrList(const QWidget* widget);
 
     // Book commands.
     void newBook();

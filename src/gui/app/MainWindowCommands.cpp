@@ -8,12 +8,18 @@
 #include "book/BookWriter.h"
 #include "i18n/LanguageSetting.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QUrl>
 
 namespace tabrix {
@@ -164,13 +170,39 @@ bool MainWindow::formKeyDown(int key) {
     return false;
 }
 
+bool MainWindow::isPageKey(int key) {
+    return key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End;
+}
+
+bool MainWindow::editsTextOrList(const QWidget* widget) {
+    // A cell editor is a line edit inside the table, so the control and every parent count.
+    for (const QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+            qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w))
+            return true;
+        // Text views that only show text (the HTML preview panes) have nothing to move in.
+        if (auto* e = qobject_cast<const QTextEdit*>(w)) return !e->isReadOnly();
+        if (auto* e = qobject_cast<const QPlainTextEdit*>(w)) return !e->isReadOnly();
+    }
+    return false;
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         // A key travels from the focused control up to its parents; act on its first delivery only.
         auto* target = static_cast<QWidget*>(watched);
         QWidget* focus = QApplication::focusWidget();
         QWidget* first = focus && focus->window() == this ? focus : this;
-        if (target == first) formKeyDown(static_cast<QKeyEvent*>(event)->key());
+        if (target != first) return QWidget::eventFilter(watched, event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        // The page keys belong to the control while it edits text or a list: the cursor moves there and
+        // the typing stays on this page.
+        if (isPageKey(key->key()) && editsTextOrList(focus && focus->window() == this ? focus : nullptr))
+            return QWidget::eventFilter(watched, event);
+        // A command that ran has used the key: were it passed on, a parent would see it again, and
+        // when the command moved the focus (a page deleted, a dialog closed) that parent may be the new
+        // focus, so the command would run a second time.
+        if (formKeyDown(key->key())) return true;
     }
     return QWidget::eventFilter(watched, event);
 }
