@@ -23,7 +23,8 @@ class BookCommandsTest : public QObject {
     void quickSaveAsksOnceAfterNew();
     void openShowsTheBookAndItsNameInTheCaption();
     void openAsksBeforeDiscardingAndCanBeCancelled();
-    void openOfABrokenFileSaysSo();
+    void openOfAFileThatIsNoBookChangesNothing();
+    void theSaveDialogStartsOnTheOpenedFile();
     void saveThatCannotWriteSaysSo();
 
   private:
@@ -190,21 +191,61 @@ void BookCommandsTest::openAsksBeforeDiscardingAndCanBeCancelled() {
     QCOMPARE(f.find<QLineEdit>("txttitulo")->text(), QStringLiteral("Kept"));
 }
 
-void BookCommandsTest::openOfABrokenFileSaysSo() {
+void BookCommandsTest::openOfAFileThatIsNoBookChangesNothing() {
     Fixture f;
-    const QString broken = f.path("broken.kibe");
-    QFile file(broken);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<kib version=\"5.6.3\"><config><titulo>half");
-    file.close();
-    f.w().openBookFile(broken);
-    QCOMPARE(f.dialogs->count("message"), 1);
-    const Asked& asked = f.dialogs->asked.back();
-    QCOMPARE(asked.text, QString::fromStdString(notCorrectMessage(broken.toStdString())));
-    QVERIFY(asked.text.contains(QStringLiteral(":: broken.kibe ::")));
-    QCOMPARE(f.w().currentSheet(), sheet::Properties);
-    QCOMPARE(f.find<QLineEdit>("txttitulo")->text(), QString());
-    QCOMPARE(int(f.w().book().PageCount), 0);
+    writeBookFile(f.path("kept.kibe"), "Kept");
+    f.w().openBookFile(f.path("kept.kibe"));
+    f.w().book().paxinanova(1);
+    f.w().book().at(1, 0) = "29";
+    f.w().showSheet(sheet::PageOrder);
+    const QByteArray before = [&] {
+        f.w().showSheet(sheet::Transit);
+        f.w().showSheet(sheet::PageOrder);
+        return QByteArray::fromStdString(bookFileText(f.w().book()));
+    }();
+    const struct {
+        const char* name;
+        QByteArray content;
+    } cases[] = {
+        {"broken.kibe", "<kib version=\"5.6.3\"><config><titulo>half"},
+        {"empty.kibe", ""},
+        {"page.xml", "<!DOCTYPE html>\n<html><body><p>A web page</p></body></html>\n"},
+        {"other.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<project><name>x</name></project>\n"},
+        {"picture.kib", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+    };
+    for (const auto& c : cases) {
+        const QString path = f.path(QString::fromLatin1(c.name));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(c.content);
+        file.close();
+        f.dialogs->asked.clear();
+        f.w().openBookFile(path);
+        QCOMPARE(f.dialogs->count("message"), 1);
+        const Asked& asked = f.dialogs->asked.back();
+        QCOMPARE(asked.text, QString::fromStdString(notCorrectMessage(path.toStdString())));
+        QVERIFY(asked.text.contains(QStringLiteral(":: %1 ::").arg(QString::fromLatin1(c.name))));
+        QCOMPARE(f.w().currentSheet(), sheet::PageOrder);
+        QCOMPARE(QByteArray::fromStdString(bookFileText(f.w().book())), before);
+        QCOMPARE(int(f.w().book().PageCount), 1);
+        QCOMPARE(f.w().windowTitle(), QString::fromUtf8(kVersionText) + QStringLiteral("      [ kept ]"));
+    }
+    QCOMPARE(f.find<QLineEdit>("txttitulo")->text(), QStringLiteral("Kept"));
+}
+
+void BookCommandsTest::theSaveDialogStartsOnTheOpenedFile() {
+    Fixture f;
+    QDir().mkpath(f.path("class"));
+    writeBookFile(f.path("class/animals.kib"), "The animals");
+    f.w().openBookFile(f.path("class/animals.kib"));
+    f.dialogs->files = {f.path("class/animals.kib")};
+    f.w().quickSave();
+    QCOMPARE(f.dialogs->count("save"), 1);
+    QCOMPARE(f.dialogs->asked.back().text, f.path("class/animals.kib"));
+    QVERIFY(readAll(f.path("class/animals.kib")).contains("The animals"));
+    // Saved once, it is the book's file: the next quick save writes it without asking.
+    f.w().quickSave();
+    QCOMPARE(f.dialogs->count("save"), 1);
 }
 
 void BookCommandsTest::saveThatCannotWriteSaysSo() {

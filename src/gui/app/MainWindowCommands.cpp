@@ -22,6 +22,8 @@
 #include <QTextEdit>
 #include <QUrl>
 
+#include <memory>
+
 namespace tabrix {
 
 namespace {
@@ -269,28 +271,49 @@ void MainWindow::openBook() {
 }
 
 void MainWindow::openBookFile(const QString& path) {
+    // The file is read before anything of the open book is touched: a file that is no book leaves the
+    // book, the shown sheet and the save name as they were.
+    auto fresh = std::make_unique<Book>();
+    fresh->DefaultResourceFolder = book_.DefaultResourceFolder;
+    const ReadResult result = cargar(*fresh, path.toStdString(), interfaceLanguage().playerLanguage());
+    if (!result.ok) {
+        // The parser's own message is not for the author; the "non é correcto" message says what matters.
+        dialogs_->message(this, QMessageBox::Critical, programTitle(), QString::fromStdString(result.message),
+                          QMessageBox::Ok, QString::fromStdString(result.detail));
+        emit bookOpened(false);
+        return;
+    }
     showSheet(sheet::Transit);
     fullOpen_ = true;
     currentPageType_ = 0;
     enableBookCommands();
     saveFileName_.clear();
-    const ReadResult result = cargar(book_, path.toStdString(), interfaceLanguage().playerLanguage());
+    book_ = std::move(*fresh);
+    fresh.reset();
     emit bookReset();
     panelsonavega_->hide();
-    // Also after a failed read: the properties sheet then shows the empty book the reader left, so no
-    // page panel stays on screen for a page that no longer exists.
     showSheet(sheet::Properties);
-    // The parser's own message is not for the author; the "non é correcto" message says what matters.
-    if (!result.ok)
-        dialogs_->message(this, QMessageBox::Critical, programTitle(), QString::fromStdString(result.message),
+    if (!result.missingMedia.empty()) {
+        QStringList missing;
+        for (const std::string& m : result.missingMedia)
+            missing << QString::fromStdString(m);
+        dialogs_->message(this, QMessageBox::Warning, programTitle(),
+                          programText("open_media_missing") + QLatin1Char('\n') +
+                              missing.join(QLatin1Char('\n')),
                           QMessageBox::Ok);
-    emit bookOpened(result.ok);
+    }
+    emit bookOpened(true);
 }
 
 void MainWindow::writeBook(const QString& path) {
     // A book records the player language of the interface it was saved in.
     book_.settings.idioma = interfaceLanguage().playerLanguage();
     const SaveResult result = gardalocal(book_, path.toStdString());
+    if (result.ok()) {
+        // From now on the book lives there: the export's default folder and the next save follow it.
+        book_.filePath = path.toStdString();
+        book_.BookFolder = QFileInfo(path).absolutePath().toStdString() + "/";
+    }
     if (result.fault == SaveResult::Fault::Conversion)
         dialogs_->message(this, QMessageBox::Critical, programTitle(), QString::fromStdString(result.reason),
                           QMessageBox::Ok);
@@ -302,7 +325,9 @@ void MainWindow::writeBook(const QString& path) {
 void MainWindow::saveAs() {
     const int remembered = currentSheet_;
     showSheet(sheet::Transit); // stores the shown panel into the book
-    QString name = dialogs_->saveFile(this, interfaceText(2), saveFileName_, kSaveFilter);
+    // After an open the dialog starts on the opened file, so the book is saved back where it came from.
+    const QString start = !saveFileName_.isEmpty() ? saveFileName_ : QString::fromStdString(book_.filePath);
+    QString name = dialogs_->saveFile(this, interfaceText(2), start, kSaveFilter);
     if (!name.isEmpty()) {
         if (!hasExtension(name)) name += QStringLiteral(".kibe");
         saveFileName_ = name;
