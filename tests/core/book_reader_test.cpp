@@ -384,6 +384,23 @@ TEST(BookReader, AMovedBookFindsItsMediaInItsResourcesFolder) {
     EXPECT_NE(saved.find(laptop + "media/pic.png"), std::string::npos);
 }
 
+TEST(BookReader, ThePuzzlePicturesOpacityComesBack) {
+    TempDir dir;
+    Book a;
+    a.inicializar(0);
+    a.paxinanova(1);
+    a.at(1, 0) = "3";
+    a.at(1, 2) = "40";
+    a.at(1, 9) = "3";
+    a.at(1, 10) = "4";
+    ASSERT_TRUE(gardalocal(a, dir.path() + "puzzle.kibe").ok());
+    Book b;
+    ASSERT_TRUE(cargar(b, dir.path() + "puzzle.kibe").ok);
+    EXPECT_EQ(b.at(1, 2), "40");
+    EXPECT_EQ(b.at(1, 9), "3");
+    EXPECT_EQ(b.at(1, 10), "4");
+}
+
 TEST(BookReader, UnescapesSlotsSettingsAndPlainTexts) {
     Book b;
     ASSERT_TRUE(cargar(b, fixture("page_elements.kibe")).ok);

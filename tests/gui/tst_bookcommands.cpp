@@ -6,6 +6,9 @@
 #include "book/BookReader.h"
 #include "book/BookWriter.h"
 
+#include "editor/PageEditor.h"
+
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -25,6 +28,8 @@ class BookCommandsTest : public QObject {
     void openAsksBeforeDiscardingAndCanBeCancelled();
     void openOfAFileThatIsNoBookChangesNothing();
     void theSaveDialogStartsOnTheOpenedFile();
+    void theBookNameComesBackAsTheFileName();
+    void wordSearchCluesOfTheKindNotUsedAreDisabled();
     void saveThatCannotWriteSaysSo();
 
   private:
@@ -256,6 +261,44 @@ void BookCommandsTest::saveThatCannotWriteSaysSo() {
     QCOMPARE(f.dialogs->count("message"), 1);
     QCOMPARE(f.dialogs->asked.back().text, QStringLiteral("ERROR: IMPOSSIBLE TO CREATE THE BOOK"));
     QVERIFY(!f.dialogs->asked.back().detail.isEmpty());
+}
+
+void BookCommandsTest::theBookNameComesBackAsTheFileName() {
+    Fixture f;
+    f.w().newBook();
+    auto* name = f.find<QLineEdit>("txtlibro");
+    QVERIFY(!name->toolTip().isEmpty()); // says that the name is the file's
+    name->setText(QStringLiteral("Farm animals"));
+    f.dialogs->files = {f.path("Farm animals.kibe")};
+    f.w().saveAs();
+    QCOMPARE(f.dialogs->asked.back().text, QDir(f.w().folders().WorkingFolder).filePath("Farm animals.kibe"));
+    f.w().openBookFile(f.path("Farm animals.kibe"));
+    QCOMPARE(name->text(), QStringLiteral("Farm animals"));
+
+    // Renamed after an open: the dialog offers the new name beside the old file.
+    name->setText(QStringLiteral("Zoo"));
+    f.dialogs->files = {};
+    f.w().saveAs();
+    QCOMPARE(f.dialogs->asked.back().text, f.path("Zoo.kibe"));
+}
+
+void BookCommandsTest::wordSearchCluesOfTheKindNotUsedAreDisabled() {
+    Fixture f;
+    f.w().newBook();
+    auto* editor = f.w().findChild<PageEditor*>(QStringLiteral("pageEditor"));
+    editor->iniciatipo(4);
+    auto* withImages = f.find<QCheckBox>("CheckBox1");
+    auto* picture = f.find("Image31");
+    auto* clue = f.find("sopae1");
+    QVERIFY(withImages && picture && clue);
+    QVERIFY(!withImages->isChecked());
+    QVERIFY(!picture->isEnabled());
+    QVERIFY(picture->toolTip().contains(QStringLiteral("With images")));
+    QVERIFY(clue->isEnabled());
+    withImages->click();
+    QVERIFY(picture->isEnabled());
+    QVERIFY(!clue->isEnabled());
+    QVERIFY(clue->toolTip().contains(QStringLiteral("not ticked")));
 }
 
 QTEST_MAIN(BookCommandsTest)

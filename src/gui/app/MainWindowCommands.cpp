@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -326,7 +327,15 @@ void MainWindow::saveAs() {
     const int remembered = currentSheet_;
     showSheet(sheet::Transit); // stores the shown panel into the book
     // After an open the dialog starts on the opened file, so the book is saved back where it came from.
-    const QString start = !saveFileName_.isEmpty() ? saveFileName_ : QString::fromStdString(book_.filePath);
+    // The book's name is its file's name: a name typed on the properties sheet is what the dialog offers.
+    QString start = !saveFileName_.isEmpty() ? saveFileName_ : QString::fromStdString(book_.filePath);
+    const QString bookName = QString::fromStdString(book_.bookName);
+    if (!bookName.isEmpty() && QFileInfo(start).completeBaseName() != bookName) {
+        const QString folder = !start.isEmpty() ? QFileInfo(start).absolutePath() : folders_.WorkingFolder;
+        const QString ext =
+            !start.isEmpty() && hasExtension(start) ? QFileInfo(start).suffix() : QStringLiteral("kibe");
+        start = QDir(folder).filePath(bookName + QLatin1Char('.') + ext);
+    }
     QString name = dialogs_->saveFile(this, interfaceText(2), start, kSaveFilter);
     if (!name.isEmpty()) {
         if (!hasExtension(name)) name += QStringLiteral(".kibe");

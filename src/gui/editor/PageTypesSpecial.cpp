@@ -76,9 +76,24 @@ TypeSpec wordSearchSpec() {
     static const char* words[] = {"sopa1", "sopa2", "sopa3", "sopa4", "sopa5", "sopa6", "sopa7", "sopa8"};
     static const char* clues[] = {"sopae1", "sopae2", "sopae3", "sopae4",
                                   "sopae5", "sopae6", "sopae7", "sopae8"};
-    static const char* pictures[] = {"Image31", "Image32", "Image33", "Image34",
-                                     "Image27", "Image28", "Image29", "Image30"};
+    static const char* pictures_[] = {"Image31", "Image32", "Image33", "Image34",
+                                      "Image27", "Image28", "Image29", "Image30"};
     s.rows.push_back(flag(26, "CheckBox1", "71", "2|1"));
+    // The clues share slots 18..25: pictures with "With images" ticked, texts without. The kind the
+    // page does not use is disabled and says why, so nothing typed or dropped there is lost unseen.
+    static const auto showClueKind = [](TypePanel& p, bool pictures) {
+        const QString caption = interfaceText(71).trimmed();
+        for (int k = 0; k < 8; ++k) {
+            for (auto [name, used] : {std::pair{pictures_[k], pictures}, {clues[k], !pictures}}) {
+                auto* w = p.control<QWidget>(QString::fromLatin1(name));
+                if (!w) continue;
+                w->setEnabled(used);
+                w->setToolTip(
+                    used ? QString()
+                         : programText(pictures ? "only_without_images" : "only_with_images").arg(caption));
+            }
+        }
+    };
     for (int k = 0; k < 8; ++k) {
         s.rows.push_back(txt(1 + k, words[k], "70"));
         // The clue edits load and store by the clue kind of the page (hooks below).
@@ -89,9 +104,16 @@ TypeSpec wordSearchSpec() {
     s.rows.push_back(flag(11, "cadro", "74"));
     s.rows.push_back(txt(28, "fondosopa", "40"));
     for (int k = 0; k < 8; ++k)
-        s.rows.push_back(img(18 + k, pictures[k], nullptr, StoreOnly));
+        s.rows.push_back(img(18 + k, pictures_[k], nullptr, StoreOnly));
     s.afterLoad = [](TypePanel& p, Book& b, int page) {
+        // The rows exist from the first load on: the switch follows the author's clicks from then.
+        if (!p.property("clueKindFollowed").toBool())
+            if (auto* box = p.control<QCheckBox>(QStringLiteral("CheckBox1"))) {
+                QObject::connect(box, &QCheckBox::toggled, &p, [&p](bool on) { showClueKind(p, on); });
+                p.setProperty("clueKindFollowed", true);
+            }
         const bool pictureClues = b.at(page, 26) == "2";
+        showClueKind(p, pictureClues);
         for (int k = 0; k < 8; ++k) {
             auto* e = p.control<QLineEdit>(QString::fromLatin1(clues[k]));
             e->clear();
