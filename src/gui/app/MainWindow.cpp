@@ -6,6 +6,7 @@
 #include "app/InterfaceTexts.h"
 #include "app/LanguageSwitcher.h"
 #include "app/StartSheet.h"
+#include "app/UnsavedChanges.h"
 #include "app/Version.h"
 #include "editor/PageEditor.h"
 #include "i18n/LanguageSetting.h"
@@ -161,6 +162,10 @@ MainWindow::MainWindow(const ProgramFolders& folders, std::unique_ptr<DialogProv
     // Page editing: chooser, page panels, page list commands.
     PageEditor::install(*this);
 
+    changes_ = new UnsavedChanges(*this);
+    connect(changes_, &UnsavedChanges::modifiedChanged, this, &MainWindow::updateTitle);
+    changes_->markSaved();
+
     // The window sees every key before the focused control does.
     qApp->installEventFilter(this);
 }
@@ -252,8 +257,10 @@ void MainWindow::buildSheets() {
     sheets_[sheet::Transit] = named(new QWidget, "TabSheet2");
     sheets_[sheet::PageOrder] = named(new QWidget, "TabSheet30");
     properties_ = new BookPropertiesSheet(*dialogs_);
-    connect(properties_, &BookPropertiesSheet::bookNameChanged, this,
-            [this](const QString& name) { setWindowTitle(captionFor(name)); });
+    connect(properties_, &BookPropertiesSheet::bookNameChanged, this, [this](const QString& name) {
+        shownName_ = name;
+        updateTitle();
+    });
     sheets_[sheet::Properties] = properties_;
     // The export and import sheets, their commands and the preview button.
     auto* publishing = new PublishSheets(*this);
@@ -279,8 +286,20 @@ void MainWindow::showStartSheet() {
     titular_->clear();
 }
 
-QString MainWindow::captionFor(const QString& bookName) {
-    return QString::fromUtf8(kVersionText) + QStringLiteral("      [ ") + bookName + QStringLiteral(" ]");
+QString MainWindow::captionFor(const QString& bookName, bool modified) {
+    return QString::fromUtf8(kVersionText) + QStringLiteral("      [ ") +
+           (modified ? QStringLiteral("*") : QString()) + bookName + QStringLiteral(" ]");
+}
+
+void MainWindow::showBookName(const QString& name) {
+    shownName_ = name;
+    updateTitle();
+}
+
+void MainWindow::updateTitle() {
+    const bool modified = changes_ && changes_->modified();
+    setWindowTitle(shownName_.isEmpty() && !modified ? QString::fromUtf8(kVersionText)
+                                                     : captionFor(shownName_, modified));
 }
 
 } // namespace tabrix

@@ -23,6 +23,7 @@ class QToolButton;
 namespace tabrix {
 
 class ButtonBar;
+class UnsavedChanges;
 
 class BookPropertiesSheet;
 class ResourcePanel;
@@ -100,13 +101,26 @@ class MainWindow : public QWidget {
     void openBook();
     // Opens a file without asking (the book named on the command line, the open dialog's choice).
     void openBookFile(const QString& path);
-    void saveAs();
-    void quickSave();
+    // Both return whether the book was written.
+    bool saveAs();
+    bool quickSave();
+    // Stores the shown editor (a page panel, the book properties) into the book, staying on its sheet.
+    void storeShownEditor();
+    // Whether the book differs from what was last opened or saved.
+    UnsavedChanges& changes() { return *changes_; }
+    // Asked before the open book is replaced or the window closes: with unsaved changes, Save / Don't
+    // save / Cancel (Save runs the quick save; a save that fails or is cancelled cancels). Returns
+    // whether to go on. `unsaved` tells the caller whether the question was asked.
+    bool keepChanges(bool* unsaved = nullptr);
+    // The window title: the version, and the book's name with "*" before it while changes are unsaved.
+    void updateTitle();
+    // The book name changed outside the properties sheet (the export sheet's rule): the title follows.
+    void showBookName(const QString& name);
     // The name the save dialog keeps: the last name chosen for saving; empty after New and Open.
     QString saveFileName() const { return saveFileName_; }
 
     // The window title for a book name.
-    static QString captionFor(const QString& bookName);
+    static QString captionFor(const QString& bookName, bool modified = false);
 
     // Interface language (the menu `popm`, the list `comboidiomas`, the captions).
     LanguageSwitcher& language() { return *language_; }
@@ -153,7 +167,7 @@ class MainWindow : public QWidget {
     // The reset shared by New and Open: the book model and the save name.
     void inicializar();
     void enableBookCommands();
-    void writeBook(const QString& path);
+    bool writeBook(const QString& path);
     void help();
 
     ProgramFolders folders_;
@@ -164,6 +178,8 @@ class MainWindow : public QWidget {
 
     ResourceSelection resourceSelection_;
     QString saveFileName_;
+    QString shownName_; // the book name as the properties sheet shows it
+    UnsavedChanges* changes_ = nullptr;
     bool fullOpen_ = true;
     uint8_t currentPageType_ = 0;
     int currentSheet_ = -1;

@@ -3,6 +3,7 @@
 #include "app/DialogProvider.h"
 #include "app/InterfaceTexts.h"
 #include "app/MainWindow.h"
+#include "app/UnsavedChanges.h"
 #include "app/Version.h"
 #include "book/BookReader.h"
 #include "book/BookWriter.h"
@@ -96,6 +97,8 @@ void MainWindow::setCommandHandler(Command command, std::function<void()> handle
 }
 
 void MainWindow::runCommand(Command command) {
+    // Whatever the command did to the book shows in the title a moment later.
+    if (changes_) changes_->schedule();
     if (auto it = handlers_.find(command); it != handlers_.end() && it->second) {
         it->second();
         return;
@@ -211,9 +214,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    const auto answer = dialogs_->message(this, QMessageBox::NoIcon, programTitle(), interfaceText(195),
-                                          QMessageBox::Ok | QMessageBox::Cancel);
-    if (answer == QMessageBox::Ok)
+    bool unsaved = false;
+    bool go = keepChanges(&unsaved);
+    // With nothing unsaved the window asks its usual question.
+    if (go && !unsaved)
+        go = dialogs_->message(this, QMessageBox::NoIcon, programTitle(), interfaceText(195),
+                               QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    if (go)
         event->accept();
     else
         event->ignore();
@@ -235,7 +242,30 @@ void MainWindow::help() {
 
 // ---- book commands ----
 
+void MainWindow::storeShownEditor() {
+    if (currentSheet_ >= 0) leaveSheet(currentSheet_);
+}
+
+bool MainWindow::keepChanges(bool* unsaved) {
+    const bool modified = changes_->isModified();
+    if (unsaved) *unsaved = modified;
+    if (!modified) return true;
+    switch (dialogs_->message(this, QMessageBox::Warning, programTitle(), programText("unsaved_question"),
+                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel)) {
+    case QMessageBox::Save:
+        return quickSave();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool MainWindow::confirmDiscard() {
+    // Unsaved changes get the three-way question; otherwise the question of a book with pages.
+    bool unsaved = false;
+    if (!keepChanges(&unsaved)) return false;
+    if (unsaved) return true;
     if (book_.CurrentPage == 0) return true;
     return dialogs_->message(this, QMessageBox::Warning, programTitle(), interfaceText(116),
                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
@@ -262,6 +292,7 @@ void MainWindow::newBook() {
     panelsonavega_->hide();
     enableBookCommands();
     showSheet(sheet::Properties);
+    changes_->markSaved();
 }
 
 void MainWindow::openBook() {
@@ -294,6 +325,7 @@ void MainWindow::openBookFile(const QString& path) {
     emit bookReset();
     panelsonavega_->hide();
     showSheet(sheet::Properties);
+    changes_->markSaved();
     if (!result.missingMedia.empty()) {
         QStringList missing;
         for (const std::string& m : result.missingMedia)
@@ -306,7 +338,7 @@ void MainWindow::openBookFile(const QString& path) {
     emit bookOpened(true);
 }
 
-void MainWindow::writeBook(const QString& path) {
+bool MainWindow::writeBook(const QString& path) {
     // A book records the player language of the interface it was saved in.
     book_.settings.idioma = interfaceLanguage().playerLanguage();
     const SaveResult result = gardalocal(book_, path.toStdString());
@@ -314,6 +346,8 @@ void MainWindow::writeBook(const QString& path) {
         // From now on the book lives there: the export's default folder and the next save follow it.
         book_.filePath = path.toStdString();
         book_.BookFolder = QFileInfo(path).absolutePath().toStdString() + "/";
+        changes_->markSaved();
+        return true;
     }
     if (result.fault == SaveResult::Fault::Conversion)
         dialogs_->message(this, QMessageBox::Critical, programTitle(), QString::fromStdString(result.reason),
@@ -321,9 +355,10 @@ void MainWindow::writeBook(const QString& path) {
     else if (result.fault == SaveResult::Fault::Write)
         dialogs_->message(this, QMessageBox::Critical, programTitle(), interfaceText(123), QMessageBox::Ok,
                           QString::fromStdString(result.reason));
+    return false;
 }
 
-void MainWindow::saveAs() {
+bool MainWindow::saveAs() {
     const int remembered = currentSheet_;
     showSheet(sheet::Transit); // stores the shown panel into the book
     // After an open the dialog starts on the opened file, so the book is saved back where it came from.
@@ -337,23 +372,23 @@ void MainWindow::saveAs() {
         start = QDir(folder).filePath(bookName + QLatin1Char('.') + ext);
     }
     QString name = dialogs_->saveFile(this, interfaceText(2), start, kSaveFilter);
+    bool written = false;
     if (!name.isEmpty()) {
         if (!hasExtension(name)) name += QStringLiteral(".kibe");
         saveFileName_ = name;
-        writeBook(name);
+        written = writeBook(name);
     }
     showSheet(remembered);
+    return written;
 }
 
-void MainWindow::quickSave() {
-    if (!hasExtension(saveFileName_)) {
-        saveAs();
-        return;
-    }
+bool MainWindow::quickSave() {
+    if (!hasExtension(saveFileName_)) return saveAs();
     const int remembered = currentSheet_;
     showSheet(sheet::Transit);
-    writeBook(saveFileName_);
+    const bool written = writeBook(saveFileName_);
     showSheet(remembered);
+    return written;
 }
 
 } // namespace tabrix

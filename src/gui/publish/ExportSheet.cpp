@@ -426,7 +426,7 @@ void ExportSheet::nlibroExit() {
     publish::ExportFields f = fields();
     publish::nlibroExit(f, book);
     showFields(f);
-    if (book.bookName != before) window_.setWindowTitle(MainWindow::captionFor(q(book.bookName)));
+    if (book.bookName != before) window_.showBookName(q(book.bookName));
 }
 
 void ExportSheet::txthtmlExit() {
