@@ -78,7 +78,12 @@ int main(int argc, char** argv) {
         QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
         return app.exec();
     }
-    if (screenshot.isEmpty()) return app.exec();
+    if (screenshot.isEmpty()) {
+        // A book left unsaved by a program that crashed or was killed is offered back once the window
+        // is up.
+        QTimer::singleShot(0, &window, [&window] { window.offerRecovery(); });
+        return app.exec();
+    }
 
     const QStringList wh = size.split(QLatin1Char('x'));
     if (wh.size() == 2) window.resize(wh[0].toInt(), wh[1].toInt());

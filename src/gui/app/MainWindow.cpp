@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/AutoSave.h"
 #include "app/BookPropertiesSheet.h"
 #include "app/ButtonBar.h"
 #include "app/DialogProvider.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -165,6 +167,7 @@ MainWindow::MainWindow(const ProgramFolders& folders, std::unique_ptr<DialogProv
     changes_ = new UnsavedChanges(*this);
     connect(changes_, &UnsavedChanges::modifiedChanged, this, &MainWindow::updateTitle);
     changes_->markSaved();
+    autoSave_ = new AutoSave(*this);
 
     // The window sees every key before the focused control does.
     qApp->installEventFilter(this);
@@ -289,6 +292,23 @@ void MainWindow::showStartSheet() {
 QString MainWindow::captionFor(const QString& bookName, bool modified) {
     return QString::fromUtf8(kVersionText) + QStringLiteral("      [ ") +
            (modified ? QStringLiteral("*") : QString()) + bookName + QStringLiteral(" ]");
+}
+
+bool MainWindow::offerRecovery() {
+    return autoSave_->offerRecovery();
+}
+
+bool MainWindow::openRecoveredBook(const QString& copy, const QString& name, const QString& file) {
+    openBookFile(copy);
+    if (book_.filePath != copy.toStdString()) return false;
+    // The book is the one the author was working on, not the copy: its name, its file and folder.
+    showSheet(sheet::Transit);
+    book_.bookName = name.toStdString();
+    book_.filePath = file.toStdString();
+    if (!file.isEmpty()) book_.BookFolder = QFileInfo(file).absolutePath().toStdString() + "/";
+    showSheet(sheet::Properties);
+    changes_->markUnsaved();
+    return true;
 }
 
 void MainWindow::showBookName(const QString& name) {

@@ -24,6 +24,7 @@ namespace tabrix {
 
 class ButtonBar;
 class UnsavedChanges;
+class AutoSave;
 
 class BookPropertiesSheet;
 class ResourcePanel;
@@ -112,6 +113,12 @@ class MainWindow : public QWidget {
     // save / Cancel (Save runs the quick save; a save that fails or is cancelled cancels). Returns
     // whether to go on. `unsaved` tells the caller whether the question was asked.
     bool keepChanges(bool* unsaved = nullptr);
+    // Autosave and recovery of unsaved work.
+    AutoSave& autoSave() { return *autoSave_; }
+    // Offers copies left by programs that ended without saving (see AutoSave).
+    bool offerRecovery();
+    // Opens a recovered copy as an unsaved book named `name` whose file is `file` (where its save goes).
+    bool openRecoveredBook(const QString& copy, const QString& name, const QString& file);
     // The window title: the version, and the book's name with "*" before it while changes are unsaved.
     void updateTitle();
     // The book name changed outside the properties sheet (the export sheet's rule): the title follows.
@@ -180,6 +187,7 @@ class MainWindow : public QWidget {
     QString saveFileName_;
     QString shownName_; // the book name as the properties sheet shows it
     UnsavedChanges* changes_ = nullptr;
+    AutoSave* autoSave_ = nullptr;
     bool fullOpen_ = true;
     uint8_t currentPageType_ = 0;
     int currentSheet_ = -1;

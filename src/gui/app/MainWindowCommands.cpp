@@ -1,4 +1,5 @@
 // The main window's behaviour: sheet changes, command routes, keyboard rule, book commands, closing.
+#include "app/AutoSave.h"
 #include "app/BookPropertiesSheet.h"
 #include "app/DialogProvider.h"
 #include "app/InterfaceTexts.h"
@@ -255,6 +256,7 @@ bool MainWindow::keepChanges(bool* unsaved) {
     case QMessageBox::Save:
         return quickSave();
     case QMessageBox::Discard:
+        autoSave_->discard();
         return true;
     default:
         return false;
@@ -347,6 +349,7 @@ bool MainWindow::writeBook(const QString& path) {
         book_.filePath = path.toStdString();
         book_.BookFolder = QFileInfo(path).absolutePath().toStdString() + "/";
         changes_->markSaved();
+        autoSave_->discard();
         return true;
     }
     if (result.fault == SaveResult::Fault::Conversion)

@@ -35,6 +35,11 @@ void UnsavedChanges::markSaved() {
     }
 }
 
+void UnsavedChanges::markUnsaved() {
+    saved_.clear(); // no book file is empty
+    compare();
+}
+
 bool UnsavedChanges::isModified() {
     compare();
     return modified_;

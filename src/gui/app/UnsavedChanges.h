@@ -20,6 +20,8 @@ class UnsavedChanges : public QObject {
 
     // The book as it is now is the saved one (after an open, a save, a new book).
     void markSaved();
+    // The book as it is now was never saved (a recovered copy).
+    void markUnsaved();
     // Compares now. Stores the shown editor into the book first.
     bool isModified();
     // The last comparison's outcome, without comparing again.
