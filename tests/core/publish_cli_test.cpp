@@ -92,6 +92,21 @@ TEST_F(PublishCli, RefusesToOverwriteABookAndReportsMediaItCouldNotCopy) {
         EXPECT_FALSE(fs::exists(scratch.str("libro/html.tlm"))); // nothing spread into the book's folder
     }
 
+    // A file that is no book is refused, whatever the parser makes of it.
+    testing::writeText(scratch.str("libro/empty.kibe"), "");
+    testing::writeText(scratch.str("libro/page.kibe"), "<!DOCTYPE html>\n<html><body>x</body></html>\n");
+    testing::writeText(scratch.str("libro/other.xml"), "<?xml version=\"1.0\"?>\n<project/>\n");
+    for (const char* notABook : {"empty.kibe", "page.kibe", "other.xml"}) {
+        EXPECT_EQ(publish(shellQuoted(scratch.str("libro/") + notABook) + " --target " +
+                              shellQuoted(scratch.str("nothing")),
+                          &out),
+                  1)
+            << notABook;
+        EXPECT_NE(readText(scratch.str("err.txt")).find("non \xc3\xa9 correcto"), std::string::npos)
+            << notABook;
+        EXPECT_FALSE(fs::exists(scratch.str("nothing")));
+    }
+
     // A missing picture and one that cannot be read (a folder under a picture's name): the rest is
     // published, both are listed, and the exit status says something went wrong.
     Book book;
