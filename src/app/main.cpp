@@ -111,7 +111,12 @@ int main(int argc, char** argv) {
         QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
         return app.exec();
     }
-    if (options.screenshot.isEmpty()) return app.exec();
+    if (options.screenshot.isEmpty()) {
+        // A book left unsaved by a program that crashed or was killed is offered back once the window
+        // is up.
+        QTimer::singleShot(0, &window, [&window] { window.offerRecovery(); });
+        return app.exec();
+    }
 
     if (options.size.isValid()) window.resize(options.size);
     if (options.sheet >= 0) window.showSheet(options.sheet);

@@ -176,6 +176,13 @@ int runPublish(const std::vector<std::string>& args) {
     if (!r.zipPath.empty()) std::cerr << "package: " << r.zipPath << "\n";
     // The web page is what a browser opens; without one, the exported book file.
     std::cout << (r.pagePath.empty() ? r.bookFile : r.pagePath) << "\n";
+    if (!r.notCopied.empty()) {
+        // Published, but a reader would meet broken pictures or silent pages: a script must notice.
+        std::cerr << "These media files could not be copied; the pages that use them will miss them:\n";
+        for (const std::string& m : r.notCopied)
+            std::cerr << "  " << m << "\n";
+        return 1;
+    }
     return 0;
 }
 

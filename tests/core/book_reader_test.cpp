@@ -176,13 +176,12 @@ TEST(BookReader, OpenReadsAtMost99Pages) {
     TempDir dir;
     const std::string path = dir.write("big.kibe", bookText("<recursos>$</recursos>", headerPages(300, "p")));
     Book b;
-    b.at(100, 0) = "sentinel";
     ASSERT_TRUE(cargar(b, path).ok);
     EXPECT_EQ(b.PageCount, 99);
     EXPECT_EQ(b.CurrentPage, 1);
     EXPECT_EQ(b.at(1, 35), "p1");
     EXPECT_EQ(b.at(99, 35), "p99");
-    EXPECT_EQ(b.at(100, 0), "sentinel");
+    EXPECT_TRUE(b.at(100, 0).empty());
     EXPECT_TRUE(b.at(100, 35).empty());
 }
 
@@ -296,30 +295,110 @@ TEST(BookReader, ProposalOfAnImport) {
     EXPECT_EQ(p.last, 0);
 }
 
-TEST(BookReader, FailuresLeaveAnEmptyNewBook) {
+TEST(BookReader, AFileThatIsNoBookLeavesTheOpenBookAsItWas) {
+    TempDir dir;
+    struct Case {
+        const char* name;
+        std::string path;
+    } cases[] = {
+        {"broken", fixture("broken.kibe")},
+        {"missing", fixture("no_such_file.kibe")},
+        {"another root", fixture("not_a_book.xml")},
+        {"empty", dir.write("empty.kibe", "")},
+        {"blank", dir.write("blank.kib", "  \n\n")},
+        {"web page", dir.write("page.xml", "<!DOCTYPE html>\n<html><head><title>x</title></head>"
+                                           "<body><p>Hello</p></body></html>\n")},
+        {"plain text", dir.write("notes.kibe", "shopping list: bread, milk\n")},
+        {"declaration only", dir.write("decl.kibe", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n")},
+    };
+    for (const Case& c : cases) {
+        Book b;
+        ASSERT_TRUE(cargar(b, fixture("page_elements.kibe")).ok);
+        const std::string before = bookFileText(b);
+        const int pages = b.PageCount, current = b.CurrentPage;
+        const std::string folder = b.BookFolder, name = b.bookName, file = b.filePath;
+
+        const ReadResult r = cargar(b, c.path, 3);
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_EQ(r.message, notCorrectMessage(c.path)) << c.name;
+        EXPECT_FALSE(r.detail.empty()) << c.name;
+        EXPECT_EQ(bookFileText(b), before) << c.name;
+        EXPECT_EQ(b.PageCount, pages) << c.name;
+        EXPECT_EQ(b.CurrentPage, current) << c.name;
+        EXPECT_EQ(b.BookFolder, folder) << c.name;
+        EXPECT_EQ(b.bookName, name) << c.name;
+        EXPECT_EQ(b.filePath, file) << c.name;
+    }
+    // A root without attributes or children is still a book: an empty one.
     Book b;
     ASSERT_TRUE(cargar(b, fixture("page_elements.kibe")).ok);
-    ASSERT_GT(b.PageCount, 0);
-
-    ReadResult r = cargar(b, fixture("broken.kibe"), 3);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.message, "O arquivo :: broken.kibe :: non \xc3\xa9 correcto. Comprobe a sintaxi");
-    EXPECT_FALSE(r.detail.empty()); // the parser's own message
+    ASSERT_TRUE(cargar(b, dir.write("bare.kibe", "<kib/>"), 3).ok);
     EXPECT_EQ(b.PageCount, 0);
-    EXPECT_EQ(b.CurrentPage, 0);
-    EXPECT_TRUE(b.settings.titulo.empty());
     EXPECT_EQ(b.settings.idioma, 3);
-    EXPECT_TRUE(b.at(1, 35).empty());
-
-    r = cargar(b, fixture("no_such_file.kibe"));
-    EXPECT_FALSE(r.ok);
-    EXPECT_NE(r.message.find("no_such_file.kibe"), std::string::npos);
-
-    // Another root: an empty book, and no complaint.
-    r = cargar(b, fixture("not_a_book.xml"));
-    EXPECT_TRUE(r.ok);
-    EXPECT_EQ(b.PageCount, 0);
     EXPECT_TRUE(b.settings.titulo.empty());
+    EXPECT_TRUE(b.at(1, 35).empty());
+    EXPECT_EQ(b.filePath, dir.path() + "bare.kibe");
+    EXPECT_EQ(b.bookName, "bare");
+}
+
+TEST(BookReader, AMovedBookFindsItsMediaInItsResourcesFolder) {
+    TempDir dir;
+    const std::string school = dir.path() + "school/", laptop = dir.path() + "laptop/";
+    std::filesystem::create_directories(school + "media");
+    for (const char* name : {"pic.png", "song.mp3", "logo.png", "guide.pdf", "Forest 1.jpg"})
+        std::ofstream(school + "media/" + name) << name;
+    Book a;
+    a.inicializar(0);
+    a.settings.recursos = school + "media/";
+    a.settings.logo = school + "media/logo.png";
+    a.settings.adxuntos = {school + "media/guide.pdf"};
+    a.settings.axuda = "https://example.org/help";
+    a.paxinanova(1);
+    a.at(1, 0) = "29";
+    a.at(1, slot::Image) = school + "media/pic.png";
+    a.at(1, slot::Sound) = school + "media/song.mp3";
+    a.paxinanova(1);
+    a.at(2, 0) = "12"; // a gallery: its pictures are media slots of the type
+    a.at(2, 1) = school + "media/Forest 1.jpg";
+    a.at(2, 2) = school + "media/gone.png";
+    a.at(2, 3) = "/elsewhere/gone.png"; // the same name again: listed under its own path
+    ASSERT_TRUE(gardalocal(a, school + "lesson.kibe").ok());
+    std::filesystem::rename(school, laptop);
+
+    Book b;
+    const ReadResult r = cargar(b, laptop + "lesson.kibe");
+    ASSERT_TRUE(r.ok) << r.detail;
+    EXPECT_EQ(b.settings.recursos, laptop + "media/");
+    EXPECT_EQ(b.settings.logo, laptop + "media/logo.png");
+    EXPECT_EQ(b.settings.adxuntos, std::vector<std::string>{laptop + "media/guide.pdf"});
+    EXPECT_EQ(b.settings.axuda, "https://example.org/help");
+    EXPECT_EQ(b.at(1, slot::Image), laptop + "media/pic.png");
+    EXPECT_EQ(b.at(1, slot::Sound), laptop + "media/song.mp3");
+    EXPECT_EQ(b.at(2, 1), laptop + "media/Forest 1.jpg");
+    EXPECT_EQ(r.missingMedia, (std::vector<std::string>{school + "media/gone.png", "/elsewhere/gone.png"}));
+
+    // The next save writes where the files are now.
+    ASSERT_TRUE(gardalocal(b, laptop + "lesson.kibe").ok());
+    const std::string saved = readFile(laptop + "lesson.kibe").value_or("");
+    EXPECT_EQ(saved.find(school), saved.find(school + "media/gone.png"));
+    EXPECT_NE(saved.find(laptop + "media/pic.png"), std::string::npos);
+}
+
+TEST(BookReader, ThePuzzlePicturesOpacityComesBack) {
+    TempDir dir;
+    Book a;
+    a.inicializar(0);
+    a.paxinanova(1);
+    a.at(1, 0) = "3";
+    a.at(1, 2) = "40";
+    a.at(1, 9) = "3";
+    a.at(1, 10) = "4";
+    ASSERT_TRUE(gardalocal(a, dir.path() + "puzzle.kibe").ok());
+    Book b;
+    ASSERT_TRUE(cargar(b, dir.path() + "puzzle.kibe").ok);
+    EXPECT_EQ(b.at(1, 2), "40");
+    EXPECT_EQ(b.at(1, 9), "3");
+    EXPECT_EQ(b.at(1, 10), "4");
 }
 
 TEST(BookReader, UnescapesSlotsSettingsAndPlainTexts) {
@@ -444,8 +523,6 @@ TEST(BookReader, OverflowingItemCountersStayInsideTheRecord) {
                                             {"<tipo>1</tipo>" + resp, "<tipo>15</tipo>" + menus,
                                              "<tipo>28</tipo>" + buttons, "<tipo>14</tipo>" + mixed}));
     Book b;
-    b.at(5, 0) = "sentinel";
-    b.text(5, 0) = u"sentinel";
     const ReadResult r = cargar(b, path);
     ASSERT_TRUE(r.ok) << r.detail;
     EXPECT_EQ(b.PageCount, 4);
@@ -466,8 +543,8 @@ TEST(BookReader, OverflowingItemCountersStayInsideTheRecord) {
     EXPECT_EQ(b.at(3, 0), "28");
     EXPECT_EQ(b.at(4, 0), "14");
     // Nothing spilled into the next record.
-    EXPECT_EQ(b.at(5, 0), "sentinel");
-    EXPECT_EQ(b.text(5, 0), u"sentinel");
+    EXPECT_TRUE(b.at(5, 0).empty());
+    EXPECT_TRUE(b.text(5, 0).empty());
     for (int s = 1; s < kSlotCount; ++s)
         EXPECT_TRUE(b.at(5, s).empty()) << "slot " << s;
 }
@@ -503,7 +580,8 @@ TEST(BookReader, HostileDocumentsNeverCrash) {
         const ReadResult r = cargar(b, dir.write("h.kibe", text));
         EXPECT_LE(b.PageCount, 99);
         if (!r.ok) {
-            EXPECT_EQ(b.PageCount, 0);
+            EXPECT_EQ(b.PageCount, 1); // a failed read leaves the book as it was
+            EXPECT_EQ(b.CurrentPage, 0);
         }
     }
 }
@@ -568,7 +646,11 @@ TEST(BookReader, RoundTripThroughTheWriter) {
     Book b;
     const ReadResult r = cargar(b, path);
     ASSERT_TRUE(r.ok) << r.detail;
-    EXPECT_EQ(b.settings, a.settings);
+    // Messages switched on without a text are saved with the default texts.
+    BookSettings expected = a.settings;
+    if (expected.chkben && expected.correcto.empty()) expected.correcto = "CORRECTO";
+    if (expected.chkmal && expected.incorrecto.empty()) expected.incorrecto = "INCORRECTO";
+    EXPECT_EQ(b.settings, expected);
     ASSERT_EQ(b.PageCount, 3);
     for (int k : {0, 1, 2, 3, 6, 17, 18, 31, 33})
         EXPECT_EQ(b.at(1, k), a.at(1, k)) << "slot " << k;

@@ -1,5 +1,5 @@
-#include "book_test_support.h"
 #include "book/BookWriter.h"
+#include "book_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -77,9 +77,9 @@ TEST(BookWriter, NewEmptyBook) {
     addPage(b, 2);
     b.inicializar(2);
     EXPECT_EQ(bookFileText(b), expected);
-    // The save normalised the live messages.
-    EXPECT_EQ(b.settings.correcto, "CORRECTO");
-    EXPECT_EQ(b.settings.incorrecto, "INCORRECTO");
+    // The file has the default texts; the open book keeps its empty fields.
+    EXPECT_EQ(b.settings.correcto, "");
+    EXPECT_EQ(b.settings.incorrecto, "");
 }
 
 TEST(BookWriter, SkinAndMessageSwitches) {

@@ -1,10 +1,12 @@
 // A whole export on disk: folders, copies, the exported book file, the page, the zip and SCORM.
+#include "book/BookWriter.h"
 #include "publish/Export.h"
 #include "publish/ExportMessages.h"
 #include "publish_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <sys/stat.h>
@@ -313,6 +315,120 @@ TEST_F(ExportTest, WriteFailuresAreReported) {
     r = Export(book, fields, env);
     EXPECT_EQ(r.message, msg::BookNotCreated);
     EXPECT_NE(r.detail.find("p.zip"), std::string::npos);
+}
+
+TEST_F(ExportTest, NeverOverwritesABook) {
+    for (const std::string ext : {".kib", ".kibe", ".xml"}) {
+        SCOPED_TRACE(ext);
+        const std::string folder = scratch.str("own" + ext.substr(1) + "/");
+        const std::string bookFile = folder + "lesson" + ext;
+        fs::create_directories(folder);
+        book.BookFolder = folder;
+        book.bookName = "lesson";
+        book.filePath = bookFile;
+        ASSERT_TRUE(gardalocal(book, bookFile).ok());
+        const std::string saved = readText(bookFile);
+        writeText(folder + "other.kibe", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                         "<kib version=\"5.6.3\">\n<config>\n</config>\n</kib>\n");
+        auto folderFiles = [&] {
+            std::vector<std::string> names;
+            for (const auto& e : fs::directory_iterator(folder))
+                names.push_back(e.path().filename().string());
+            std::sort(names.begin(), names.end());
+            return names;
+        };
+        const std::vector<std::string> before = folderFiles();
+
+        // The book's own folder with its own name, under its own or another extension, or the name
+        // of another book file there: refused before anything is written.
+        struct Case {
+            const char* what;
+            std::string nlibro, txthtml;
+        } cases[] = {
+            {"the book file", "lesson" + ext, "lesson.html"},
+            {"the book file in capitals", "LESSON" + ext, "lesson.html"},
+            {"the page", "web.kib", "lesson" + ext},
+            {"another book", "other.kibe", "other.html"},
+        };
+        for (const Case& c : cases) {
+            ExportFields f;
+            f.donde = folder;
+            f.nalmacen = "web_media";
+            f.nlibro = c.nlibro;
+            f.txthtml = c.txthtml;
+            questions.clear();
+            const ExportResult r = Export(book, f, env);
+            EXPECT_EQ(r.status, ExportStatus::Refused) << c.what;
+            EXPECT_NE(r.text.find("overwrite the book file"), std::string::npos) << c.what;
+            EXPECT_TRUE(questions.empty()) << c.what;
+            EXPECT_EQ(readText(bookFile), saved) << c.what;
+            EXPECT_EQ(folderFiles(), before) << c.what;
+        }
+
+        // The sheet's defaults: a new folder beside the book, asked for first.
+        ExportFields defaults;
+        TabSheet5Show(defaults, book, "", scratch.str());
+        nlibroChange(defaults);
+        EXPECT_EQ(defaults.donde, folder + "lesson_web/");
+        questions.clear();
+        const ExportResult r = Export(book, defaults, env);
+        ASSERT_TRUE(r.ok()) << r.text << " " << r.detail;
+        EXPECT_EQ(questions.front(), msg::TargetMissing);
+        EXPECT_EQ(r.bookFile, folder + "lesson_web/lesson.kib");
+        EXPECT_EQ(readText(bookFile), saved);
+        std::vector<std::string> after = before;
+        after.push_back("lesson_web");
+        std::sort(after.begin(), after.end());
+        EXPECT_EQ(folderFiles(), after);
+    }
+}
+
+TEST_F(ExportTest, AsksBeforeReplacingFilesThatExist) {
+    std::vector<std::vector<std::string>> asked;
+    bool replace = false;
+    env.confirmOverwrite = [&](const std::vector<std::string>& files) {
+        asked.push_back(files);
+        return replace;
+    };
+    ASSERT_TRUE(Export(book, fields, env).ok());
+    EXPECT_TRUE(asked.empty()); // nothing there yet
+
+    // An earlier export of the same book: its exported book file (4.1) and page may be replaced, once
+    // the author says so.
+    writeText(target + "libro_mar.html", "old page");
+    fields.nlibro = "Libro Mar";
+    fields.txthtml = "Libro Mar";
+    EXPECT_EQ(Export(book, fields, env).status, ExportStatus::Cancelled);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], (std::vector<std::string>{target + "libro_mar.kib", target + "libro_mar.html"}));
+    EXPECT_EQ(readText(target + "libro_mar.html"), "old page");
+
+    replace = true;
+    fields.nlibro = "Libro Mar";
+    fields.txthtml = "Libro Mar";
+    ASSERT_TRUE(Export(book, fields, env).ok());
+    EXPECT_NE(readText(target + "libro_mar.html"), "old page");
+}
+
+TEST_F(ExportTest, MediaThatCannotBeCopiedAreListed) {
+    // A missing sound (page 2), a missing attachment, and a "picture" that is a folder.
+    fs::create_directories(res + "torto.png");
+    book.at(3, slot::Sound) = res + "torto.png";
+    book.at(1, slot::Sound) = "https://example.org/son.mp3"; // a web address is no file to copy
+    const ExportResult r = Export(book, fields, env);
+    ASSERT_TRUE(r.ok()) << r.text;
+    ASSERT_EQ(r.notCopied.size(), 3u);
+    std::vector<std::string> named;
+    for (const std::string& m : r.notCopied)
+        named.push_back(m.substr(0, m.find(": ")));
+    std::sort(named.begin(), named.end());
+    EXPECT_EQ(named, (std::vector<std::string>{res + "missing.mp3", res + "nope.pdf", res + "torto.png"}));
+    for (const std::string& m : r.notCopied)
+        EXPECT_GT(m.size(), m.find(": ") + 2) << m; // with a reason
+    // The rest was published.
+    EXPECT_EQ(readText(target + "recursos/son.mp3"), "MP3DATA");
+    EXPECT_EQ(readText(target + "recursos/Mi_foto_nn.jpg"), "JPEGDATA");
+    EXPECT_TRUE(fs::exists(target + "libro_mar.html"));
 }
 
 TEST_F(ExportTest, TemplateFolderBringsItsOwnPlayerFiles) {

@@ -178,7 +178,7 @@ TEST(JsonBookWriter, BookObjectAndMenu) {
     JsonBookOptions o = exportOptions();
     o.attachmentNames = {"guia.pdf"};
     const JsonBook json = buildJsonBook(book, o);
-    EXPECT_EQ(st.correcto, "CORRECTO");
+    EXPECT_EQ(st.correcto, ""); // the default text goes to the player, not into the open book
     EXPECT_EQ(
         json.bookObject,
         R"({"version":"5.6","tag":"mar","recursos":"recursos","idioma":"GAL","licencia":"","adxuntos":"guia.pdf",)"

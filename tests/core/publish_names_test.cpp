@@ -88,14 +88,14 @@ TEST(ExportFields, SheetOpensWithTheBooksValues) {
     TabSheet5Show(f, book, "recursos", "/tmp/");
     EXPECT_EQ(f.nlibro, "ciencias.kib");
     EXPECT_EQ(f.nalmacen, "recursos");
-    EXPECT_EQ(f.donde, "/home/ana/libros/");
+    EXPECT_EQ(f.donde, "/home/ana/libros/ciencias_web/"); // beside the book, never its own folder
     EXPECT_EQ(f.adxuntos, book.settings.adxuntos);
     EXPECT_EQ(f.txtlicencia, "CC BY");
 
     ExportFields g;
     Book fresh;
     TabSheet5Show(g, fresh, "", "/tmp/");
-    EXPECT_EQ(g.donde, "/tmp/");
+    EXPECT_EQ(g.donde, "/tmp/book_web/");
     EXPECT_EQ(g.nlibro, "");
 }
 

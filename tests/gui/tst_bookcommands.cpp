@@ -2,12 +2,18 @@
 #include "GuiTestSupport.h"
 
 #include "app/BookPropertiesSheet.h"
+#include "app/UnsavedChanges.h"
 #include "app/Version.h"
 #include "book/BookReader.h"
 #include "book/BookWriter.h"
 
+#include "editor/PageEditor.h"
+
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QtTest>
+
+#include <functional>
 
 using namespace tabrix;
 using namespace tabrix::test;
@@ -23,7 +29,13 @@ class BookCommandsTest : public QObject {
     void quickSaveAsksOnceAfterNew();
     void openShowsTheBookAndItsNameInTheCaption();
     void openAsksBeforeDiscardingAndCanBeCancelled();
-    void openOfABrokenFileSaysSo();
+    void openOfAFileThatIsNoBookChangesNothing();
+    void theSaveDialogStartsOnTheOpenedFile();
+    void theBookNameComesBackAsTheFileName();
+    void everyKindOfChangeMarksTheBook();
+    void unsavedChangesAreAskedAbout_data();
+    void unsavedChangesAreAskedAbout();
+    void wordSearchCluesOfTheKindNotUsedAreDisabled();
     void saveThatCannotWriteSaysSo();
 
   private:
@@ -60,6 +72,8 @@ void BookCommandsTest::newBookWithAPageShownAsksFirst() {
     f.w().book().paxinanova(1);
     f.w().book().at(1, 0) = "2";
     QCOMPARE(int(f.w().book().CurrentPage), 1);
+    // Saved: the question of a book with pages, not the one about unsaved changes.
+    f.w().changes().markSaved();
 
     f.dialogs->buttons = {QMessageBox::No};
     f.w().runCommand(Command::NewBook);
@@ -177,6 +191,7 @@ void BookCommandsTest::openAsksBeforeDiscardingAndCanBeCancelled() {
     f.find<QLineEdit>("txttitulo")->setText(QStringLiteral("Kept"));
     f.w().book().paxinanova(1);
     f.w().book().at(1, 0) = "2";
+    f.w().changes().markSaved();
 
     f.dialogs->buttons = {QMessageBox::No};
     f.w().openBook();
@@ -190,21 +205,62 @@ void BookCommandsTest::openAsksBeforeDiscardingAndCanBeCancelled() {
     QCOMPARE(f.find<QLineEdit>("txttitulo")->text(), QStringLiteral("Kept"));
 }
 
-void BookCommandsTest::openOfABrokenFileSaysSo() {
+void BookCommandsTest::openOfAFileThatIsNoBookChangesNothing() {
     Fixture f;
-    const QString broken = f.path("broken.kibe");
-    QFile file(broken);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<kib version=\"5.6.3\"><config><titulo>half");
-    file.close();
-    f.w().openBookFile(broken);
-    QCOMPARE(f.dialogs->count("message"), 1);
-    const Asked& asked = f.dialogs->asked.back();
-    // In the interface language (English here), naming the file.
-    QCOMPARE(asked.text, QStringLiteral("The file :: broken.kibe :: is not correct. Check its syntax"));
-    QCOMPARE(f.w().currentSheet(), sheet::Properties);
-    QCOMPARE(f.find<QLineEdit>("txttitulo")->text(), QString());
-    QCOMPARE(int(f.w().book().PageCount), 0);
+    writeBookFile(f.path("kept.kibe"), "Kept");
+    f.w().openBookFile(f.path("kept.kibe"));
+    f.w().book().paxinanova(1);
+    f.w().book().at(1, 0) = "29";
+    f.w().showSheet(sheet::PageOrder);
+    const QByteArray before = [&] {
+        f.w().showSheet(sheet::Transit);
+        f.w().showSheet(sheet::PageOrder);
+        return QByteArray::fromStdString(bookFileText(f.w().book()));
+    }();
+    const struct {
+        const char* name;
+        QByteArray content;
+    } cases[] = {
+        {"broken.kibe", "<kib version=\"5.6.3\"><config><titulo>half"},
+        {"empty.kibe", ""},
+        {"page.xml", "<!DOCTYPE html>\n<html><body><p>A web page</p></body></html>\n"},
+        {"other.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<project><name>x</name></project>\n"},
+        {"picture.kib", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+    };
+    for (const auto& c : cases) {
+        const QString path = f.path(QString::fromLatin1(c.name));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(c.content);
+        file.close();
+        f.dialogs->asked.clear();
+        f.w().openBookFile(path);
+        QCOMPARE(f.dialogs->count("message"), 1);
+        const Asked& asked = f.dialogs->asked.back();
+        // In the interface language (English here), naming the file.
+        QCOMPARE(asked.text, QStringLiteral("The file :: %1 :: is not correct. Check its syntax")
+                                 .arg(QString::fromLatin1(c.name)));
+        QCOMPARE(f.w().currentSheet(), sheet::PageOrder);
+        QCOMPARE(QByteArray::fromStdString(bookFileText(f.w().book())), before);
+        QCOMPARE(int(f.w().book().PageCount), 1);
+        QCOMPARE(f.w().windowTitle(), QString::fromUtf8(kVersionText) + QStringLiteral("      [ kept ]"));
+    }
+    QCOMPARE(f.find<QLineEdit>("txttitulo")->text(), QStringLiteral("Kept"));
+}
+
+void BookCommandsTest::theSaveDialogStartsOnTheOpenedFile() {
+    Fixture f;
+    QDir().mkpath(f.path("class"));
+    writeBookFile(f.path("class/animals.kib"), "The animals");
+    f.w().openBookFile(f.path("class/animals.kib"));
+    f.dialogs->files = {f.path("class/animals.kib")};
+    f.w().quickSave();
+    QCOMPARE(f.dialogs->count("save"), 1);
+    QCOMPARE(f.dialogs->asked.back().text, f.path("class/animals.kib"));
+    QVERIFY(readAll(f.path("class/animals.kib")).contains("The animals"));
+    // Saved once, it is the book's file: the next quick save writes it without asking.
+    f.w().quickSave();
+    QCOMPARE(f.dialogs->count("save"), 1);
 }
 
 void BookCommandsTest::saveThatCannotWriteSaysSo() {
@@ -215,6 +271,166 @@ void BookCommandsTest::saveThatCannotWriteSaysSo() {
     QCOMPARE(f.dialogs->count("message"), 1);
     QCOMPARE(f.dialogs->asked.back().text, QStringLiteral("ERROR: IMPOSSIBLE TO CREATE THE BOOK"));
     QVERIFY(!f.dialogs->asked.back().detail.isEmpty());
+}
+
+void BookCommandsTest::theBookNameComesBackAsTheFileName() {
+    Fixture f;
+    f.w().newBook();
+    auto* name = f.find<QLineEdit>("txtlibro");
+    QVERIFY(!name->toolTip().isEmpty()); // says that the name is the file's
+    name->setText(QStringLiteral("Farm animals"));
+    f.dialogs->files = {f.path("Farm animals.kibe")};
+    f.w().saveAs();
+    QCOMPARE(f.dialogs->asked.back().text, QDir(f.w().folders().WorkingFolder).filePath("Farm animals.kibe"));
+    f.w().openBookFile(f.path("Farm animals.kibe"));
+    QCOMPARE(name->text(), QStringLiteral("Farm animals"));
+
+    // Renamed after an open: the dialog offers the new name beside the old file.
+    name->setText(QStringLiteral("Zoo"));
+    f.dialogs->files = {};
+    f.w().saveAs();
+    QCOMPARE(f.dialogs->asked.back().text, f.path("Zoo.kibe"));
+}
+
+void BookCommandsTest::wordSearchCluesOfTheKindNotUsedAreDisabled() {
+    Fixture f;
+    f.w().newBook();
+    auto* editor = f.w().findChild<PageEditor*>(QStringLiteral("pageEditor"));
+    editor->iniciatipo(4);
+    auto* withImages = f.find<QCheckBox>("CheckBox1");
+    auto* picture = f.find("Image31");
+    auto* clue = f.find("sopae1");
+    QVERIFY(withImages && picture && clue);
+    QVERIFY(!withImages->isChecked());
+    QVERIFY(!picture->isEnabled());
+    QVERIFY(picture->toolTip().contains(QStringLiteral("With images")));
+    QVERIFY(clue->isEnabled());
+    withImages->click();
+    QVERIFY(picture->isEnabled());
+    QVERIFY(!clue->isEnabled());
+    QVERIFY(clue->toolTip().contains(QStringLiteral("not ticked")));
+}
+
+void BookCommandsTest::everyKindOfChangeMarksTheBook() {
+    Fixture f;
+    writeBookFile(f.path("farm.kibe"), "Farm");
+    writeBookFile(f.path("other.kibe"), "Other");
+    {
+        Book two;
+        two.inicializar(5);
+        two.PageCount = 2;
+        two.at(1, 0) = two.at(2, 0) = "29";
+        QVERIFY(gardalocal(two, f.path("two.kibe").toStdString()).ok());
+    }
+    const QString clean = QString::fromUtf8(kVersionText) + QStringLiteral("      [ farm ]");
+    const QString dirty = QString::fromUtf8(kVersionText) + QStringLiteral("      [ *farm ]");
+    auto* editor = f.w().findChild<PageEditor*>(QStringLiteral("pageEditor"));
+    auto reopen = [&] {
+        f.w().openBookFile(f.path("farm.kibe"));
+        QVERIFY(!f.w().changes().isModified());
+        QCOMPARE(f.w().windowTitle(), clean);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a text", [&] { QTest::keyClicks(f.find<QLineEdit>("txtautor"), "Ana"); }},
+        {"a setting", [&] { f.find<QAbstractButton>("bmaxi")->click(); }},
+        {"a new page", [&] { editor->iniciatipo(16); }},
+        {"a page's header",
+         [&] {
+             editor->iniciatipo(16);
+             f.w().changes().markSaved();
+             QTest::keyClicks(f.find<QLineEdit>("txtcabe"), "Head");
+         }},
+        {"a clone",
+         [&] {
+             editor->iniciatipo(16);
+             f.w().changes().markSaved();
+             f.w().runCommand(Command::Clone);
+         }},
+        {"an import",
+         [&] {
+             editor->iniciatipo(16);
+             f.w().changes().markSaved();
+             QVERIFY(engadir(f.w().book(), f.path("two.kibe").toStdString(), "1", "2").imported == 2);
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        reopen();
+        change();
+        QVERIFY2(f.w().changes().isModified(), what);
+        QTRY_COMPARE(f.w().windowTitle(), dirty);
+        // Saving clears the mark.
+        f.dialogs->files = {f.path("farm.kibe")};
+        QVERIFY2(f.w().quickSave(), what);
+        QVERIFY2(!f.w().changes().isModified(), what);
+        QCOMPARE(f.w().windowTitle(), clean);
+        writeBookFile(f.path("farm.kibe"), "Farm");
+    }
+}
+
+void BookCommandsTest::unsavedChangesAreAskedAbout_data() {
+    QTest::addColumn<int>("command"); // 0 close, 1 new, 2 open
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("saveFails");
+    QTest::addColumn<bool>("goesOn");
+    const char* commands[] = {"close", "new", "open"};
+    for (int c = 0; c < 3; ++c) {
+        QTest::addRow("%s, save", commands[c]) << c << int(QMessageBox::Save) << false << true;
+        QTest::addRow("%s, don't save", commands[c]) << c << int(QMessageBox::Discard) << false << true;
+        QTest::addRow("%s, cancel", commands[c]) << c << int(QMessageBox::Cancel) << false << false;
+        QTest::addRow("%s, save fails", commands[c]) << c << int(QMessageBox::Save) << true << false;
+    }
+}
+
+void BookCommandsTest::unsavedChangesAreAskedAbout() {
+    QFETCH(int, command);
+    QFETCH(int, answer);
+    QFETCH(bool, saveFails);
+    QFETCH(bool, goesOn);
+    Fixture f;
+    f.w().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.w()));
+    writeBookFile(f.path("farm.kibe"), "Farm");
+    writeBookFile(f.path("other.kibe"), "Other");
+    f.w().openBookFile(f.path("farm.kibe"));
+    const QByteArray before = readAll(f.path("farm.kibe"));
+    f.find<QLineEdit>("txtautor")->setText(QStringLiteral("Ana"));
+    f.dialogs->asked.clear();
+    f.dialogs->buttons = {QMessageBox::StandardButton(answer)};
+    // The save dialog of "Save": the book's own file, or a folder that does not exist.
+    f.dialogs->files.clear();
+    if (answer == QMessageBox::Save)
+        f.dialogs->files.push_back(saveFails ? f.path("gone/farm.kibe") : f.path("farm.kibe"));
+    if (command == 2) f.dialogs->files.push_back(f.path("other.kibe"));
+    bool closed = false;
+    if (command == 0)
+        closed = f.w().close();
+    else if (command == 1)
+        f.w().newBook();
+    else
+        f.w().openBook();
+
+    const Asked& first = f.dialogs->asked.front();
+    QCOMPARE(first.text,
+             QStringLiteral("The book has changes that are not saved. Do you want to save them?"));
+    QCOMPARE(first.buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    // No second question about the same loss.
+    for (const Asked& a : f.dialogs->asked) {
+        QVERIFY(a.text != QStringLiteral("Do you really want to exit?"));
+        QVERIFY(a.text != QStringLiteral("This action will detele all pages, are you agree?"));
+    }
+    const bool saved = answer == QMessageBox::Save && !saveFails;
+    QCOMPARE(readAll(f.path("farm.kibe")).contains("Ana"), saved);
+    if (!saved) QCOMPARE(readAll(f.path("farm.kibe")), before);
+    if (command == 0) {
+        QCOMPARE(closed, goesOn);
+        QCOMPARE(f.w().isVisible(), !goesOn);
+    } else if (command == 1) {
+        QCOMPARE(f.find<QLineEdit>("txtautor")->text(), goesOn ? QString() : QStringLiteral("Ana"));
+    } else {
+        QCOMPARE(f.find<QLineEdit>("txttitulo")->text(),
+                 goesOn ? QStringLiteral("Other") : QStringLiteral("Farm"));
+    }
+    if (!goesOn) QVERIFY(f.w().changes().isModified()); // the work is still there, still unsaved
 }
 
 QTEST_MAIN(BookCommandsTest)

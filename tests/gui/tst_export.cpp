@@ -80,6 +80,8 @@ class ExportSheetTest : public QObject {
     void previewOfTheOpenBook();
     void attachmentsAndLicenceBelongToTheBook();
     void aNewBookEmptiesTheNames();
+    void publishingWithTheDefaultsNeverTouchesTheBook();
+    void mediaThatCouldNotBeCopiedAreListed();
 };
 
 void ExportSheetTest::theSheetOpensOnlyWithAPageAndTakesTheBooksNames() {
@@ -96,7 +98,8 @@ void ExportSheetTest::theSheetOpensOnlyWithAPageAndTakesTheBooksNames() {
     QCOMPARE(f.edit("nlibro")->text(), QStringLiteral("animals.kib"));
     QCOMPARE(f.edit("txthtml")->text(), QStringLiteral("animals.html"));
     QCOMPARE(f.edit("nalmacen")->text(), QStringLiteral("recursos")); // the book's own folder name
-    QCOMPARE(f.edit("donde")->text(), QStringLiteral(TABRIX_DATA "/samples/animals/"));
+    // A folder of its own beside the book, not the book's folder.
+    QCOMPARE(f.edit("donde")->text(), QStringLiteral(TABRIX_DATA "/samples/animals/animals_web/"));
     QCOMPARE(f.edit("txtlicencia")->text(), QStringLiteral("CC BY-SA 4.0"));
     QCOMPARE(f.edit("txdimx")->text(), QStringLiteral("100%"));
     QVERIFY(f.box("sihtml")->isChecked());
@@ -323,13 +326,16 @@ void ExportSheetTest::previewOfTheLastExport() {
     QCOMPARE(f.dialogs->asked.back().text, QStringLiteral("Impossible to show the book."));
     QCOMPARE(f.opened.size(), size_t(1));
 
-    // Leaving the sheet forgets the export.
+    // Leaving the sheet forgets the export. Publishing again asks before replacing the book file.
+    f.dialogs->buttons = {QMessageBox::Ok};
     f.publish();
+    QVERIFY(f.dialogs->asked.back().text.startsWith(QStringLiteral("These files already exist")));
+    QVERIFY(f.dialogs->asked.back().text.contains(target + QStringLiteral("/animals.kib")));
     f.w().showSheet(sheet::Properties);
     f.w().runCommand(Command::Export);
     preview->click();
     QCOMPARE(f.dialogs->asked.back().text, QStringLiteral("To see the book you must export to HTML format."));
-    QCOMPARE(f.dialogs->count("message"), 3);
+    QCOMPARE(f.dialogs->count("message"), 4);
 }
 
 void ExportSheetTest::previewOfTheOpenBook() {
@@ -418,6 +424,67 @@ void ExportSheetTest::aNewBookEmptiesTheNames() {
     QVERIFY(f.box("sihtml")->isChecked());
     QVERIFY(!f.box("empa")->isChecked());
     QCOMPARE(f.find<AttachmentList>("adxuntos")->count(), 0);
+}
+
+void ExportSheetTest::publishingWithTheDefaultsNeverTouchesTheBook() {
+    for (const char* ext : {".kib", ".kibe", ".xml"}) {
+        Fixture f;
+        const QString folder = f.path(QStringLiteral("lesson%1").arg(QLatin1String(ext).mid(1)));
+        QDir().mkpath(folder);
+        const QString bookFile = folder + QStringLiteral("/lesson") + QLatin1String(ext);
+        f.w().newBook();
+        f.find<QLineEdit>("txttitulo")->setText(QStringLiteral("Lesson"));
+        f.w().book().paxinanova(1);
+        f.w().book().at(1, 0) = "29";
+        f.dialogs->files = {bookFile};
+        f.w().saveAs();
+        const QByteArray saved = readAll(bookFile);
+        QVERIFY(!saved.isEmpty());
+        // The name the sheet takes is the book's: a person leaving it as it is publishes beside the book.
+        f.find<QLineEdit>("txtlibro")->setText(QStringLiteral("lesson"));
+        f.w().runCommand(Command::Export);
+        QCOMPARE(f.find<QLineEdit>("donde")->text(), folder + QStringLiteral("/lesson_web/"));
+        f.dialogs->buttons = {QMessageBox::Ok};
+        f.find<QPushButton>("SpeedButton83")->click();
+        QVERIFY2(f.dialogs->asked.back().text.contains(QStringLiteral("target folder does not exist")),
+                 qPrintable(f.dialogs->asked.back().text));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/lesson_web/lesson.html")));
+        QCOMPARE(readAll(bookFile), saved);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList({QStringLiteral("lesson") + QLatin1String(ext), QStringLiteral("lesson_web")}));
+
+        // Naming the book's own file in its own folder is refused, and says why.
+        f.find<QLineEdit>("donde")->setText(folder);
+        f.find<QLineEdit>("nlibro")->setText(QStringLiteral("lesson") + QLatin1String(ext));
+        const int asked = f.dialogs->count("message");
+        f.find<QPushButton>("SpeedButton83")->click();
+        QCOMPARE(f.dialogs->count("message"), asked + 1);
+        QVERIFY(f.dialogs->asked.back().text.contains(QStringLiteral("would overwrite the book file")));
+        QVERIFY(f.dialogs->asked.back().text.contains(bookFile));
+        QCOMPARE(readAll(bookFile), saved);
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/html.tlm")));
+    }
+}
+
+void ExportSheetTest::mediaThatCouldNotBeCopiedAreListed() {
+    ExportFixture f;
+    Book& book = f.w().book();
+    const std::string gone = f.path("gone.png").toStdString();
+    QDir().mkpath(f.path("folder.png"));
+    book.at(1, slot::Image) = gone;
+    book.at(2, slot::Image) = f.path("folder.png").toStdString();
+    const QString target = f.path("site");
+    f.edit("donde")->setText(target);
+    f.dialogs->buttons = {QMessageBox::Ok, QMessageBox::Ok};
+    f.publish();
+    QCOMPARE(f.titular(), QStringLiteral("FINALIZED OPERATION"));
+    const Asked& told = f.dialogs->asked.back();
+    QCOMPARE(told.icon, QMessageBox::Warning);
+    QVERIFY(told.text.contains(QStringLiteral("could not be copied")));
+    QVERIFY(told.text.contains(QString::fromStdString(gone)));
+    QVERIFY(told.text.contains(f.path("folder.png")));
+    QVERIFY(!told.text.contains(QStringLiteral("vaca.png"))); // what was copied is not listed
+    QVERIFY(QFileInfo::exists(target + QStringLiteral("/recursos/vaca.png")));
 }
 
 QTEST_MAIN(ExportSheetTest)

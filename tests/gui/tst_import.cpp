@@ -153,6 +153,16 @@ void ImportSheetTest::refusedRangesSayWhyAndChangeNothing() {
         QCOMPARE(int(f.w().book().CurrentPage), 2);
         QCOMPARE(f.w().currentSheet(), sheet::Import);
     }
+    // In the interface language the author chose.
+    f.w().ApplyLanguage(1); // Galego
+    f.setRange(QStringLiteral("5"), QStringLiteral("3"));
+    f.importButton()->click();
+    QCOMPARE(f.dialogs->asked.back().text,
+             QStringLiteral("Non se importou ningunha páxina: a primeira páxina vai despois da última."));
+    f.setRange(QStringLiteral("8"), QStringLiteral("12"));
+    f.importButton()->click();
+    QCOMPARE(f.dialogs->asked.back().text,
+             QStringLiteral("Non se importou ningunha páxina: o libro non ten páxinas da 8 á 12."));
 }
 
 void ImportSheetTest::anUnreadableFileGetsTheOpenMessage() {

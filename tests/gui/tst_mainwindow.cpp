@@ -5,10 +5,15 @@
 #include "app/SplashWindow.h"
 #include "app/Version.h"
 
+#include "editor/PageEditor.h"
+
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <unistd.h>
@@ -51,6 +56,8 @@ class MainWindowTest : public QObject {
     void keyboardRule_data();
     void keyboardRule();
     void keysReachTheWindowOnceFromAFocusedControl();
+    void pageKeysStayInTheFieldBeingTyped();
+    void aFunctionKeyRunsItsCommandOnce();
     void shortcutsActWhileTheirButtonIsDisabled();
     void closeAsksFirst();
     void helpWithoutAHelpFileOffersTheWebSite();
@@ -217,6 +224,111 @@ void MainWindowTest::keysReachTheWindowOnceFromAFocusedControl() {
     // The key is not consumed: the edit still receives ordinary keys typed after it.
     QTest::keyClicks(title, "ab");
     QCOMPARE(title->text(), QStringLiteral("ab"));
+}
+
+namespace {
+
+// A shown window with a new book of three external-activity pages (a header, a memo), page 2 shown.
+struct ThreePages : Fixture {
+    PageEditor* editor = nullptr;
+    ThreePages() {
+        w().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w()));
+        w().activateWindow();
+        w().newBook();
+        editor = w().findChild<PageEditor*>(QStringLiteral("pageEditor"));
+        for (int i = 0; i < 3; ++i)
+            editor->iniciatipo(16);
+        editor->saltaapaxina(2);
+    }
+    int page() { return w().book().CurrentPage; }
+};
+
+} // namespace
+
+void MainWindowTest::pageKeysStayInTheFieldBeingTyped() {
+    ThreePages f;
+    QCOMPARE(f.page(), 2);
+    // No page type has a table or a drop-down list yet: one of each on the shown page stands for them.
+    QWidget* page = f.w().sheetWidget(f.w().currentSheet());
+    auto* table = new QTableWidget(2, 2, page);
+    auto* combo = new QComboBox(page);
+    combo->setEditable(true);
+    combo->addItems({QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")});
+    combo->setCurrentIndex(1);
+    table->show();
+    combo->show();
+    const Qt::Key keys[] = {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+    struct Field {
+        const char* name;
+        QWidget* widget;
+    };
+    const Field fields[] = {
+        {"header", f.find("txtcabe")}, {"memo", f.find("txexterna")}, {"combo box", combo}, {"table", table}};
+    for (const Field& field : fields) {
+        QVERIFY2(field.widget && field.widget->isVisible(), field.name);
+        field.widget->setFocus();
+        QTRY_VERIFY2(field.widget->hasFocus(), field.name);
+        QWidget* typed = field.widget;
+        if (field.widget == table) {
+            table->setItem(0, 0, new QTableWidgetItem);
+            table->setCurrentCell(0, 0);
+            table->editItem(table->item(0, 0));
+            QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget() != table);
+            typed = QApplication::focusWidget();
+        }
+        for (Qt::Key key : keys) {
+            QTest::keyClicks(typed, "ab");
+            QTest::keyClick(typed, key);
+            QTest::keyClicks(typed, "cd");
+            QVERIFY2(f.page() == 2, field.name);
+            QVERIFY2(QApplication::focusWidget() == typed, field.name);
+        }
+        if (field.widget == table) QTest::keyClick(typed, Qt::Key_Return); // the cell takes the text
+    }
+    QTRY_COMPARE(table->item(0, 0)->text().count(QLatin1Char('d')), 4);
+    // What was typed stays on page 2 and reaches no other page.
+    const QString header = f.find<QLineEdit>("txtcabe")->text();
+    const QString memo = f.find<QPlainTextEdit>("txexterna")->toPlainText();
+    QCOMPARE(header.count(QLatin1Char('a')), 4);
+    QCOMPARE(memo.count(QLatin1Char('c')), 4);
+    f.editor->saltaapaxina(1);
+    QCOMPARE(QString::fromStdString(f.w().book().at(2, slot::Header)), header);
+    QCOMPARE(QString::fromStdString(f.w().book().at(2, 18)), memo);
+    for (int page : {1, 3}) {
+        QCOMPARE(f.w().book().at(page, slot::Header), std::string());
+        QCOMPARE(f.w().book().at(page, 18), std::string());
+    }
+
+    // Focus on a button: the page keys move through the book.
+    f.find("SpeedButton13")->setFocus();
+    QTest::keyClick(f.find("SpeedButton13"), Qt::Key_End);
+    QCOMPARE(f.page(), 3);
+    QTest::keyClick(f.find("SpeedButton13"), Qt::Key_PageDown);
+    QCOMPARE(f.page(), 2);
+    QTest::keyClick(f.find("SpeedButton13"), Qt::Key_Home);
+    QCOMPARE(f.page(), 1);
+    QTest::keyClick(f.find("SpeedButton13"), Qt::Key_PageUp);
+    QCOMPARE(f.page(), 2);
+}
+
+void MainWindowTest::aFunctionKeyRunsItsCommandOnce() {
+    ThreePages f;
+    auto* header = f.find<QLineEdit>("txtcabe");
+    header->setFocus();
+    QTRY_VERIFY(header->hasFocus());
+    // F10 and OK: one question, one page gone, even though the focus moves to the next page's header.
+    f.dialogs->buttons = {QMessageBox::Ok, QMessageBox::Ok};
+    QTest::keyClick(header, Qt::Key_F10);
+    QCOMPARE(f.dialogs->count("message"), 1);
+    QCOMPARE(int(f.w().book().PageCount), 2);
+
+    // F4: one save dialog.
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f.w(), Qt::Key_F4);
+    QCOMPARE(f.dialogs->count("save"), 1);
+    // F9: one clone.
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f.w(), Qt::Key_F9);
+    QCOMPARE(int(f.w().book().PageCount), 3);
 }
 
 void MainWindowTest::shortcutsActWhileTheirButtonIsDisabled() {

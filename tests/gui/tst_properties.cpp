@@ -243,14 +243,16 @@ void PropertiesSheetTest::aBookGoesThroughTheSheetToTheSameBytes() {
     QVERIFY(gardalocal(full, original.toStdString()).ok());
 
     f.w().openBookFile(original);
-    QCOMPARE(f.dialogs->count("message"), 0);
+    // The media the settings name are not on disk: one message lists them, and the book opens.
+    QCOMPARE(f.dialogs->count("message"), 1);
+    QVERIFY(f.dialogs->asked.back().text.contains(QStringLiteral("resources folder")));
     QCOMPARE(f.w().currentSheet(), sheet::Properties);
     QCOMPARE(f.find<QLineEdit>("txttitulo")->text(), QStringLiteral("Title & <more>"));
 
     // Saved under another name from the sheet: the same bytes.
     f.dialogs->files = {f.path("again.kibe")};
     f.w().saveAs();
-    QCOMPARE(f.dialogs->count("message"), 0);
+    QCOMPARE(f.dialogs->count("message"), 1);
     const QByteArray before = readAll(original);
     const QByteArray after = readAll(f.path("again.kibe"));
     QVERIFY(!before.isEmpty());

@@ -30,8 +30,10 @@ bool Book::paxinanova(int n) {
     CurrentPage = static_cast<uint8_t>(CurrentPage + 1);
     PageCount = static_cast<uint8_t>(PageCount + n);
     for (int k = CurrentPage; k < CurrentPage + n; ++k) {
-        for (auto& s : records_[k]) s.clear();
-        for (auto& t : texts_[k]) t.clear();
+        for (auto& s : records_[k])
+            s.clear();
+        for (auto& t : texts_[k])
+            t.clear();
     }
     return true;
 }
@@ -40,8 +42,10 @@ void Book::inicializar(int languageIndex) {
     PageCount = 0;
     CurrentPage = 0;
     for (int page = 1; page <= 100; ++page)
-        for (int s = 1; s < kSlotCount; ++s) records_[page][s].clear();
+        for (int s = 1; s < kSlotCount; ++s)
+            records_[page][s].clear();
     bookName.clear();
+    filePath.clear();
     relativeResourceFolder.clear();
     settings.reset(DefaultResourceFolder, languageIndex);
 }

@@ -39,15 +39,16 @@ using PageTexts = std::array<std::u16string, kTextCount>;
 // The one open book: settings, the fixed page table and the two page counters. Plain data; the
 // editor mirrors it. Callers keep page numbers within 1..105 and slot numbers within 0..41.
 class Book {
-public:
+  public:
     BookSettings settings;
     uint8_t PageCount = 1;   // start-up state: record 1 is an empty, not-yet-typed record
     uint8_t CurrentPage = 0; // 0: no page shown
 
     // Where the book lives; not stored in the book file.
-    std::string BookFolder;            // folder of the last opened book file, ending in "/"
-    std::string DefaultResourceFolder; // put into `recursos` by a new book
-    std::string bookName;              // txtlibro: file name without folder and extension
+    std::string BookFolder;             // folder of the last opened book file, ending in "/"
+    std::string DefaultResourceFolder;  // put into `recursos` by a new book
+    std::string bookName;               // txtlibro: file name without folder and extension
+    std::string filePath;               // the book file it was opened from or last saved to; empty if none
     std::string relativeResourceFolder; // older layout: the resources folder relative to the book
 
     std::string& at(int page, int s) { return records_[page][s]; }
@@ -71,7 +72,7 @@ public:
     // is ever read.
     void inicializar(int languageIndex);
 
-private:
+  private:
     std::array<PageRecord, kRecordCount + 1> records_{};
     std::array<PageTexts, kRecordCount + 1> texts_{};
 };

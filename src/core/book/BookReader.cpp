@@ -1,5 +1,6 @@
 #include "book/BookReader.h"
 
+#include "book/MovedMedia.h"
 #include "book/xmlparser.h"
 #include "text/Utf.h"
 #include "util/FileIO.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <exception>
+#include <memory>
 #include <new>
 
 namespace tabrix {
@@ -16,13 +18,14 @@ namespace {
 
 constexpr const char* kUnreadable = "The file cannot be read.";
 constexpr const char* kUnexpected = "Unexpected error while reading the book.";
+constexpr const char* kNoBook = "The file holds no book (its first element is not kib).";
 
 ReadResult failure(const std::string& path, std::string detail) {
-    return ReadResult{false, notCorrectMessage(path), std::move(detail)};
+    return ReadResult{false, notCorrectMessage(path), std::move(detail), {}};
 }
 
 ReadResult refusal(std::string why) {
-    return ReadResult{false, std::move(why), {}};
+    return ReadResult{false, std::move(why), {}, {}};
 }
 
 // A declared "utf-8", in any letter case, is taken at its word; anything else (no declaration
@@ -85,33 +88,32 @@ std::string notCorrectMessage(const std::string& path) {
 }
 
 ReadResult cargar(Book& book, const std::string& path, int languageIndex) {
+    // Read into a book of its own: the open book is replaced only by a file that is a book, so a wrong
+    // choice in the open dialog costs nothing.
     ReadResult result;
     try {
-        book.BookFolder = std::string(folderOf(path));
-        book.DefaultResourceFolder = book.BookFolder;
-        book.inicializar(languageIndex);
-        book.bookName = std::string(baseNameOf(path));
+        auto fresh = std::make_unique<Book>();
+        fresh->BookFolder = std::string(folderOf(path));
+        fresh->DefaultResourceFolder = fresh->BookFolder;
+        fresh->inicializar(languageIndex);
+        fresh->bookName = std::string(baseNameOf(path));
+        fresh->filePath = path;
 
         xml::TXMLDoc doc;
         result = parseBookFileSafely(doc, path);
-        if (result.ok) {
-            if (const xml::TXMLNode* root = bookRoot(doc)) {
-                book.CurrentPage = 0;
-                book.PageCount = 0;
-                LoadItem(book, *root, ReadMode{});
-            }
-        }
+        if (!result.ok) return result;
+        const xml::TXMLNode* root = bookRoot(doc);
+        // An empty file, a web page or another program's XML is no book, whatever the parser made of it.
+        if (root == nullptr) return failure(path, kNoBook);
+        fresh->CurrentPage = 0;
+        fresh->PageCount = 0;
+        LoadItem(*fresh, *root, ReadMode{});
+        result.missingMedia = findMovedMedia(*fresh);
+        book = std::move(*fresh);
     } catch (const std::exception& e) {
         result = failure(path, e.what());
     } catch (...) {
         result = failure(path, kUnexpected);
-    }
-    if (!result.ok) {
-        try {
-            book.inicializar(languageIndex);
-        } catch (...) {
-            // Only an allocation can fail here, and the book is already as empty as it can be made.
-        }
     }
     return result;
 }
@@ -138,23 +140,30 @@ ImportResult engadir(Book& book, const std::string& path, const std::string& fir
     }
     int from = 0, to = 0;
     if (blank(first) || blank(last)) {
+        r.refusal = ImportResult::Refusal::NoRange;
         r.result = refusal("No pages imported: give the first and the last page.");
         return r;
     }
     if (!parsePageNumber(first, from) || !parsePageNumber(last, to)) {
+        r.refusal = ImportResult::Refusal::NotNumbers;
         r.result = refusal("No pages imported: the first and the last page must be numbers.");
         return r;
     }
     r.last = to;
+    r.from = from;
+    r.to = to;
     if (from < 1) {
+        r.refusal = ImportResult::Refusal::FirstBelowOne;
         r.result = refusal("No pages imported: the first page must be 1 or more.");
         return r;
     }
     if (from > to) {
+        r.refusal = ImportResult::Refusal::Inverted;
         r.result = refusal("No pages imported: the first page comes after the last one.");
         return r;
     }
     if (book.PageCount >= kMaxPages) {
+        r.refusal = ImportResult::Refusal::BookFull;
         r.result = refusal("No pages imported: the book already has 99 pages.");
         return r;
     }
@@ -165,6 +174,7 @@ ImportResult engadir(Book& book, const std::string& path, const std::string& fir
         if (!r.result.ok) return r;
         const xml::TXMLNode* root = bookRoot(doc);
         if (root == nullptr) {
+            r.refusal = ImportResult::Refusal::NoBook;
             r.result = refusal("No pages imported: the file holds no book.");
             return r;
         }
@@ -172,6 +182,7 @@ ImportResult engadir(Book& book, const std::string& path, const std::string& fir
         const int room = kMaxPages - book.PageCount;
         const int count = std::min(pagesInRange(*root, from, to), room);
         if (count <= 0) {
+            r.refusal = ImportResult::Refusal::NoPagesInRange;
             r.result = refusal("No pages imported: the book has no pages from " + std::to_string(from) +
                                " to " + std::to_string(to) + ".");
             return r;
@@ -185,6 +196,7 @@ ImportResult engadir(Book& book, const std::string& path, const std::string& fir
         mode.fillLimit = book.CurrentPage + count;
         mode.fileFolder = std::string(folderOf(path));
         if (!book.paxinanova(count)) {
+            r.refusal = ImportResult::Refusal::BookFull;
             r.result = refusal("No pages imported: the book already has 99 pages.");
             return r;
         }

@@ -5,6 +5,7 @@
 #include "book/Book.h"
 
 #include <string>
+#include <vector>
 
 namespace tabrix {
 
@@ -19,14 +20,18 @@ struct ReadResult {
     bool ok = true;
     std::string message;
     std::string detail;
+    // An open: the media the book names that are neither where it says nor in its resources folder.
+    std::vector<std::string> missingMedia;
 };
 
 // The "non é correcto" message for a file path (its file name is what the user sees).
 std::string notCorrectMessage(const std::string& path);
 
-// Opens a book: resets `book` as a new book (languageIndex goes to settings.idioma), reads and parses
-// the file (converted from ISO-8859-1 unless it declares UTF-8), fills the book. On failure the book is
-// an empty new book again. Never throws.
+// Opens a book: reads and parses the file (converted from ISO-8859-1 unless it declares UTF-8) into a
+// new book (languageIndex goes to settings.idioma) and, when the file is a book (its first node is
+// `kib`), replaces `book` with it. A file that cannot be read or parsed, or that is no book (empty,
+// another root), fails and leaves `book` exactly as it was. A book moved with its resources folder
+// finds its media there (findMovedMedia); what is still missing is listed in the result. Never throws.
 ReadResult cargar(Book& book, const std::string& path, int languageIndex = 0);
 
 // How LoadItem reads a document: a full open takes pages 1..99 into records 1 onwards and reads the
@@ -73,6 +78,20 @@ ImportProposal paraengadir(const std::string& path);
 // nothing and says why in `message` (ok false, detail empty). A file that cannot be read or parsed
 // fails like an open, with the parser's message in `detail`; the book is then unchanged.
 struct ImportResult {
+    // Why nothing was imported, for a message in the interface language (`result.message` says it in
+    // English); None for a success and for a file that could not be read.
+    enum class Refusal {
+        None,
+        NoRange,
+        NotNumbers,
+        FirstBelowOne,
+        Inverted,
+        BookFull,
+        NoBook,
+        NoPagesInRange
+    };
+    Refusal refusal = Refusal::None;
+    int from = 0, to = 0; // the range asked for, as numbers (NoPagesInRange)
     ReadResult result;
     int imported = 0; // pages inserted
     int last = 0;     // the range's last page actually taken

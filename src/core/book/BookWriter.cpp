@@ -169,16 +169,24 @@ size_t sizeEstimate(const Book& book, int last) {
 
 } // namespace
 
-std::string bookFileText(Book& book, const BookFileFormat& format) {
-    BookSettings& st = book.settings;
-    // Converted before anything else, so that a failed save leaves the settings as they were.
+std::string bookFileText(const Book& book, const BookFileFormat& format) {
+    const BookSettings& live = book.settings;
     std::string posx, posy;
-    if (!st.imaxefondo.empty()) {
-        posx = integerText(st.fondox);
-        posy = integerText(st.fondoy);
+    if (!live.imaxefondo.empty()) {
+        posx = integerText(live.fondox);
+        posy = integerText(live.fondoy);
     }
-    if (st.chkben && st.correcto.empty()) st.correcto = "CORRECTO";
-    if (st.chkmal && st.incorrecto.empty()) st.incorrecto = "INCORRECTO";
+    // A message switched on without a text is written with the player's default text; the open book
+    // keeps its empty field, so the author sees what they typed.
+    const bool defaultCorrect = live.chkben && live.correcto.empty();
+    const bool defaultWrong = live.chkmal && live.incorrecto.empty();
+    std::optional<BookSettings> normalised;
+    if (defaultCorrect || defaultWrong) {
+        normalised.emplace(live);
+        if (defaultCorrect) normalised->correcto = "CORRECTO";
+        if (defaultWrong) normalised->incorrecto = "INCORRECTO";
+    }
+    const BookSettings& st = normalised ? *normalised : live;
 
     // Records past the 99th are never part of a book, whatever the counter says.
     const int last = std::min<int>(book.PageCount, kMaxPages);
@@ -214,8 +222,7 @@ std::string bookFileText(Book& book, const BookFileFormat& format) {
     return out;
 }
 
-SaveResult gardalocal(Book& book, const std::string& path) {
-    const std::string correcto = book.settings.correcto, incorrecto = book.settings.incorrecto;
+SaveResult gardalocal(const Book& book, const std::string& path) {
     std::string text;
     try {
         text = bookFileText(book);
@@ -223,12 +230,7 @@ SaveResult gardalocal(Book& book, const std::string& path) {
         return {SaveResult::Fault::Conversion, e.what()};
     }
     std::string reason = writeFileAtomic(path, text);
-    if (!reason.empty()) {
-        // Nothing was saved, so the book stays as it was.
-        book.settings.correcto = correcto;
-        book.settings.incorrecto = incorrecto;
-        return {SaveResult::Fault::Write, reason};
-    }
+    if (!reason.empty()) return {SaveResult::Fault::Write, reason};
     return {};
 }
 

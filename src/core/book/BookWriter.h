@@ -39,10 +39,10 @@ class BookConversionError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The book file's text. Applies the two save normalisations to the live settings first: an empty
-// correct / incorrect message whose switch is on becomes "CORRECTO" / "INCORRECTO". Throws
-// BookConversionError (settings untouched) when a background image position is not an integer.
-std::string bookFileText(Book& book, const BookFileFormat& format = {});
+// The book file's text. An empty correct / incorrect message whose switch is on is written as
+// "CORRECTO" / "INCORRECTO"; the book itself is never changed. Throws BookConversionError when a
+// background image position is not an integer.
+std::string bookFileText(const Book& book, const BookFileFormat& format = {});
 
 // The outcome of a save.
 struct SaveResult {
@@ -61,7 +61,7 @@ struct SaveResult {
 };
 
 // Writes the book to path through a temporary file renamed over it; an existing file is replaced only
-// when the whole new file has been written. On any failure the Book is left as it was.
-SaveResult gardalocal(Book& book, const std::string& path);
+// when the whole new file has been written.
+SaveResult gardalocal(const Book& book, const std::string& path);
 
 } // namespace tabrix

@@ -139,6 +139,9 @@ void puzzle(Page& p) {
     p.line("columnas", p.at(10));
     p.line("reixa", p.at(4));
     p.line("forma", p.is(8, "1") ? "1" : "0", 12);
+    // The picture's opacity has no element of its own; `estado` is read back into slot 2 whatever the
+    // page type, so the value the author typed survives a save.
+    p.slotLine("estado", 2);
 }
 
 void wordSearch(Page& p) {

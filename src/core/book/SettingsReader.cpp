@@ -1,5 +1,6 @@
 #include "book/SettingsReader.h"
 
+#include "book/MovedMedia.h"
 #include "book/NameTable.h"
 #include "book/ReaderText.h"
 #include "book/xmlparser.h"
@@ -62,7 +63,13 @@ void readResourceFolder(Book& book, const std::string& text, std::string& readPr
     BookSettings& s = book.settings;
     if (namesAreComplete(text)) {
         const std::string folder = text.starts_with('$') ? text.substr(1) : text;
-        s.recursos = !folder.empty() && folderExists(folder) ? folder : book.BookFolder;
+        if (!folder.empty() && folderExists(folder)) {
+            s.recursos = folder;
+        } else {
+            // A book moved with its resources folder finds the folder beside it.
+            const std::string beside = resourceFolderBesideTheBook(folder, book.BookFolder);
+            s.recursos = !beside.empty() ? beside : book.BookFolder;
+        }
         readPrefix.clear();
     } else {
         s.recursos = text;

@@ -1,7 +1,7 @@
 #include "publish/Export.h"
 
+#include "book/BookFileKind.h"
 #include "i18n/Languages.h"
-
 #include "publish/ExportBookWriter.h"
 #include "publish/ExportFileList.h"
 #include "publish/ExportMessages.h"
@@ -70,10 +70,12 @@ class Progress {
 };
 
 // copiaarquivos: every collected file into the resources folder under its sanitised name, and into
-// the package. Copies that fail (web addresses, missing files) are skipped, as is a file that already
-// is its own target.
+// the package. A file that already is its own target counts as copied. Web addresses are not files
+// and are left to the browser; every other reference that could not be copied is listed in `failed`
+// ("path: reason"), so that the author learns which pictures and sounds the reader will miss.
 void copiaarquivos(const ExportFileList& list, const std::string& donde, const std::string& nalmacen,
-                   ZipPackage* zip, Progress& progress, double from, double to) {
+                   ZipPackage* zip, Progress& progress, double from, double to,
+                   std::vector<std::string>& failed) {
     long long total = 0, done = 0;
     std::vector<long long> sizes;
     for (const std::string& ref : list)
@@ -82,13 +84,38 @@ void copiaarquivos(const ExportFileList& list, const std::string& donde, const s
     for (const std::string& ref : list) {
         const std::string name = exportedName(ref);
         const std::string archiveName = nalmacen.empty() ? name : nalmacen + "/" + name;
-        (void)copyFile(ref, donde + archiveName); // failures are skipped by design
-        if (zip && fileExists(ref)) zip->addFile(ref, archiveName);
+        const std::string err = copyFile(ref, donde + archiveName);
+        if (!err.empty()) {
+            if (!startsWith(ref, "http")) failed.push_back(ref + ": " + err);
+        } else if (zip) {
+            zip->addFile(ref, archiveName);
+        }
         done += sizes[i++];
         progress(from + (to - from) * (total > 0
                                            ? static_cast<double>(done) / static_cast<double>(total)
                                            : static_cast<double>(i) / static_cast<double>(list.size())));
     }
+}
+
+// The files the export writes under the author's names, and the first of them that would replace a
+// book: the open book's own file, or any book file of the editor.
+std::string bookInTheWay(const Book& book, const ExportFields& f) {
+    std::vector<std::string> targets{f.donde + f.nlibro};
+    if (f.sihtml && !f.txthtml.empty()) targets.push_back(f.donde + f.txthtml);
+    if (f.empa && !f.txtempa.empty()) targets.push_back(f.donde + f.txtempa);
+    for (const std::string& t : targets) {
+        if (!book.filePath.empty() && (t == book.filePath || sameFile(t, book.filePath))) return t;
+        if (isEditableBookFile(t)) return t;
+    }
+    return {};
+}
+
+std::vector<std::string> existingTargets(const ExportFields& f) {
+    std::vector<std::string> out;
+    for (const std::string& t : {f.donde + f.nlibro, f.sihtml ? f.donde + f.txthtml : std::string(),
+                                 f.empa ? f.donde + f.txtempa : std::string()})
+        if (!t.empty() && t.back() != '/' && fileExists(t)) out.push_back(t);
+    return out;
 }
 
 } // namespace
@@ -115,6 +142,15 @@ ExportResult Export(Book& book, ExportFields& f, const ExportEnvironment& env) {
     if (baseNameOf(f.nlibro).empty()) f.nlibro += ".kib";
 
     f.donde = withSlash(f.donde);
+    // Before anything is created or written: an export never replaces a book.
+    if (std::string inTheWay = bookInTheWay(book, f); !inTheWay.empty()) {
+        ExportResult r;
+        r.status = ExportStatus::Refused;
+        r.text = "The export would overwrite the book file " + inTheWay +
+                 ": choose another name or another target folder.";
+        r.detail = inTheWay;
+        return r;
+    }
     if (!folderExists(f.donde)) {
         if (!ask(msg::TargetMissing)) return stop(ExportStatus::Cancelled, 0);
         if (!createFolder(f.donde))
@@ -130,6 +166,9 @@ ExportResult Export(Book& book, ExportFields& f, const ExportEnvironment& env) {
 
     if (f.txtempa.empty()) f.empa = false;
     if (f.txthtml.empty()) f.sihtml = false;
+    if (env.confirmOverwrite)
+        if (std::vector<std::string> existing = existingTargets(f); !existing.empty())
+            if (!env.confirmOverwrite(existing)) return stop(ExportStatus::Cancelled, 0);
     const std::string zipPath = f.empa ? f.donde + f.txtempa : std::string();
     book.settings.adxuntos = f.adxuntos;
     book.settings.licencia = f.txtlicencia;
@@ -148,7 +187,8 @@ ExportResult Export(Book& book, ExportFields& f, const ExportEnvironment& env) {
 
     // Copy: most of the time goes here, or into the package when packing.
     const double copyEnd = f.empa ? 45 : 95;
-    copiaarquivos(files, f.donde, f.nalmacen, f.empa ? &zip : nullptr, progress, 5, copyEnd);
+    std::vector<std::string> notCopied;
+    copiaarquivos(files, f.donde, f.nalmacen, f.empa ? &zip : nullptr, progress, 5, copyEnd, notCopied);
 
     // The writers name the resources folder relatively from here on.
     const std::string resourceFolderName = f.nalmacen;
@@ -158,6 +198,7 @@ ExportResult Export(Book& book, ExportFields& f, const ExportEnvironment& env) {
     const std::string templateFolder = templateFolderOf(f.txplant);
 
     ExportResult result = stop(ExportStatus::Done, msg::Finalized, {}, env.texts);
+    result.notCopied = std::move(notCopied);
     auto fail = [&](std::string detail) {
         if (result.ok())
             result = stop(ExportStatus::Failed, msg::BookNotCreated, std::move(detail), env.texts);

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tabrix::publish {
 
@@ -23,9 +24,14 @@ struct ExportEnvironment {
     // Answers the questions 119 (create the target folder?) and 121 (create the resources folder?):
     // true for OK. Without a callback the answer is no.
     std::function<bool(int message, const std::string& text)> confirm;
+    // Asked before files that exist (the book file, the page, the package) are replaced: true goes on.
+    // Without a callback they are replaced.
+    std::function<bool(const std::vector<std::string>& files)> confirmOverwrite;
 };
 
-enum class ExportStatus { Done, Cancelled, Failed };
+// Refused: a file the export would write is the open book's own file or another book file of the
+// editor; nothing was written (`detail` is that file).
+enum class ExportStatus { Done, Cancelled, Failed, Refused };
 
 struct ExportResult {
     ExportStatus status = ExportStatus::Done;
@@ -36,6 +42,8 @@ struct ExportResult {
     std::string pagePath;      // the web page, when one was written
     std::string zipPath;       // the package, when one was written
     bool htmlExported = false; // the page was written (enables the export preview)
+    // Media the book names that could not be copied ("path: reason"); the rest was published.
+    std::vector<std::string> notCopied;
     bool ok() const { return status == ExportStatus::Done; }
 };
 

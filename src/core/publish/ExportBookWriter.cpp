@@ -17,7 +17,7 @@ std::vector<std::string> exportedAttachments(const std::vector<std::string>& adx
     return out;
 }
 
-std::string exportBookText(Book& book, const std::string& resourceFolderName) {
+std::string exportBookText(const Book& book, const std::string& resourceFolderName) {
     BookFileFormat format;
     format.version = "4.1";
     format.mediaName = [](std::string_view ref) { return exportedName(ref); };
@@ -31,7 +31,8 @@ std::string exportBookText(Book& book, const std::string& resourceFolderName) {
     return bookFileText(book, format);
 }
 
-std::string ExportBookWriter(Book& book, const std::string& path, const std::string& resourceFolderName) {
+std::string ExportBookWriter(const Book& book, const std::string& path,
+                             const std::string& resourceFolderName) {
     std::string text;
     try {
         text = exportBookText(book, resourceFolderName);

@@ -9,7 +9,13 @@ void TabSheet5Show(ExportFields& f, const Book& book, const std::string& resourc
     if (f.nlibro.empty()) f.nlibro = book.bookName;
     if (!f.nlibro.empty() && extensionOf(f.nlibro).empty()) f.nlibro += ".kib";
     if (!resourceFolderName.empty()) f.nalmacen = resourceFolderName;
-    if (f.donde.empty()) f.donde = !book.BookFolder.empty() ? book.BookFolder : currentFolder;
+    // A folder of its own beside the book: the web files never mix with the author's files, and the
+    // exported book file cannot land on the book.
+    if (f.donde.empty()) {
+        std::string base = !book.BookFolder.empty() ? book.BookFolder : currentFolder;
+        if (!base.empty() && base.back() != '/') base += '/';
+        f.donde = base + (book.bookName.empty() ? std::string("book") : book.bookName) + "_web/";
+    }
     f.adxuntos = book.settings.adxuntos;
     f.txtlicencia = book.settings.licencia;
 }

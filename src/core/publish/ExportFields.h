@@ -25,8 +25,9 @@ struct ExportFields {
     std::string txdimx = "100%", txdimy = "100%"; // player area; kept for the sheet, not used by the export
 };
 
-// TabSheet5Show: defaults when the sheet opens. The book's name, its resources folder name, its
-// folder or else the current folder fill the empty fields; attachments and licence come from the book.
+// TabSheet5Show: defaults when the sheet opens. The book's name and its resources folder name fill the
+// empty fields; the target is a new folder named after the book + "_web" beside it (in the current
+// folder for a book that has none); attachments and licence come from the book.
 void TabSheet5Show(ExportFields& f, const Book& book, const std::string& resourceFolderName,
                    const std::string& currentFolder);
 // nlibroExit: the book name takes nlibro when it has none; ".kib" is added when nlibro has no extension.

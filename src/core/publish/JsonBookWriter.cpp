@@ -29,15 +29,29 @@ long long integerOf(const std::string& s) {
     return v;
 }
 
+bool needsDefaultMessages(const BookSettings& st) {
+    return (st.chkben && st.correcto.empty()) || (st.chkmal && st.incorrecto.empty());
+}
+
 void normaliseMessages(BookSettings& st) {
     if (st.chkben && st.correcto.empty()) st.correcto = "CORRECTO";
     if (st.chkmal && st.incorrecto.empty()) st.incorrecto = "INCORRECTO";
 }
 
+std::string bookObjectOf(const Book& book, const BookSettings& st, const JsonBookOptions& o);
+
 } // namespace
 
 std::string bookObject(const Book& book, const JsonBookOptions& o) {
-    const BookSettings& st = book.settings;
+    if (!needsDefaultMessages(book.settings)) return bookObjectOf(book, book.settings, o);
+    BookSettings st = book.settings;
+    normaliseMessages(st);
+    return bookObjectOf(book, st, o);
+}
+
+namespace {
+
+std::string bookObjectOf(const Book& book, const BookSettings& st, const JsonBookOptions& o) {
     auto media = [&](const std::string& ref) {
         return jsonSafe(MediaRef(ref, o.exportMode, o.resourceFolderName));
     };
@@ -132,6 +146,8 @@ std::string bookObject(const Book& book, const JsonBookOptions& o) {
     return out + "}";
 }
 
+} // namespace
+
 std::string menuHtml(const BookSettings& st) {
     if (st.liga[0].text.empty()) return {};
     std::string out = "\r<ul>\r";
@@ -145,8 +161,7 @@ std::string menuHtml(const BookSettings& st) {
     return out + "</ul>\r";
 }
 
-JsonBook buildJsonBook(Book& book, const JsonBookOptions& options) {
-    normaliseMessages(book.settings);
+JsonBook buildJsonBook(const Book& book, const JsonBookOptions& options) {
     JsonBook out;
     out.bookObject = bookObject(book, options);
     out.menuHtml = menuHtml(book.settings);

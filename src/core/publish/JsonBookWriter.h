@@ -23,11 +23,11 @@ struct JsonBook {
     std::vector<std::string> fragments;  // the HTML fragment of each of those pages (mostly empty)
 };
 
-// Builds everything the template needs. Like a save, turns an empty switched-on correct / incorrect
-// message into "CORRECTO" / "INCORRECTO" in the settings.
-JsonBook buildJsonBook(Book& book, const JsonBookOptions& options);
+// Builds everything the template needs. Like a save, gives an empty switched-on correct / incorrect
+// message the text "CORRECTO" / "INCORRECTO" in what it writes; the book is not changed.
+JsonBook buildJsonBook(const Book& book, const JsonBookOptions& options);
 
-// The book object alone (the settings after the message normalisation above).
+// The book object alone (with the default messages above).
 std::string bookObject(const Book& book, const JsonBookOptions& options);
 // The menu list of the book menu; empty when the first menu link has no text.
 std::string menuHtml(const BookSettings& settings);

@@ -166,6 +166,8 @@ BookPropertiesSheet::BookPropertiesSheet(DialogProvider& dialogs, QWidget* paren
 
     auto* libro = findChild<QLineEdit*>(QStringLiteral("txtlibro"));
     connect(libro, &QLineEdit::textChanged, this, &BookPropertiesSheet::bookNameChanged);
+    // The book file does not hold this name: it is the file's name.
+    setCaption(libro, QStringLiteral("{book_name_hint}"), CaptionPart::Hint);
 }
 
 QLineEdit* BookPropertiesSheet::edit(const char* name, int maxWidth) {

@@ -1,5 +1,8 @@
 #include "app/DialogProvider.h"
 
+#include "app/InterfaceTexts.h"
+
+#include <QAbstractButton>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QStringList>
@@ -46,6 +49,12 @@ QMessageBox::StandardButton QtDialogProvider::message(QWidget* parent, QMessageB
                                                       const QString& detail) {
     QMessageBox box(icon, title, text, buttons, parent);
     if (!detail.isEmpty()) box.setDetailedText(detail);
+    // Qt's own captions would stay English: the unsaved-changes question speaks the author's language.
+    if (buttons.testFlag(QMessageBox::Discard)) {
+        if (auto* b = box.button(QMessageBox::Save)) b->setText(interfaceText(2).trimmed());
+        if (auto* b = box.button(QMessageBox::Discard)) b->setText(programText("dont_save"));
+        if (auto* b = box.button(QMessageBox::Cancel)) b->setText(interfaceText(137).trimmed());
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

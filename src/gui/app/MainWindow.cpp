@@ -1,11 +1,13 @@
 #include "app/MainWindow.h"
 
+#include "app/AutoSave.h"
 #include "app/BookPropertiesSheet.h"
 #include "app/ButtonBar.h"
 #include "app/DialogProvider.h"
 #include "app/InterfaceTexts.h"
 #include "app/LanguageSwitcher.h"
 #include "app/StartSheet.h"
+#include "app/UnsavedChanges.h"
 #include "app/Version.h"
 #include "editor/PageEditor.h"
 #include "i18n/LanguageSetting.h"
@@ -18,6 +20,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -161,6 +164,11 @@ MainWindow::MainWindow(const ProgramFolders& folders, std::unique_ptr<DialogProv
     // Page editing: chooser, page panels, page list commands.
     PageEditor::install(*this);
 
+    changes_ = new UnsavedChanges(*this);
+    connect(changes_, &UnsavedChanges::modifiedChanged, this, &MainWindow::updateTitle);
+    changes_->markSaved();
+    autoSave_ = new AutoSave(*this);
+
     // The window sees every key before the focused control does.
     qApp->installEventFilter(this);
 }
@@ -252,8 +260,10 @@ void MainWindow::buildSheets() {
     sheets_[sheet::Transit] = named(new QWidget, "TabSheet2");
     sheets_[sheet::PageOrder] = named(new QWidget, "TabSheet30");
     properties_ = new BookPropertiesSheet(*dialogs_);
-    connect(properties_, &BookPropertiesSheet::bookNameChanged, this,
-            [this](const QString& name) { setWindowTitle(captionFor(name)); });
+    connect(properties_, &BookPropertiesSheet::bookNameChanged, this, [this](const QString& name) {
+        shownName_ = name;
+        updateTitle();
+    });
     sheets_[sheet::Properties] = properties_;
     // The export and import sheets, their commands and the preview button.
     auto* publishing = new PublishSheets(*this);
@@ -279,8 +289,37 @@ void MainWindow::showStartSheet() {
     titular_->clear();
 }
 
-QString MainWindow::captionFor(const QString& bookName) {
-    return QString::fromUtf8(kVersionText) + QStringLiteral("      [ ") + bookName + QStringLiteral(" ]");
+QString MainWindow::captionFor(const QString& bookName, bool modified) {
+    return QString::fromUtf8(kVersionText) + QStringLiteral("      [ ") +
+           (modified ? QStringLiteral("*") : QString()) + bookName + QStringLiteral(" ]");
+}
+
+bool MainWindow::offerRecovery() {
+    return autoSave_->offerRecovery();
+}
+
+bool MainWindow::openRecoveredBook(const QString& copy, const QString& name, const QString& file) {
+    openBookFile(copy);
+    if (book_.filePath != copy.toStdString()) return false;
+    // The book is the one the author was working on, not the copy: its name, its file and folder.
+    showSheet(sheet::Transit);
+    book_.bookName = name.toStdString();
+    book_.filePath = file.toStdString();
+    if (!file.isEmpty()) book_.BookFolder = QFileInfo(file).absolutePath().toStdString() + "/";
+    showSheet(sheet::Properties);
+    changes_->markUnsaved();
+    return true;
+}
+
+void MainWindow::showBookName(const QString& name) {
+    shownName_ = name;
+    updateTitle();
+}
+
+void MainWindow::updateTitle() {
+    const bool modified = changes_ && changes_->modified();
+    setWindowTitle(shownName_.isEmpty() && !modified ? QString::fromUtf8(kVersionText)
+                                                     : captionFor(shownName_, modified));
 }
 
 } // namespace tabrix

@@ -23,6 +23,8 @@ class QToolButton;
 namespace tabrix {
 
 class ButtonBar;
+class UnsavedChanges;
+class AutoSave;
 
 class BookPropertiesSheet;
 class ResourcePanel;
@@ -88,21 +90,44 @@ class MainWindow : public QWidget {
     // Routes a command to code outside the shell (page list operations, export, import ...).
     void setCommandHandler(Command command, std::function<void()> handler);
     // The keyboard rule: the key code alone picks the command; navigation keys act only while the
-    // navigation panel is shown. Returns whether a command ran. The key is never consumed.
+    // navigation panel is shown. Returns whether a command ran.
     bool formKeyDown(int key);
+    // PageUp, PageDown, Home and End.
+    static bool isPageKey(int key);
+    // Whether a control (or the control it is part of) edits text or a list: the page keys are its own.
+    static bool editsTextOrList(const QWidget* widget);
 
     // Book commands.
     void newBook();
     void openBook();
     // Opens a file without asking (the book named on the command line, the open dialog's choice).
     void openBookFile(const QString& path);
-    void saveAs();
-    void quickSave();
+    // Both return whether the book was written.
+    bool saveAs();
+    bool quickSave();
+    // Stores the shown editor (a page panel, the book properties) into the book, staying on its sheet.
+    void storeShownEditor();
+    // Whether the book differs from what was last opened or saved.
+    UnsavedChanges& changes() { return *changes_; }
+    // Asked before the open book is replaced or the window closes: with unsaved changes, Save / Don't
+    // save / Cancel (Save runs the quick save; a save that fails or is cancelled cancels). Returns
+    // whether to go on. `unsaved` tells the caller whether the question was asked.
+    bool keepChanges(bool* unsaved = nullptr);
+    // Autosave and recovery of unsaved work.
+    AutoSave& autoSave() { return *autoSave_; }
+    // Offers copies left by programs that ended without saving (see AutoSave).
+    bool offerRecovery();
+    // Opens a recovered copy as an unsaved book named `name` whose file is `file` (where its save goes).
+    bool openRecoveredBook(const QString& copy, const QString& name, const QString& file);
+    // The window title: the version, and the book's name with "*" before it while changes are unsaved.
+    void updateTitle();
+    // The book name changed outside the properties sheet (the export sheet's rule): the title follows.
+    void showBookName(const QString& name);
     // The name the save dialog keeps: the last name chosen for saving; empty after New and Open.
     QString saveFileName() const { return saveFileName_; }
 
     // The window title for a book name.
-    static QString captionFor(const QString& bookName);
+    static QString captionFor(const QString& bookName, bool modified = false);
 
     // Interface language (the menu `popm`, the list `comboidiomas`, the captions).
     LanguageSwitcher& language() { return *language_; }
@@ -149,7 +174,7 @@ class MainWindow : public QWidget {
     // The reset shared by New and Open: the book model and the save name.
     void inicializar();
     void enableBookCommands();
-    void writeBook(const QString& path);
+    bool writeBook(const QString& path);
     void help();
 
     ProgramFolders folders_;
@@ -160,6 +185,9 @@ class MainWindow : public QWidget {
 
     ResourceSelection resourceSelection_;
     QString saveFileName_;
+    QString shownName_; // the book name as the properties sheet shows it
+    UnsavedChanges* changes_ = nullptr;
+    AutoSave* autoSave_ = nullptr;
     bool fullOpen_ = true;
     uint8_t currentPageType_ = 0;
     int currentSheet_ = -1;

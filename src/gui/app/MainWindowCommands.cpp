@@ -1,20 +1,31 @@
 // The main window's behaviour: sheet changes, command routes, keyboard rule, book commands, closing.
+#include "app/AutoSave.h"
 #include "app/BookPropertiesSheet.h"
 #include "app/DialogProvider.h"
 #include "app/InterfaceTexts.h"
 #include "app/MainWindow.h"
+#include "app/UnsavedChanges.h"
 #include "app/Version.h"
 #include "book/BookReader.h"
 #include "book/BookWriter.h"
 #include "i18n/LanguageSetting.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QUrl>
+
+#include <memory>
 
 namespace tabrix {
 
@@ -87,6 +98,8 @@ void MainWindow::setCommandHandler(Command command, std::function<void()> handle
 }
 
 void MainWindow::runCommand(Command command) {
+    // Whatever the command did to the book shows in the title a moment later.
+    if (changes_) changes_->schedule();
     if (auto it = handlers_.find(command); it != handlers_.end() && it->second) {
         it->second();
         return;
@@ -164,21 +177,51 @@ bool MainWindow::formKeyDown(int key) {
     return false;
 }
 
+bool MainWindow::isPageKey(int key) {
+    return key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End;
+}
+
+bool MainWindow::editsTextOrList(const QWidget* widget) {
+    // A cell editor is a line edit inside the table, so the control and every parent count.
+    for (const QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+            qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w))
+            return true;
+        // Text views that only show text (the HTML preview panes) have nothing to move in.
+        if (auto* e = qobject_cast<const QTextEdit*>(w)) return !e->isReadOnly();
+        if (auto* e = qobject_cast<const QPlainTextEdit*>(w)) return !e->isReadOnly();
+    }
+    return false;
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         // A key travels from the focused control up to its parents; act on its first delivery only.
         auto* target = static_cast<QWidget*>(watched);
         QWidget* focus = QApplication::focusWidget();
         QWidget* first = focus && focus->window() == this ? focus : this;
-        if (target == first) formKeyDown(static_cast<QKeyEvent*>(event)->key());
+        if (target != first) return QWidget::eventFilter(watched, event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        // The page keys belong to the control while it edits text or a list: the cursor moves there and
+        // the typing stays on this page.
+        if (isPageKey(key->key()) && editsTextOrList(focus && focus->window() == this ? focus : nullptr))
+            return QWidget::eventFilter(watched, event);
+        // A command that ran has used the key: were it passed on, a parent would see it again, and
+        // when the command moved the focus (a page deleted, a dialog closed) that parent may be the new
+        // focus, so the command would run a second time.
+        if (formKeyDown(key->key())) return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    const auto answer = dialogs_->message(this, QMessageBox::NoIcon, programTitle(), interfaceText(195),
-                                          QMessageBox::Ok | QMessageBox::Cancel);
-    if (answer == QMessageBox::Ok)
+    bool unsaved = false;
+    bool go = keepChanges(&unsaved);
+    // With nothing unsaved the window asks its usual question.
+    if (go && !unsaved)
+        go = dialogs_->message(this, QMessageBox::NoIcon, programTitle(), interfaceText(195),
+                               QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    if (go)
         event->accept();
     else
         event->ignore();
@@ -205,7 +248,31 @@ void MainWindow::help() {
 
 // ---- book commands ----
 
+void MainWindow::storeShownEditor() {
+    if (currentSheet_ >= 0) leaveSheet(currentSheet_);
+}
+
+bool MainWindow::keepChanges(bool* unsaved) {
+    const bool modified = changes_->isModified();
+    if (unsaved) *unsaved = modified;
+    if (!modified) return true;
+    switch (dialogs_->message(this, QMessageBox::Warning, programTitle(), programText("unsaved_question"),
+                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel)) {
+    case QMessageBox::Save:
+        return quickSave();
+    case QMessageBox::Discard:
+        autoSave_->discard();
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool MainWindow::confirmDiscard() {
+    // Unsaved changes get the three-way question; otherwise the question of a book with pages.
+    bool unsaved = false;
+    if (!keepChanges(&unsaved)) return false;
+    if (unsaved) return true;
     if (book_.CurrentPage == 0) return true;
     return dialogs_->message(this, QMessageBox::Warning, programTitle(), interfaceText(116),
                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
@@ -232,6 +299,7 @@ void MainWindow::newBook() {
     panelsonavega_->hide();
     enableBookCommands();
     showSheet(sheet::Properties);
+    changes_->markSaved();
 }
 
 void MainWindow::openBook() {
@@ -242,57 +310,93 @@ void MainWindow::openBook() {
 }
 
 void MainWindow::openBookFile(const QString& path) {
+    // The file is read before anything of the open book is touched: a file that is no book leaves the
+    // book, the shown sheet and the save name as they were.
+    auto fresh = std::make_unique<Book>();
+    fresh->DefaultResourceFolder = book_.DefaultResourceFolder;
+    const ReadResult result = cargar(*fresh, path.toStdString(), interfaceLanguage().playerLanguage());
+    if (!result.ok) {
+        // The parser's own message is not for the author; the "not correct" message says what matters.
+        dialogs_->message(this, QMessageBox::Critical, programTitle(), bookNotCorrectText(path),
+                          QMessageBox::Ok, QString::fromStdString(result.detail));
+        emit bookOpened(false);
+        return;
+    }
     showSheet(sheet::Transit);
     fullOpen_ = true;
     currentPageType_ = 0;
     enableBookCommands();
     saveFileName_.clear();
-    const ReadResult result = cargar(book_, path.toStdString(), interfaceLanguage().playerLanguage());
+    book_ = std::move(*fresh);
+    fresh.reset();
     emit bookReset();
     panelsonavega_->hide();
-    // Also after a failed read: the properties sheet then shows the empty book the reader left, so no
-    // page panel stays on screen for a page that no longer exists.
     showSheet(sheet::Properties);
-    // The parser's own message is not for the author; the "not correct" message says what matters.
-    if (!result.ok)
-        dialogs_->message(this, QMessageBox::Critical, programTitle(), bookNotCorrectText(path),
+    changes_->markSaved();
+    if (!result.missingMedia.empty()) {
+        QStringList missing;
+        for (const std::string& m : result.missingMedia)
+            missing << QString::fromStdString(m);
+        dialogs_->message(this, QMessageBox::Warning, programTitle(),
+                          programText("open_media_missing") + QLatin1Char('\n') +
+                              missing.join(QLatin1Char('\n')),
                           QMessageBox::Ok);
-    emit bookOpened(result.ok);
+    }
+    emit bookOpened(true);
 }
 
-void MainWindow::writeBook(const QString& path) {
+bool MainWindow::writeBook(const QString& path) {
     // A book records the player language of the interface it was saved in.
     book_.settings.idioma = interfaceLanguage().playerLanguage();
     const SaveResult result = gardalocal(book_, path.toStdString());
+    if (result.ok()) {
+        // From now on the book lives there: the export's default folder and the next save follow it.
+        book_.filePath = path.toStdString();
+        book_.BookFolder = QFileInfo(path).absolutePath().toStdString() + "/";
+        changes_->markSaved();
+        autoSave_->discard();
+        return true;
+    }
     if (result.fault == SaveResult::Fault::Conversion)
         dialogs_->message(this, QMessageBox::Critical, programTitle(), QString::fromStdString(result.reason),
                           QMessageBox::Ok);
     else if (result.fault == SaveResult::Fault::Write)
         dialogs_->message(this, QMessageBox::Critical, programTitle(), interfaceText(123), QMessageBox::Ok,
                           QString::fromStdString(result.reason));
+    return false;
 }
 
-void MainWindow::saveAs() {
+bool MainWindow::saveAs() {
     const int remembered = currentSheet_;
     showSheet(sheet::Transit); // stores the shown panel into the book
-    QString name = dialogs_->saveFile(this, interfaceText(2), saveFileName_, kSaveFilter);
+    // After an open the dialog starts on the opened file, so the book is saved back where it came from.
+    // The book's name is its file's name: a name typed on the properties sheet is what the dialog offers.
+    QString start = !saveFileName_.isEmpty() ? saveFileName_ : QString::fromStdString(book_.filePath);
+    const QString bookName = QString::fromStdString(book_.bookName);
+    if (!bookName.isEmpty() && QFileInfo(start).completeBaseName() != bookName) {
+        const QString folder = !start.isEmpty() ? QFileInfo(start).absolutePath() : folders_.WorkingFolder;
+        const QString ext =
+            !start.isEmpty() && hasExtension(start) ? QFileInfo(start).suffix() : QStringLiteral("kibe");
+        start = QDir(folder).filePath(bookName + QLatin1Char('.') + ext);
+    }
+    QString name = dialogs_->saveFile(this, interfaceText(2), start, kSaveFilter);
+    bool written = false;
     if (!name.isEmpty()) {
         if (!hasExtension(name)) name += QStringLiteral(".kibe");
         saveFileName_ = name;
-        writeBook(name);
+        written = writeBook(name);
     }
     showSheet(remembered);
+    return written;
 }
 
-void MainWindow::quickSave() {
-    if (!hasExtension(saveFileName_)) {
-        saveAs();
-        return;
-    }
+bool MainWindow::quickSave() {
+    if (!hasExtension(saveFileName_)) return saveAs();
     const int remembered = currentSheet_;
     showSheet(sheet::Transit);
-    writeBook(saveFileName_);
+    const bool written = writeBook(saveFileName_);
     showSheet(remembered);
+    return written;
 }
 
 } // namespace tabrix

@@ -1,9 +1,11 @@
 // Panel tables of the word family: word search, classify texts, sentences, drag texts and tags.
+#include "app/InterfaceTexts.h"
 #include "book/Book.h"
 #include "editor/PageRowHelpers.h"
 #include "editor/PanelTables.h"
 #include "editor/PictureBox.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +22,19 @@ namespace {
 
 struct WordSearchParts : PanelParts {
     std::array<QLineEdit*, 8> clues{};
+    std::array<QWidget*, 8> pictures{};
+    // The clues share slots 18..25: pictures with "With images" ticked, texts without. The kind the
+    // page does not use is disabled and says why, so nothing typed or dropped there is lost unseen.
+    void showClueKind(bool withPictures) const {
+        const QString caption = interfaceText(71).trimmed();
+        for (int k = 0; k < 8; ++k)
+            for (auto [w, used] : {std::pair<QWidget*, bool>{pictures[k], withPictures}, {clues[k], !withPictures}}) {
+                w->setEnabled(used);
+                w->setToolTip(used ? QString()
+                                   : programText(withPictures ? "only_without_images" : "only_with_images")
+                                         .arg(caption));
+            }
+    }
 };
 
 } // namespace
@@ -46,12 +61,18 @@ PanelTable wordSearchPanel() {
         s.rows.push_back(img(18 + k, pictures[k], nullptr, StoreOnly));
     s.resolve = [](TypePanel& p) {
         auto& parts = p.makeParts<WordSearchParts>();
-        for (int k = 0; k < 8; ++k)
+        for (int k = 0; k < 8; ++k) {
             parts.clues[k] = p.find<QLineEdit>(clues[k]);
+            parts.pictures[k] = p.find(pictures[k]);
+        }
+        // The switch follows the author's clicks between loads.
+        QObject::connect(p.find<QCheckBox>("CheckBox1"), &QCheckBox::toggled, &p,
+                         [&parts](bool on) { parts.showClueKind(on); });
     };
     s.afterLoad = [](TypePanel& p, Book& b, int page) {
         const bool pictureClues = b.at(page, 26) == "2";
         const auto& parts = p.parts<WordSearchParts>();
+        parts.showClueKind(pictureClues);
         for (int k = 0; k < 8; ++k) {
             parts.clues[k]->clear();
             if (!pictureClues) parts.clues[k]->setText(QString::fromStdString(b.at(page, 18 + k)));

@@ -39,6 +39,13 @@ QString q(const std::string& s) {
 std::string s(const QString& t) {
     return t.toStdString();
 }
+// One file a line, for a message.
+QString listed(const std::vector<std::string>& files) {
+    QStringList lines;
+    for (const std::string& f : files)
+        lines << QString::fromStdString(f);
+    return lines.join(QLatin1Char('\n'));
+}
 
 template <class W> W* named(W* w, const char* name) {
     w->setObjectName(QString::fromLatin1(name));
@@ -419,7 +426,7 @@ void ExportSheet::nlibroExit() {
     publish::ExportFields f = fields();
     publish::nlibroExit(f, book);
     showFields(f);
-    if (book.bookName != before) window_.setWindowTitle(MainWindow::captionFor(q(book.bookName)));
+    if (book.bookName != before) window_.showBookName(q(book.bookName));
 }
 
 void ExportSheet::txthtmlExit() {
@@ -463,12 +470,24 @@ void ExportSheet::SpeedButton83Click() {
         return window_.dialogs().message(this, QMessageBox::Question, programTitle(), q(text),
                                          QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
     };
+    env.confirmOverwrite = [this](const std::vector<std::string>& files) {
+        return window_.dialogs().message(this, QMessageBox::Question, programTitle(),
+                                         programText("export_replace_files") + QLatin1Char('\n') +
+                                             listed(files),
+                                         QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    };
     imaxebenexporta_->hide();
     progresoexporta_->setValue(0);
     progresoexporta_->show();
 
     const publish::ExportResult r = publish::Export(book, f, env);
     showFields(f);
+    if (r.status == publish::ExportStatus::Refused) {
+        progresoexporta_->setValue(0);
+        window_.dialogs().message(this, QMessageBox::Warning, programTitle(),
+                                  programText("export_overwrites_book").arg(q(r.detail)), QMessageBox::Ok);
+        return;
+    }
     const QString text = q(r.text);
     switch (r.message) {
     case 0: // a folder question answered Cancel: the export ended before anything was written
@@ -490,6 +509,12 @@ void ExportSheet::SpeedButton83Click() {
     if (r.htmlExported) htmlExported_ = true;
     progresoexporta_->hide();
     imaxebenexporta_->show();
+    // The export went on without them; the author has to know which pages will show gaps.
+    if (!r.notCopied.empty())
+        window_.dialogs().message(this, QMessageBox::Warning, programTitle(),
+                                  text + QStringLiteral("\n\n") + programText("export_not_copied") +
+                                      QLatin1Char('\n') + listed(r.notCopied),
+                                  QMessageBox::Ok);
 }
 
 void ExportSheet::SpeedButton164Click() {

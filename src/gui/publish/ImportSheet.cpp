@@ -30,6 +30,30 @@ template <class W> W* named(W* w, const char* name) {
     return w;
 }
 
+// Why an import took no pages, in the interface language.
+QString refusalText(const ImportResult& r) {
+    using R = ImportResult::Refusal;
+    switch (r.refusal) {
+    case R::NoRange:
+        return programText("import_no_range");
+    case R::NotNumbers:
+        return programText("import_not_numbers");
+    case R::FirstBelowOne:
+        return programText("import_first_below_one");
+    case R::Inverted:
+        return programText("import_inverted");
+    case R::BookFull:
+        return programText("import_book_full");
+    case R::NoBook:
+        return programText("import_no_book");
+    case R::NoPagesInRange:
+        return programText("import_no_pages_in_range").arg(r.from).arg(r.to);
+    case R::None:
+        break;
+    }
+    return QString::fromStdString(r.result.message);
+}
+
 } // namespace
 
 ImportSheet::ImportSheet(MainWindow& window, QWidget* parent) : QWidget(parent), window_(window) {
@@ -129,10 +153,9 @@ bool ImportSheet::engadir() {
         // A file that is no readable book gets the open's message; a refused range says why.
         const bool unreadable = !r.result.detail.empty();
         if (!r.result.message.empty())
-            window_.dialogs().message(
-                this, unreadable ? QMessageBox::Critical : QMessageBox::Warning, programTitle(),
-                unreadable ? bookNotCorrectText(path) : QString::fromStdString(r.result.message),
-                QMessageBox::Ok);
+            window_.dialogs().message(this, unreadable ? QMessageBox::Critical : QMessageBox::Warning,
+                                      programTitle(), unreadable ? bookNotCorrectText(path) : refusalText(r),
+                                      QMessageBox::Ok);
         return false;
     }
     // The range shrinks to what the book had room for, and the person sees it.
