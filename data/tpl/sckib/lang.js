@@ -33,7 +33,9 @@
             answerN: "Answer {0}", row: "Row {0}",
             // reading again
             continue: "Continue", startAgain: "Start again",
-            startAgainConfirm: "Start again? Your answers in this book will be cleared."
+            startAgainConfirm: "Start again? Your answers in this book will be cleared.",
+            // gaps, letters and order
+            gapN: "Gap {0}", wordN: "Word {0}", secretWord: "Secret word", letterOf: "Letter {0} of {1}", unknownLetter: "unknown", missesOf: "Mistakes: {0} of {1}", notInWord: "{0} is not in the word", alphabet: "ABCDEFGHIJKLMNOPQRSTUVWXYZ", yourOrder: "Your order", series: "Continue the series"
         },
         ESP: {
             cover: "Portada", start: "Empezar", first: "Primera página", previous: "Página anterior",
@@ -64,7 +66,9 @@
             answerN: "Respuesta {0}", row: "Fila {0}",
             // reading again
             continue: "Continuar", startAgain: "Empezar de nuevo",
-            startAgainConfirm: "¿Empezar de nuevo? Se borrarán tus respuestas de este libro."
+            startAgainConfirm: "¿Empezar de nuevo? Se borrarán tus respuestas de este libro.",
+            // gaps, letters and order
+            gapN: "Hueco {0}", wordN: "Palabra {0}", secretWord: "Palabra secreta", letterOf: "Letra {0} de {1}", unknownLetter: "desconocida", missesOf: "Errores: {0} de {1}", notInWord: "{0} no está en la palabra", alphabet: "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ", yourOrder: "Tu orden", series: "Continúa la serie"
         },
         GAL: {
             cover: "Portada", start: "Comezar", first: "Primeira páxina", previous: "Páxina anterior",
@@ -95,7 +99,9 @@
             answerN: "Resposta {0}", row: "Fila {0}",
             // reading again
             continue: "Continuar", startAgain: "Comezar de novo",
-            startAgainConfirm: "Comezar de novo? Borraranse as túas respostas deste libro."
+            startAgainConfirm: "Comezar de novo? Borraranse as túas respostas deste libro.",
+            // gaps, letters and order
+            gapN: "Oco {0}", wordN: "Palabra {0}", secretWord: "Palabra secreta", letterOf: "Letra {0} de {1}", unknownLetter: "descoñecida", missesOf: "Erros: {0} de {1}", notInWord: "{0} non está na palabra", alphabet: "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ", yourOrder: "A túa orde", series: "Continúa a serie"
         },
         CAT: {
             cover: "Portada", start: "Comença", first: "Primera pàgina", previous: "Pàgina anterior",
@@ -126,7 +132,9 @@
             answerN: "Resposta {0}", row: "Fila {0}",
             // reading again
             continue: "Continua", startAgain: "Torna a començar",
-            startAgainConfirm: "Vols tornar a començar? S'esborraran les teves respostes d'aquest llibre."
+            startAgainConfirm: "Vols tornar a començar? S'esborraran les teves respostes d'aquest llibre.",
+            // gaps, letters and order
+            gapN: "Buit {0}", wordN: "Paraula {0}", secretWord: "Paraula secreta", letterOf: "Lletra {0} de {1}", unknownLetter: "desconeguda", missesOf: "Errors: {0} de {1}", notInWord: "{0} no és a la paraula", alphabet: "ABCÇDEFGHIJKLMNOPQRSTUVWXYZ", yourOrder: "El teu ordre", series: "Continua la sèrie"
         },
         POR: {
             cover: "Capa", start: "Começar", first: "Primeira página", previous: "Página anterior",
@@ -157,7 +165,9 @@
             answerN: "Resposta {0}", row: "Linha {0}",
             // reading again
             continue: "Continuar", startAgain: "Começar de novo",
-            startAgainConfirm: "Começar de novo? As tuas respostas neste livro serão apagadas."
+            startAgainConfirm: "Começar de novo? As tuas respostas neste livro serão apagadas.",
+            // gaps, letters and order
+            gapN: "Espaço {0}", wordN: "Palavra {0}", secretWord: "Palavra secreta", letterOf: "Letra {0} de {1}", unknownLetter: "desconhecida", missesOf: "Erros: {0} de {1}", notInWord: "{0} não está na palavra", alphabet: "ABCÇDEFGHIJKLMNOPQRSTUVWXYZ", yourOrder: "A tua ordem", series: "Continua a série"
         },
         EUS: {
             _fallback: "ESP",
@@ -189,7 +199,9 @@
             answerN: "{0}. erantzuna", row: "{0}. errenkada",
             // reading again
             continue: "Jarraitu", startAgain: "Hasi berriro",
-            startAgainConfirm: "Berriro hasi? Liburu honetako zure erantzunak ezabatuko dira."
+            startAgainConfirm: "Berriro hasi? Liburu honetako zure erantzunak ezabatuko dira.",
+            // gaps, letters and order
+            gapN: "{0}. hutsunea", wordN: "{0}. hitza", secretWord: "Hitz sekretua", letterOf: "{1} letratik {0}.a", unknownLetter: "ezezaguna", missesOf: "Akatsak: {0} / {1}", notInWord: "{0} ez dago hitzean", alphabet: "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ", yourOrder: "Zure ordena", series: "Jarraitu segida"
         },
         AST: {
             _fallback: "ESP",
@@ -220,7 +232,9 @@
             answerN: "Rempuesta {0}", row: "Filera {0}",
             // reading again
             continue: "Siguir", startAgain: "Entamar de nuevo",
-            startAgainConfirm: "¿Entamar de nuevo? Van borrase les tos respuestes d'esti llibru."
+            startAgainConfirm: "¿Entamar de nuevo? Van borrase les tos respuestes d'esti llibru.",
+            // gaps, letters and order
+            gapN: "Buecu {0}", wordN: "Pallabra {0}", secretWord: "Pallabra secreta", letterOf: "Lletra {0} de {1}", unknownLetter: "desconocida", missesOf: "Errores: {0} de {1}", notInWord: "{0} nun ta na pallabra", alphabet: "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ", yourOrder: "El to orde", series: "Sigui la serie"
         },
         VAL: {
             _fallback: "CAT",
@@ -253,7 +267,9 @@
             answerN: "Resposta {0}", row: "Fila {0}",
             // reading again
             continue: "Continua", startAgain: "Torna a començar",
-            startAgainConfirm: "Vols tornar a començar? S'esborraran les teues respostes d'este llibre."
+            startAgainConfirm: "Vols tornar a començar? S'esborraran les teues respostes d'este llibre.",
+            // gaps, letters and order
+            gapN: "Buit {0}", wordN: "Paraula {0}", secretWord: "Paraula secreta", letterOf: "Lletra {0} de {1}", unknownLetter: "desconeguda", missesOf: "Errors: {0} de {1}", notInWord: "{0} no és en la paraula", alphabet: "ABCÇDEFGHIJKLMNOPQRSTUVWXYZ", yourOrder: "El teu orde", series: "Continua la sèrie"
         }
     };
 })(KIB);
