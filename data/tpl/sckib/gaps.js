@@ -120,6 +120,9 @@
             var keys = ui.keys(box, chars, function (ch, key) {
                 if (over || act.state === "solved") return;
                 if (act.state === "failed") act.touch();
+                // A used key goes out of play; focus stays on the keys so typing goes on.
+                var list = keyList(), next = list.slice(list.indexOf(key) + 1).concat(list).filter(function (k) { return !k.disabled && k !== key; })[0];
+                if (document.activeElement === key && next) next.focus();
                 key.disabled = true;
                 var found = boxes.filter(function (b) { return !b.shown && b.kibN && fold(b.kibChar) === fold(ch); });
                 found.forEach(function (b) { reveal(b, true); });

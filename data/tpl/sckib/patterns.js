@@ -422,6 +422,7 @@
             d.put(item, item.place < 0 ? free : -1);
             if (item.el.kibMark) ui.unmark(item.el);
             act.touch();
+            item.el.focus({ preventScroll: true });
             act.say(item.place < 0 ? K.t("returned").replace("{0}", item.label)
                                    : K.t("placed").replace("{0}", item.label).replace("{1}", item.place + 1));
         }
