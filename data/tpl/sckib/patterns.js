@@ -442,6 +442,19 @@
                 toLine(item);
             }, true);
         }
+        d.labels = function () { return d.order().map(function (t) { return t < 0 ? "" : d.items[t].label; }); };
+        d.used = function () { return d.order().some(function (t) { return t >= 0; }); };
+        // A check against the expected labels: a right line is locked; else tiles on a wrong
+        // place go back marked and the others stay for the next try.
+        d.settle = function (expected) {
+            var labels = d.labels(), ok = labels.every(function (l, i) { return K.same(l, expected[i], true); });
+            d.order().forEach(function (t, i) {
+                if (t < 0 || d.items[t].locked) return;
+                if (ok) d.lock(t);
+                else if (!K.same(labels[i], expected[i], true)) d.reject(t);
+            });
+            return ok;
+        };
         // The solved view: every tile on its place (order[i] = tile of place i), locked.
         d.solve = function (order) {
             order.forEach(function (t, i) { d.put(t, i); d.lock(t); });
