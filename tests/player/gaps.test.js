@@ -110,8 +110,9 @@ async function solveByKeys(page, c) {
     await kb.press('Enter');
 }
 
+// A finger's tap, with the target in mid-screen (clear of the fixed page bar).
 async function tap(page, locator) {
-    await locator.scrollIntoViewIfNeeded();
+    await locator.evaluate((e) => e.scrollIntoView({ block: 'center' }));
     const b = await locator.boundingBox();
     const point = { x: b.x + b.width / 2, y: b.y + b.height / 2 };
     const cdp = await page.context().newCDPSession(page);

@@ -116,6 +116,7 @@
                 answered: function () { return places.some(function (b) { return b.src; }); },
                 check: function () {
                     var ok = places.every(function (b) { return b.src === want(b); });
+                    pal.hidden = ok;
                     places.forEach(function (b) {
                         if (ok) b.disabled = true;
                         if (b.src !== want(b)) { set(b, null); ui.mark(b, false); }
