@@ -141,6 +141,10 @@
             }
             run();
         });
+        // A solved page shows the first expected answers in their fields, locked.
+        if (act.state === "solved") {
+            fields.forEach(function (f, i) { f.value = K.plain(String(opts.expected[i]).split("|")[0]); ui.mark(f, true); });
+        }
         sync();
         return { row: row, button: button, run: run, sync: sync };
     };
