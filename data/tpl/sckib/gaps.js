@@ -64,7 +64,6 @@
             } : { fields: fields, expected: words });
             if (solved) {
                 if (drag) order.forEach(function (i, k) { d.put(k, i); d.lock(k); });
-                fields.forEach(function (f, i) { f.value = first[i]; ui.mark(f, true); });
                 c.sync();
             }
         }

@@ -1,4 +1,4 @@
-/* Order pages: series, sort texts, sort pictures and sentences in order (48). */
+/* Order pages: series, sort texts, sort pictures, sentences in order. */
 (function (K) {
     "use strict";
     var ui = K.ui;
@@ -7,25 +7,26 @@
     function tr(key, a, b) { return K.t(key).replace("{0}", a).replace("{1}", b); }
     function add(parent, tag, cls, text) { return parent.appendChild(ui.el(tag, cls, text)); }
     function letter(i) { return String.fromCharCode(97 + i); }
+    function range(n) { return Array.from({ length: n }, function (x, i) { return i; }); }
     // A shuffle that leaves no tile on its own place, so no name or place tells a rank.
     function shuffled(n, seed) {
-        var a = Array.from({ length: n }, function (x, i) { return i; }), s = a;
+        var a = range(n), s = a;
         for (var k = 0; n > 1 && k < 50 && s.some(function (x, i) { return x === i; }); k++) s = K.shuffle(a, seed + k);
         return s;
     }
     function seed(p) { return parseInt(p.id, 10) || 1; }
 
-    // A line of tiles; order[k] is the data index of tile k. Returns what the check needs.
+    // A line of tiles; order[k] is the data index of tile k.
     function line(act, labels, order, opts, nodes) {
         var s = ui.sequence(act, order.map(function (i, k) { return { label: nodes ? tr("picture", letter(k).toUpperCase()) : labels[i], node: nodes && nodes[i] }; }), opts);
-        var expected = labels.map(function (l, i) { return s.items[order.indexOf(i)].label; });
+        var at = labels.map(function (l, i) { return order.indexOf(i); }), expected = at.map(function (t) { return s.items[t].label; });
         s.ok = function () { return s.settle(expected); };
-        s.response = function () { return s.order().filter(function (t) { return t >= 0; }).map(function (t) { return letter(order[t]); }).join(","); };
-        if (act.state === "solved") s.solve(labels.map(function (l, i) { return order.indexOf(i); }));
+        s.response = function () { return s.order().map(function (t) { return t < 0 ? "" : letter(order[t]); }).join(","); };
+        if (act.state === "solved") s.solve(at);
         return s;
     }
 
-    // One line or several: each line right or not, a share of lines right.
+    // A share of the lines right.
     function checkLines(act, box, lines) {
         ui.check(act, box, {
             answered: function () { return lines.some(function (s) { return s.used(); }); },
@@ -35,19 +36,11 @@
                 if (right === lines.length) act.right(response);
                 else act.wrong([right, lines.length], response);
             }
-        }).sync();
+        });
     }
 
-    // Pattern W over fields; the solved view shows the answers.
-    function write(act, box, fields, expected) {
-        var c = ui.check(act, box, { fields: fields, expected: expected });
-        if (act.state !== "solved") return;
-        fields.forEach(function (f, i) { f.value = K.plain(expected[i].split("|")[0]); ui.mark(f, true); });
-        c.sync();
-    }
 
-    /* ----- series: the unit twice, then its places to fill from a palette ----- */
-
+    // Series: the unit twice, then its places to fill from a palette.
     K.register("serie", {
         types: [32], interaction: "sequencing",
         activity: function (p) { return K.list(p.etiquetas).some(filled); },
@@ -56,9 +49,8 @@
             var kinds = unit.filter(function (u, i) { return unit.indexOf(u) === i; });
             function name(src) { return tr("picture", kinds.indexOf(src) + 1); }
             function picture(src) { return ui.image(src, name(src), "kib-series-pic"); }
-            // "1" puts the places anywhere in the series, else they end it.
-            var gaps = p.modo === "1" ? K.shuffle(Array.from({ length: 3 * n }, function (x, i) { return i; }), seed(p)).slice(0, n)
-                : [2 * n, 2 * n + 1, 2 * n + 2, 2 * n + 3].slice(0, n);
+            // "1": one copy of each picture hidden at random; else the places end the series.
+            var rnd = K.random(seed(p)), gaps = range(n).map(function (r) { return r + n * (p.modo === "1" ? Math.floor(rnd() * 3) : 2); });
             box.appendChild(ui.note(K.t("series")));
             var row = add(box, "ol", "kib-series");
             for (var i = 0; i < 3 * n; i++) {
@@ -107,8 +99,7 @@
                     b.style.visibility = "hidden";
                     var hit = e.type === "pointerup" && document.elementFromPoint(e.clientX, e.clientY);
                     b.style.visibility = "";
-                    var place = hit && places.filter(function (x) { return x.contains(hit); })[0];
-                    if (place && !place.disabled) set(place, src, true);
+                    places.forEach(function (x) { if (hit && x.contains(hit) && !x.disabled) set(x, src, true); });
                 };
             });
             function want(b) { return unit[b.pos % n]; }
@@ -118,14 +109,14 @@
                     var ok = places.every(function (b) { return b.src === want(b); });
                     pal.hidden = ok;
                     places.forEach(function (b) {
-                        if (ok) b.disabled = true;
+                        b.disabled = ok;
                         if (b.src !== want(b)) { set(b, null); ui.mark(b, false); }
                     });
-                    var response = places.map(function (b) { return b.src ? letter(kinds.indexOf(b.src)) : ""; }).join(",");
-                    if (ok) act.right(response);
-                    else act.wrong(0, response);
+                    var r = places.map(function (b) { return b.src ? letter(kinds.indexOf(b.src)) : ""; }).join(",");
+                    if (ok) act.right(r);
+                    else act.wrong(0, r);
                 }
-            }).sync();
+            });
             if (act.state === "solved") {
                 places.forEach(function (b) { set(b, want(b)); b.disabled = true; });
                 pal.hidden = true;
@@ -133,7 +124,7 @@
         }
     });
 
-    /* ----- sort texts: parts between "/", else words, else letters ----- */
+    // Sort texts: parts between "/", else words, else letters.
 
     function units(p) {
         var t = K.plain(p.texto).trim();
@@ -142,21 +133,23 @@
         return words.length > 1 ? { list: words, sep: " " } : { list: Array.from(t), sep: "" };
     }
 
+    function tiles(p) { return p.modo === "1" || p.modo === "2"; }
+
     K.register("ordenar", {
         types: [34],
         activity: function (p) { return units(p).list.length > 1; },
-        interaction: function (p) { return p.modo === "1" || p.modo === "2" ? "sequencing" : "fill-in"; },
+        interaction: function (p) { return tiles(p) ? "sequencing" : "fill-in"; },
         render: function (box, p) {
             var u = units(p), order = shuffled(u.list.length, seed(p));
             box.appendChild(ui.note(K.t("sortWords")));
-            if (p.modo === "1" || p.modo === "2") {
+            if (tiles(p)) {
                 var s = line(this, u.list, order, { label: K.t("yourOrder"), tap: p.modo === "2" });
                 box.appendChild(s.el);
                 return checkLines(this, box, [s]);
             }
             box.appendChild(ui.chips(order.map(function (i) { return u.list[i]; }), "kib-units"));
             var field = add(box, "div", "kib-answer-row").appendChild(ui.field(K.t("yourOrder")));
-            write(this, box, [field], [u.list.join(u.sep)]);
+            ui.check(this, box, { fields: [field], expected: [u.list.join(u.sep)] });
         }
     });
 
@@ -165,7 +158,7 @@
         activity: function (p) { return K.list(p.imaxes).filter(filled).length > 1; },
         render: function (box, p) {
             var pics = K.list(p.imaxes).filter(filled);
-            var nodes = pics.map(function (src) { var img = ui.el("img"); img.src = src; img.alt = ""; return img; });
+            var nodes = pics.map(function (src) { return ui.image(src, ""); });
             box.appendChild(ui.note(K.t("sortImages")));
             var s = line(this, pics, shuffled(pics.length, seed(p)), { label: K.t("yourOrder") }, nodes);
             box.appendChild(s.el);
@@ -173,7 +166,7 @@
         }
     });
 
-    /* ----- sentences with pictures: "1" writes each one, else puts its words in order ----- */
+    // Sentences with pictures: "1" writes each one, else puts its words in order.
 
     function sentences(p) {
         var pictures = K.list(p.imaxes), sounds = K.list(p.sons);
@@ -200,7 +193,7 @@
                 main.appendChild(l.el);
                 lines.push(l);
             });
-            if (p.modo === "1") write(act, box, fields, items.map(function (s) { return s.answer; }));
+            if (p.modo === "1") ui.check(act, box, { fields: fields, expected: items.map(function (s) { return s.answer; }) });
             else checkLines(act, box, lines);
         }
     });
