@@ -263,6 +263,28 @@ describe('gaps and letters pages', () => {
         });
     }
 
+    it('loses a secret word round at the sixth letter not in the word, and deals a new one', async () => {
+        const edited = h.publishEdited(path.join(h.FIXTURES, 'all-types.kibe'), (t) => t.replace('texto="FISHTAC"', 'texto="FISHTACBDE"'));
+        const page = await browser.context.newPage();
+        await page.addInitScript(() => { localStorage.clear(); window.reports = []; window.kib_sc = (n, v) => { if (/^av|^estado/.test(n)) window.reports.push([n, v]); }; });
+        await page.goto(edited.url + '?kibseed=1#p19');
+        await page.waitForFunction(() => document.body.classList.contains('kib-ready'));
+        const key = (ch) => page.locator(shown + '.kib-key-button').filter({ hasText: exact(ch) });
+        for (const ch of 'TACBD') await key(ch).click();
+        assert.equal(await page.getAttribute(shown.trim(), 'data-state'), 'open');
+        await key('E').click();
+        await waitState(page, 19, 'failed');
+        assert.equal(await page.locator(shown + '.kib-key-button:not([disabled])').count(), 0);
+        await page.click(shown + '.kib-again');
+        await waitState(page, 19, 'open');
+        assert.match(await page.textContent(shown + '.kib-misses'), /\b0\b/);
+        await page.keyboard.type('FISH');
+        await waitState(page, 19, 'solved');
+        assert.deepEqual(await page.evaluate((k) => [KIB.pages[k - 1].activity.attempts, window.reports], 19), [2, [['avben', 19]]]);
+        await page.close();
+        fs.rmSync(edited.dir, { recursive: true, force: true });
+    });
+
     it('gives no answer away before it is solved', async () => {
         const { page } = await openAt(18);
         for (const c of cases.filter((x) => x.leak)) {
