@@ -43,7 +43,9 @@
             notWord: "That is not one of the words", alphabet: "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
             colours: "red,blue,green,yellow,orange,purple,turquoise,brown", model: "Model",
             yourGrid: "Your drawing", palette: "Colour", cellsWrong: "{0} cells are not right", hide: "Hide",
-            showAgain: "Show again", cellN: "Cell {0}"
+            showAgain: "Show again", cellN: "Cell {0}",
+            // gaps, letters and order
+            gapN: "Gap {0}", wordN: "Word {0}", secretWord: "Secret word", letterOf: "Letter {0} of {1}", unknownLetter: "unknown", missesOf: "Mistakes: {0} of {1}", notInWord: "{0} is not in the word", alphabet: "ABCDEFGHIJKLMNOPQRSTUVWXYZ", yourOrder: "Your order", series: "Continue the series"
         },
         ESP: {
             cover: "Portada", start: "Empezar", first: "Primera página", previous: "Página anterior",
@@ -84,7 +86,9 @@
             notWord: "No es una de las palabras", alphabet: "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ",
             colours: "rojo,azul,verde,amarillo,naranja,morado,turquesa,marrón", model: "Modelo",
             yourGrid: "Tu dibujo", palette: "Color", cellsWrong: "{0} casillas no son correctas",
-            hide: "Ocultar", showAgain: "Mostrar de nuevo", cellN: "Casilla {0}"
+            hide: "Ocultar", showAgain: "Mostrar de nuevo", cellN: "Casilla {0}",
+            // gaps, letters and order
+            gapN: "Hueco {0}", wordN: "Palabra {0}", secretWord: "Palabra secreta", letterOf: "Letra {0} de {1}", unknownLetter: "desconocida", missesOf: "Errores: {0} de {1}", notInWord: "{0} no está en la palabra", alphabet: "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ", yourOrder: "Tu orden", series: "Continúa la serie"
         },
         GAL: {
             cover: "Portada", start: "Comezar", first: "Primeira páxina", previous: "Páxina anterior",
@@ -125,7 +129,9 @@
             notWord: "Non é unha das palabras", alphabet: "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ",
             colours: "vermello,azul,verde,amarelo,laranxa,morado,turquesa,marrón", model: "Modelo",
             yourGrid: "O teu debuxo", palette: "Cor", cellsWrong: "{0} caselas non son correctas",
-            hide: "Agochar", showAgain: "Amosar de novo", cellN: "Casela {0}"
+            hide: "Agochar", showAgain: "Amosar de novo", cellN: "Casela {0}",
+            // gaps, letters and order
+            gapN: "Oco {0}", wordN: "Palabra {0}", secretWord: "Palabra secreta", letterOf: "Letra {0} de {1}", unknownLetter: "descoñecida", missesOf: "Erros: {0} de {1}", notInWord: "{0} non está na palabra", alphabet: "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ", yourOrder: "A túa orde", series: "Continúa a serie"
         },
         CAT: {
             cover: "Portada", start: "Comença", first: "Primera pàgina", previous: "Pàgina anterior",
@@ -166,7 +172,9 @@
             notWord: "No és una de les paraules", alphabet: "ABCÇDEFGHIJKLMNOPQRSTUVWXYZ",
             colours: "vermell,blau,verd,groc,taronja,lila,turquesa,marró", model: "Model",
             yourGrid: "El teu dibuix", palette: "Color", cellsWrong: "{0} caselles no són correctes",
-            hide: "Amaga", showAgain: "Torna a mostrar", cellN: "Casella {0}"
+            hide: "Amaga", showAgain: "Torna a mostrar", cellN: "Casella {0}",
+            // gaps, letters and order
+            gapN: "Buit {0}", wordN: "Paraula {0}", secretWord: "Paraula secreta", letterOf: "Lletra {0} de {1}", unknownLetter: "desconeguda", missesOf: "Errors: {0} de {1}", notInWord: "{0} no és a la paraula", alphabet: "ABCÇDEFGHIJKLMNOPQRSTUVWXYZ", yourOrder: "El teu ordre", series: "Continua la sèrie"
         },
         POR: {
             cover: "Capa", start: "Começar", first: "Primeira página", previous: "Página anterior",
@@ -208,7 +216,9 @@
             alphabet: "ABCÇDEFGHIJKLMNOPQRSTUVWXYZ",
             colours: "vermelho,azul,verde,amarelo,laranja,roxo,turquesa,castanho", model: "Modelo",
             yourGrid: "O teu desenho", palette: "Cor", cellsWrong: "{0} casas não estão certas",
-            hide: "Esconder", showAgain: "Mostrar outra vez", cellN: "Casa {0}"
+            hide: "Esconder", showAgain: "Mostrar outra vez", cellN: "Casa {0}",
+            // gaps, letters and order
+            gapN: "Espaço {0}", wordN: "Palavra {0}", secretWord: "Palavra secreta", letterOf: "Letra {0} de {1}", unknownLetter: "desconhecida", missesOf: "Erros: {0} de {1}", notInWord: "{0} não está na palavra", alphabet: "ABCÇDEFGHIJKLMNOPQRSTUVWXYZ", yourOrder: "A tua ordem", series: "Continua a série"
         },
         EUS: {
             _fallback: "ESP",
@@ -250,7 +260,9 @@
             notWord: "Ez da hitzetako bat", alphabet: "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ",
             colours: "gorria,urdina,berdea,horia,laranja,morea,turkesa,marroia", model: "Eredua",
             yourGrid: "Zure marrazkia", palette: "Kolorea", cellsWrong: "{0} gelaxka ez daude ondo",
-            hide: "Ezkutatu", showAgain: "Erakutsi berriro", cellN: "{0}. gelaxka"
+            hide: "Ezkutatu", showAgain: "Erakutsi berriro", cellN: "{0}. gelaxka",
+            // gaps, letters and order
+            gapN: "{0}. hutsunea", wordN: "{0}. hitza", secretWord: "Hitz sekretua", letterOf: "{1} letratik {0}.a", unknownLetter: "ezezaguna", missesOf: "Akatsak: {0} / {1}", notInWord: "{0} ez dago hitzean", alphabet: "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ", yourOrder: "Zure ordena", series: "Jarraitu segida"
         },
         AST: {
             _fallback: "ESP",
@@ -292,7 +304,9 @@
             alphabet: "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ",
             colours: "bermeyu,azul,verde,mariellu,naranxa,moráu,turquesa,marrón", model: "Modelu",
             yourGrid: "El to dibuxu", palette: "Color", cellsWrong: "{0} caxelles nun tán bien",
-            hide: "Anubrir", showAgain: "Amosar otra vuelta", cellN: "Caxella {0}"
+            hide: "Anubrir", showAgain: "Amosar otra vuelta", cellN: "Caxella {0}",
+            // gaps, letters and order
+            gapN: "Buecu {0}", wordN: "Pallabra {0}", secretWord: "Pallabra secreta", letterOf: "Lletra {0} de {1}", unknownLetter: "desconocida", missesOf: "Errores: {0} de {1}", notInWord: "{0} nun ta na pallabra", alphabet: "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ", yourOrder: "El to orde", series: "Sigui la serie"
         },
         VAL: {
             _fallback: "CAT",
@@ -335,7 +349,9 @@
             notWord: "No és una de les paraules", alphabet: "ABCÇDEFGHIJKLMNOPQRSTUVWXYZ",
             colours: "roig,blau,verd,groc,taronja,morat,turquesa,marró", model: "Model",
             yourGrid: "El teu dibuix", palette: "Color", cellsWrong: "{0} caselles no són correctes",
-            hide: "Amaga", showAgain: "Torna a mostrar", cellN: "Casella {0}"
+            hide: "Amaga", showAgain: "Torna a mostrar", cellN: "Casella {0}",
+            // gaps, letters and order
+            gapN: "Buit {0}", wordN: "Paraula {0}", secretWord: "Paraula secreta", letterOf: "Lletra {0} de {1}", unknownLetter: "desconeguda", missesOf: "Errors: {0} de {1}", notInWord: "{0} no és en la paraula", alphabet: "ABCÇDEFGHIJKLMNOPQRSTUVWXYZ", yourOrder: "El teu orde", series: "Continua la sèrie"
         }
     };
 })(KIB);

@@ -141,6 +141,10 @@
             }
             run();
         });
+        // A solved page shows the first expected answers in their fields, locked.
+        if (act.state === "solved") {
+            fields.forEach(function (f, i) { f.value = K.plain(String(opts.expected[i]).split("|")[0]); ui.mark(f, true); });
+        }
         sync();
         return { row: row, button: button, run: run, sync: sync };
     };
@@ -392,6 +396,73 @@
             }).filter(Boolean).join(",");
         };
         describe();
+        return d;
+    };
+
+    /* ---------- sequences ---------- */
+
+    // Pattern S: tiles [{label, node}] (shuffled by the caller) and a line of numbered places.
+    // Typing a tile's character in it puts that tile on the first free place; opts.tap makes
+    // a tap or Enter on a tile do the same (a placed tile goes back). s.order() lists the tile
+    // index on each place, -1 for an empty one.
+    ui.sequence = function (act, tiles, opts) {
+        opts = opts || {};
+        var d = ui.dnd({ activity: act, items: tiles, places: tiles.map(function (t, i) { return { label: String(i + 1) }; }) });
+        var el = d.el = ui.el("div", "kib-sequence");
+        var line = ui.el("ol", "kib-line");
+        if (opts.label) line.setAttribute("aria-label", opts.label);
+        d.places.forEach(function (p) { ui.add(line.appendChild(ui.el("li")), p.el); });
+        el.appendChild(d.bank);
+        el.appendChild(line);
+        d.order = function () {
+            return d.places.map(function (p) {
+                for (var i = 0; i < d.items.length; i++) if (d.items[i].place === p.index) return i;
+                return -1;
+            });
+        };
+        function toLine(item) {
+            var free = d.order().indexOf(-1);
+            if (item.locked || (item.place < 0 && free < 0)) return;
+            d.put(item, item.place < 0 ? free : -1);
+            if (item.el.kibMark) ui.unmark(item.el);
+            act.touch();
+            item.el.focus({ preventScroll: true });
+            act.say(item.place < 0 ? K.t("returned").replace("{0}", item.label)
+                                   : K.t("placed").replace("{0}", item.label).replace("{1}", item.place + 1));
+        }
+        el.addEventListener("keydown", function (e) {
+            if (d.picked || e.ctrlKey || e.altKey || e.metaKey || e.key.length !== 1 || !e.key.trim()) return;
+            var key = e.key.toLocaleLowerCase();
+            var item = d.items.filter(function (it) { return it.place < 0 && it.label.toLocaleLowerCase() === key; })[0];
+            if (!item || d.order().indexOf(-1) < 0) return;
+            e.preventDefault();
+            toLine(item);
+        });
+        if (opts.tap) {
+            el.addEventListener("click", function (e) {
+                var item = d.items.filter(function (it) { return it.el.contains(e.target); })[0];
+                if (!item) return;
+                e.stopPropagation();
+                toLine(item);
+            }, true);
+        }
+        d.labels = function () { return d.order().map(function (t) { return t < 0 ? "" : d.items[t].label; }); };
+        d.used = function () { return d.order().some(function (t) { return t >= 0; }); };
+        // A check against the expected labels: a right line is locked; else tiles on a wrong
+        // place go back marked and the others stay for the next try.
+        d.settle = function (expected) {
+            var labels = d.labels(), ok = labels.every(function (l, i) { return K.same(l, expected[i], true); });
+            d.order().forEach(function (t, i) {
+                if (t < 0 || d.items[t].locked) return;
+                if (ok) d.lock(t);
+                else if (!K.same(labels[i], expected[i], true)) d.reject(t);
+            });
+            return ok;
+        };
+        // The solved view: every tile on its place (order[i] = tile of place i), locked.
+        d.solve = function (order) {
+            order.forEach(function (t, i) { d.put(t, i); d.lock(t); });
+        };
         return d;
     };
 
