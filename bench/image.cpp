@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QString>
 
 #include <cstdio>
@@ -69,7 +70,14 @@ int main(int argc, char** argv) {
     tabrix::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    // A fast save of the wrong picture would be no result.
+    const QSize written = QImageReader(folder() + QStringLiteral("/editor.jpg")).size();
     QDir(folder()).removeRecursively();
+    if (written != QSize(800, 600)) {
+        std::fprintf(stderr, "bench_image: the editor wrote %d x %d, not 800 x 600\n", written.width(),
+                     written.height());
+        return 1;
+    }
     reporter.ratio("editor save / gm convert", "BM_EditorSave/iterations:5/real_time",
                    "BM_GmConvert/iterations:5/real_time", 1.3);
     return 0;
