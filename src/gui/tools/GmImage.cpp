@@ -99,20 +99,20 @@ QImage GmImage::toQImage() const {
     return image;
 }
 
-QString GmImage::save(const QString& path) const {
+QString GmImage::save(const QString& path) {
     if (frames_.empty()) return QStringLiteral("no picture");
     initialiseLibrary();
     Magick::Blob blob;
     try {
         const std::string format = formatOf(path);
         if (format.empty()) return QStringLiteral("the file name has no extension");
-        std::list<Magick::Image> out = frames_;
-        for (Magick::Image& frame : out)
+        // Naming the format changes no pixel; on frames no other copy shares it costs no copy either.
+        for (Magick::Image& frame : frames_)
             frame.magick(format);
-        if (out.size() > 1)
-            Magick::writeImages(out.begin(), out.end(), &blob, true);
+        if (frames_.size() > 1)
+            Magick::writeImages(frames_.begin(), frames_.end(), &blob, true);
         else
-            out.front().write(&blob);
+            frames_.front().write(&blob);
     } catch (const std::exception& e) {
         return reasonOf(e);
     }

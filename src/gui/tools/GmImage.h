@@ -32,8 +32,9 @@ class GmImage {
 
     // Encodes in the format named by the extension of `path` (JPEG, PNG, GIF, ...) and writes through
     // a temporary file renamed over the target, so that a failed write leaves an existing file whole.
-    // Returns an empty string on success, otherwise the reason.
-    QString save(const QString& path) const;
+    // Returns an empty string on success, otherwise the reason. Only the format the picture is named
+    // by changes.
+    QString save(const QString& path);
 
   private:
     std::list<Magick::Image> frames_;
