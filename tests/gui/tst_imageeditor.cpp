@@ -286,20 +286,30 @@ class TestImageEditor : public QObject {
     void anAnimatedGifStaysAnimated() {
         EditorFixture f;
         const QString p = f.path(QStringLiteral("anim.gif"));
-        QVERIFY(gm({QStringLiteral("convert"), QStringLiteral("-delay"), QStringLiteral("10"),
-                    QStringLiteral("-size"), QStringLiteral("40x30"), QStringLiteral("xc:red"),
-                    QStringLiteral("xc:green"), QStringLiteral("xc:blue"), p}));
+        QVERIFY(gm({QStringLiteral("convert"), QStringLiteral("-delay"), QStringLiteral("7"),
+                    QStringLiteral("-loop"), QStringLiteral("0"), QStringLiteral("-size"),
+                    QStringLiteral("40x30"), QStringLiteral("xc:red"), QStringLiteral("xc:green"),
+                    QStringLiteral("xc:blue"), p}));
         QCOMPARE(QImageReader(p).imageCount(), 3);
+        QList<int> delaysBefore;
+        for (QImageReader before(p); before.canRead(); before.read())
+            delaysBefore << before.nextImageDelay();
+        QVERIFY(delaysBefore.contains(70));
         QVERIFY(f.editor.open(p));
         f.zoom(50);
         f.click("btgrd");
         QImageReader reader(p);
         QCOMPARE(reader.imageCount(), 3);
         QCOMPARE(reader.size(), QSize(20, 15));
+        QCOMPARE(reader.loopCount(), -1); // still plays for ever
         QList<QRgb> colours;
-        while (reader.canRead())
+        QList<int> delays;
+        while (reader.canRead()) {
+            delays << reader.nextImageDelay();
             colours << reader.read().pixel(10, 7);
+        }
         QCOMPARE(colours, (QList<QRgb>{qRgb(255, 0, 0), qRgb(0, 128, 0), qRgb(0, 0, 255)}));
+        QCOMPARE(delays, delaysBefore);
     }
 
     void anUnreadableFileIsReported() {
