@@ -317,6 +317,17 @@ void draw(ProgramIcon which, QPainter& painter, const Palette& c) {
     case ProgramIcon::Folder:
         d.folder(4);
         break;
+    case ProgramIcon::ResizePicture: // a landscape photo with a corner being pulled
+        d.fill(c.lightBlue, c.ink, 1.2);
+        d.rect(2.5, 4.5, 15, 12);
+        d.solid(c.green);
+        d.polygon({{3.1, 15.9}, {8, 9.5}, {11.5, 13.5}, {13.5, 11.5}, {16.9, 15.9}});
+        d.solid(c.folder);
+        d.circle(13.5, 8, 1.7);
+        d.stroke(c.blue, 1.8);
+        d.line(15.5, 14.5, 21.5, 20.5);
+        d.polyline({{21.5, 16}, {21.5, 20.5}, {17, 20.5}});
+        break;
     }
 }
 

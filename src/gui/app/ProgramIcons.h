@@ -35,6 +35,7 @@ enum class ProgramIcon {
     Browser,
     File,
     Folder,
+    ResizePicture,
 };
 
 QIcon programIcon(ProgramIcon which);

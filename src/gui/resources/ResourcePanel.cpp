@@ -8,6 +8,7 @@
 #include "resources/ResourceFolder.h"
 #include "resources/ResourceList.h"
 #include "resources/SoundPlayer.h"
+#include "tools/ImageEditor.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -173,13 +174,15 @@ QWidget* ResourcePanel::buildToolRow() {
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(2, 2, 2, 2);
     h->setSpacing(2);
+    auto* edit = toolButton("SpeedButton2", ProgramIcon::ResizePicture, interfaceText(126));
     auto* importButton = toolButton("btraer", ProgramIcon::Open, interfaceText(196));
     auto* refresh = toolButton("SpeedButton3", ProgramIcon::Refresh, QString());
     auto* remove = toolButton("SpeedButton4", ProgramIcon::Delete, interfaceText(132));
+    connect(edit, &QAbstractButton::clicked, this, &ResourcePanel::SpeedButton2Click);
     connect(importButton, &QAbstractButton::clicked, this, &ResourcePanel::btraerClick);
     connect(refresh, &QAbstractButton::clicked, this, &ResourcePanel::refresca);
     connect(remove, &QAbstractButton::clicked, this, &ResourcePanel::SpeedButton4Click);
-    for (QAbstractButton* button : {importButton, refresh, remove})
+    for (QAbstractButton* button : {edit, importButton, refresh, remove})
         h->addWidget(button);
     h->addStretch(1);
     return row;
@@ -375,6 +378,16 @@ void ResourcePanel::SpeedButton4Click() {
     // A file already gone is not an error: the lists simply show the folder as it is.
     if (QFileInfo::exists(path)) QFile::remove(path);
     clearPreview();
+    refresca();
+}
+
+void ResourcePanel::SpeedButton2Click() {
+    const QString path = selection_.SelectedResource;
+    if (selection_.ResourceListState == ResourceSelection::Images && !path.isEmpty()) {
+        ImageEditor editor(window_.dialogs(), &window_);
+        if (editor.open(path)) editor.exec();
+        selecionaimaxe(path);
+    }
     refresca();
 }
 

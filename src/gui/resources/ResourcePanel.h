@@ -44,6 +44,9 @@ class ResourcePanel : public QWidget {
     void selecionaimaxe(const QString& path);
     // Copies a file chosen by the author into the resources folder.
     void btraerClick();
+    // Opens the selected picture in the image editor; afterwards its preview and the lists are read
+    // again.
+    void SpeedButton2Click();
     // Deletes the selected file after asking.
     void SpeedButton4Click();
     // Folds the panel to its caption, or unfolds it.
