@@ -33,7 +33,9 @@
             answerN: "Answer {0}", row: "Row {0}",
             // reading again
             continue: "Continue", startAgain: "Start again",
-            startAgainConfirm: "Start again? Your answers in this book will be cleared."
+            startAgainConfirm: "Start again? Your answers in this book will be cleared.",
+            // drag and match
+            pickedMove: "Picked {0}. Arrow keys move it, with Shift farther; Space to drop, Escape to cancel."
         },
         ESP: {
             cover: "Portada", start: "Empezar", first: "Primera página", previous: "Página anterior",
@@ -64,7 +66,9 @@
             answerN: "Respuesta {0}", row: "Fila {0}",
             // reading again
             continue: "Continuar", startAgain: "Empezar de nuevo",
-            startAgainConfirm: "¿Empezar de nuevo? Se borrarán tus respuestas de este libro."
+            startAgainConfirm: "¿Empezar de nuevo? Se borrarán tus respuestas de este libro.",
+            // drag and match
+            pickedMove: "{0} seleccionado. Las flechas lo mueven, con Mayúsculas más lejos; Espacio para soltar, Escape para cancelar."
         },
         GAL: {
             cover: "Portada", start: "Comezar", first: "Primeira páxina", previous: "Páxina anterior",
@@ -95,7 +99,9 @@
             answerN: "Resposta {0}", row: "Fila {0}",
             // reading again
             continue: "Continuar", startAgain: "Comezar de novo",
-            startAgainConfirm: "Comezar de novo? Borraranse as túas respostas deste libro."
+            startAgainConfirm: "Comezar de novo? Borraranse as túas respostas deste libro.",
+            // drag and match
+            pickedMove: "{0} seleccionado. As frechas móveno, con Maiúsculas máis lonxe; Espazo para soltar, Escape para cancelar."
         },
         CAT: {
             cover: "Portada", start: "Comença", first: "Primera pàgina", previous: "Pàgina anterior",
@@ -126,7 +132,9 @@
             answerN: "Resposta {0}", row: "Fila {0}",
             // reading again
             continue: "Continua", startAgain: "Torna a començar",
-            startAgainConfirm: "Vols tornar a començar? S'esborraran les teves respostes d'aquest llibre."
+            startAgainConfirm: "Vols tornar a començar? S'esborraran les teves respostes d'aquest llibre.",
+            // drag and match
+            pickedMove: "{0} seleccionat. Les fletxes el mouen, amb Majúscules més lluny; Espai per deixar-lo, Escapada per cancel·lar."
         },
         POR: {
             cover: "Capa", start: "Começar", first: "Primeira página", previous: "Página anterior",
@@ -157,7 +165,9 @@
             answerN: "Resposta {0}", row: "Linha {0}",
             // reading again
             continue: "Continuar", startAgain: "Começar de novo",
-            startAgainConfirm: "Começar de novo? As tuas respostas neste livro serão apagadas."
+            startAgainConfirm: "Começar de novo? As tuas respostas neste livro serão apagadas.",
+            // drag and match
+            pickedMove: "{0} selecionado. As setas movem-no, com Shift mais longe; Espaço para largar, Escape para cancelar."
         },
         EUS: {
             _fallback: "ESP",
@@ -189,7 +199,9 @@
             answerN: "{0}. erantzuna", row: "{0}. errenkada",
             // reading again
             continue: "Jarraitu", startAgain: "Hasi berriro",
-            startAgainConfirm: "Berriro hasi? Liburu honetako zure erantzunak ezabatuko dira."
+            startAgainConfirm: "Berriro hasi? Liburu honetako zure erantzunak ezabatuko dira.",
+            // drag and match
+            pickedMove: "{0} hautatuta. Geziek mugitzen dute, Maiuskularekin urrunago; Zuriunea uzteko, Ihes uzteko."
         },
         AST: {
             _fallback: "ESP",
@@ -220,7 +232,9 @@
             answerN: "Rempuesta {0}", row: "Filera {0}",
             // reading again
             continue: "Siguir", startAgain: "Entamar de nuevo",
-            startAgainConfirm: "¿Entamar de nuevo? Van borrase les tos respuestes d'esti llibru."
+            startAgainConfirm: "¿Entamar de nuevo? Van borrase les tos respuestes d'esti llibru.",
+            // drag and match
+            pickedMove: "{0} seleicionáu. Les flecha muévenlu, con Mayúscules más lloñe; Espaciu pa soltalu, Escape pa encaboxar."
         },
         VAL: {
             _fallback: "CAT",
@@ -253,7 +267,9 @@
             answerN: "Resposta {0}", row: "Fila {0}",
             // reading again
             continue: "Continua", startAgain: "Torna a començar",
-            startAgainConfirm: "Vols tornar a començar? S'esborraran les teues respostes d'este llibre."
+            startAgainConfirm: "Vols tornar a començar? S'esborraran les teues respostes d'este llibre.",
+            // drag and match
+            pickedMove: "{0} seleccionat. Les fletxes el mouen, amb Majúscules més lluny; Espai per a deixar-lo, Escapada per a cancel·lar."
         }
     };
 })(KIB);
