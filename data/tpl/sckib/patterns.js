@@ -318,6 +318,8 @@
                 if (item.locked || e.button > 0) return;
                 start = { x: e.clientX, y: e.clientY, id: e.pointerId };
                 dragging = false;
+                // A fast first move leaves the item before it could catch the pointer.
+                item.el.setPointerCapture(e.pointerId);
             });
             item.el.addEventListener("pointermove", function (e) {
                 if (!start || e.pointerId !== start.id) return;
@@ -325,7 +327,6 @@
                 if (!dragging && Math.abs(dx) + Math.abs(dy) < 6) return;
                 if (!dragging) {
                     dragging = true;
-                    item.el.setPointerCapture(e.pointerId);
                     pick(item, true);
                     item.el.classList.add("kib-dragging");
                 }
