@@ -392,12 +392,12 @@
                     if (pc.locked || e.button > 0) return;
                     start = { x: e.clientX, y: e.clientY, id: e.pointerId };
                     moved = false;
+                    b.setPointerCapture(e.pointerId);
                 });
                 b.addEventListener("pointermove", function (e) {
                     if (!start || e.pointerId !== start.id) return;
                     var dx = e.clientX - start.x, dy = e.clientY - start.y;
                     if (!moved && Math.abs(dx) + Math.abs(dy) < 6) return;
-                    if (!moved) b.setPointerCapture(e.pointerId);
                     moved = true;
                     pc.el.classList.add("kib-dragging");
                     pc.el.style.transform = "translate(" + dx + "px," + dy + "px)";
