@@ -15,7 +15,7 @@ const AXE = path.join(h.ROOT, 'node_modules', 'axe-core', 'axe.min.js');
 const shown = '.kib-page:not([hidden]) ';
 const info = (k) => pages.find((p) => p.page === k).answer;
 const pairs = (o) => Object.entries(o);
-const marker = (o) => pairs(o).map(([tag, m]) => [tag, m.replace('marker ', '')]);
+const marker = (o) => pairs(o).map(([a, b]) => (/^marker /.test(a) ? [b, a] : [a, b])).map(([tag, m]) => [tag, m.replace('marker ', '')]);
 
 // moves: [item, place]: an item is its text or its picture or sound file; a place is the text
 // of its drop button, or a picture file shown in it. score: the share stored by the wrong try.
@@ -59,7 +59,9 @@ async function openAt(k, viewport, touch) {
     const problems = [];
     page.on('pageerror', (e) => problems.push('page error: ' + e.message));
     page.on('console', (m) => { if (m.type() === 'error') problems.push('console error: ' + m.text()); });
+    // every test starts a fresh reading: the profile keeps what earlier tests stored
     await page.addInitScript(() => {
+        localStorage.clear();
         window.reports = [];
         window.kib_sc = (name, value) => { if (/^(avben|avmal|estado)$/.test(name)) window.reports.push([name, value]); };
     });
@@ -110,10 +112,10 @@ async function centre(locator) {
     return { x: b.x + b.width / 2, y: b.y + b.height / 2 };
 }
 
+const sessions = new WeakMap();
 async function touch(page, type, point) {
-    const cdp = await page.context().newCDPSession(page);
-    await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: point ? [point] : [] });
-    await cdp.detach();
+    if (!sessions.has(page)) sessions.set(page, await page.context().newCDPSession(page));
+    await sessions.get(page).send('Input.dispatchTouchEvent', { type, touchPoints: point ? [point] : [] });
 }
 
 // how: mouse (press, move, release), finger (the same by touch) or taps (tap item, tap place).
@@ -145,8 +147,9 @@ async function byPointer(page, moves, how) {
         assert.equal(await item(page, it).evaluate((e) => e.closest('.kib-place') !== null), true, `${it} is on a place`);
     }
     const check = page.locator(shown + '.kib-check');
-    if (how === 'mouse') await check.click();
-    else { await touch(page, 'touchStart', await centre(check)); await touch(page, 'touchEnd'); }
+    // Chromium's emulated touch takes a tap soon after another touch for a double tap and drops
+    // its click: the Check button is clicked
+    await check.click();
 }
 
 async function writeAll(page, answers) {

@@ -359,7 +359,7 @@
                     st.inner.appendChild(pc.el);
                     ui.place(pc.el, at.x, at.y);
                 }
-                if (!at) pc.el.style.position = "";
+                if (!at) pc.el.removeAttribute("style");
                 pc.button.focus({ preventScroll: true });
             }
             function unpick(back) {
