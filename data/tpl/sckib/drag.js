@@ -2,75 +2,68 @@
    moving pictures. The right places live only in these closures. */
 (function (K) {
     "use strict";
-    var ui = K.ui;
+    var ui = K.ui, list = K.list;
 
     function nth(key, i) { return K.t(key).replace("{0}", i + 1); }
+    function pic(src) { return ui.image(src, ""); }
+    function some(a, f) { return list(a).some(f); }
 
     function play(src, label) {
-        var a = ui.el("audio");
-        a.preload = "none";
-        a.src = src;
-        var b = ui.button("▶", function (e) {
+        var a = ui.el("audio"), b = ui.button("▶", function (e) {
             e.stopPropagation();
             a.currentTime = 0;
             var r = a.play();
             if (r && r.catch) r.catch(function () {});
         }, "kib-play");
+        a.preload = "none";
+        a.src = src;
         b.setAttribute("aria-label", K.t("play") + " " + label);
         b.appendChild(a);
         return b;
     }
 
-    function picture(src) { return ui.image(src, ""); }
-
     // Pattern D. o.items [{label | name, node, extra, home, row}] in data order: home is the
-    // right place, row groups items scored together (default: each item alone); an unlabelled
-    // item is named by its shown place ("Picture 3"), never by its answer. o.places [{label,
-    // node}], o.many, o.lay(d) puts the places into the page.
+    // right place; items of one row score together. Unlabelled items are named by their shown
+    // place ("Picture 3"), never by their answer. o.places [{label, node}], o.many, o.lay (a
+    // class, or the element already holding the places).
     function match(act, box, o, seed) {
-        var order = K.shuffle(o.items.map(function (x, j) { return j; }), seed);
-        var src = order.map(function (j) { return o.items[j]; });
+        var src = K.shuffle(o.items, seed);
+        box.appendChild(ui.note(K.t(o.many ? "classify" : "match")));
         var d = ui.dnd({
             activity: act, many: o.many, places: o.places,
             items: src.map(function (it, n) { return { label: it.label || nth(it.name || "picture", n), node: it.node }; })
         });
         src.forEach(function (it, n) { if (it.extra) d.items[n].li.appendChild(it.extra(d.items[n].label)); });
         box.appendChild(d.bank);
-        o.lay(d);
+        var row = o.lay.nodeType ? o.lay : ui.el("div", o.lay);
+        if (!o.lay.nodeType) d.places.forEach(function (pl) { row.appendChild(pl.el); });
+        box.appendChild(row);
         function ok(n) {
             var w = d.where(n), it = src[n];
             return w >= 0 && (w === it.home || !o.many && !!it.label && o.items.some(function (x) {
                 return x.home === w && K.same(it.label, x.label);
             }));
         }
-        function check() {
-            var response = d.response(true), units = {}, right = 0, of = 0;
-            d.items.forEach(function (item, n) {
-                var good = ok(n), u = src[n].row == null ? "i" + n : src[n].row;
-                units[u] = units[u] !== false && good;
-                if (good) { if (!item.locked) d.lock(n); } else if (item.place >= 0) d.reject(n);
-            });
-            for (var u in units) { of++; if (units[u]) right++; }
-            if (right === of) act.right(response);
-            else act.wrong([right, of], response);
-        }
         if (act.state === "solved") src.forEach(function (it, n) { d.put(n, it.home); d.lock(n); });
         ui.check(act, box, {
-            check: check,
-            answered: function () { return d.items.some(function (it) { return it.place >= 0 && !it.locked; }); }
+            answered: function () { return d.items.some(function (it) { return it.place >= 0 && !it.locked; }); },
+            check: function () {
+                var response = d.response(true), units = {}, right = 0, of = 0, u;
+                d.items.forEach(function (item, n) {
+                    var good = ok(n);
+                    u = src[n].row == null ? "i" + n : src[n].row;
+                    units[u] = units[u] !== false && good;
+                    if (good) { if (!item.locked) d.lock(n); } else if (item.place >= 0) d.reject(n);
+                });
+                for (u in units) { of++; if (units[u]) right++; }
+                if (right === of) act.right(response);
+                else act.wrong([right, of], response);
+            }
         });
         return d;
     }
 
-    function lay(cls) {
-        return function (d) {
-            var row = ui.el("div", cls);
-            d.places.forEach(function (pl) { row.appendChild(pl.el); });
-            d.bank.parentNode.appendChild(row);
-        };
-    }
-
-    // Pattern W for pages whose places are shown elsewhere: fields[i] expects expected[i].
+    // Pattern W for places shown elsewhere: fields[i] expects expected[i].
     function write(act, box, fields, expected) {
         if (act.state === "solved") fields.forEach(function (f, i) {
             f.value = K.plain(String(expected[i]).split("|")[0]);
@@ -82,17 +75,15 @@
     /* ---------- classify: 6, 7, 47 ---------- */
 
     function sorting(p) {
-        var six = Array.isArray(p.txcaixas), pics = !!p.imaxes;
+        var six = Array.isArray(p.txcaixas), groups = list(p.caixas), items = [];
         var names = (six ? p.txcaixas : K.plain(p.txcaixas || "").split(",")).map(function (s) { return K.plain(s).trim(); });
         if (!six) names = names.filter(Boolean).slice(0, 4);
-        var groups = K.list(p.caixas), items = [];
-        K.list(pics ? p.imaxes : p.textos).forEach(function (t, i) {
-            var home = -1;
-            if (six || pics) home = parseInt(groups[i], 10) - 1;
-            else names.forEach(function (n, b) { if (home < 0 && K.same(groups[i], n)) home = b; });
-            if (t && home >= 0 && home < names.length) items.push({ value: t, home: home });
+        list(p.imaxes || p.textos).forEach(function (t, i) {
+            var home = six || p.imaxes ? parseInt(groups[i], 10) - 1 : -1;
+            names.forEach(function (n, b) { if (home < 0 && !six && K.same(groups[i], n)) home = b; });
+            if (t && home >= 0 && home < names.length) items.push(p.imaxes ? { node: pic(t), home: home } : { label: t, home: home });
         });
-        return { names: names, items: items, pics: pics };
+        return { names: names, items: items };
     }
 
     var classify = {
@@ -100,20 +91,15 @@
         variant: function (p) { return Array.isArray(p.txcaixas) ? 6 : 47; },
         activity: function (p) { return sorting(p).items.length > 0; },
         render: function (box, p, page) {
-            var s = sorting(p), bg = K.list(p.imfondo), see = K.list(p.trnsimf), colour = K.colour(p.cfondo);
-            box.appendChild(ui.note(K.t("classify")));
+            var s = sorting(p), bg = list(p.imfondo), see = list(p.trnsimf), colour = K.colour(p.cfondo);
             match(this, box, {
-                many: true, lay: lay("kib-groups"),
-                items: s.items.map(function (it) {
-                    return s.pics ? { node: picture(it.value), home: it.home } : { label: it.value, home: it.home };
-                }),
+                many: true, lay: "kib-groups", items: s.items,
                 places: s.names.map(function (n, i) {
-                    var g = ui.el("div", "kib-group kib-box");
-                    var pic = K.mediaKind(bg[i]) === "image" && ui.image(bg[i], "", "kib-box-picture");
-                    if (pic) {
-                        pic.setAttribute("aria-hidden", "true");
-                        pic.style.opacity = Math.min(100, parseInt(see[i], 10) || 100) / 100;
-                        g.appendChild(pic);
+                    var g = ui.el("div", "kib-group kib-box"), back = K.mediaKind(bg[i]) === "image" && ui.image(bg[i], "", "kib-box-picture");
+                    if (back) {
+                        back.setAttribute("aria-hidden", "true");
+                        back.style.opacity = Math.min(100, parseInt(see[i], 10) || 100) / 100;
+                        g.appendChild(back);
                     }
                     if (colour) g.style.backgroundColor = colour;
                     if (p.imaxes && p.cadro !== "1") g.classList.add("kib-borderless");
@@ -129,49 +115,43 @@
 
     // "picture||name" (11) or "picture||sound||name" (22, 44).
     function cardsOf(p) {
-        return K.list(p.etiquetas).map(function (e) {
-            var f = K.fields(e);
-            return f.length < 3 ? { pic: f[0], name: f[1] || "" } : { pic: f[0], snd: f[1], name: f[2] || "" };
-        }).filter(function (c) { return c.pic || c.snd; });
+        return list(p.etiquetas).map(function (e) {
+            var f = K.fields(e), three = f.length > 2;
+            return { pic: f[0], snd: three && f[1], name: f[three ? 2 : 1] || "" };
+        }).filter(function (c) { return c.pic; });
     }
 
     K.register("identificarimx", {
         types: [11, 22, 44],
         variant: function (p) {
-            var first = K.fields(K.list(p.etiquetas)[0]);
-            if (first.length < 3) return 11;
-            return p.modo === "2" && K.list(p.etiquetas).length <= 3 ? 44 : 22;
+            if (K.fields(list(p.etiquetas)[0]).length < 3) return 11;
+            return p.modo === "2" && list(p.etiquetas).length <= 3 ? 44 : 22;
         },
-        interaction: function (p) { return p.modo === "2" || p.modo === "3" ? "matching" : "fill-in"; },
-        activity: function (p) { return cardsOf(p).some(function (c) { return p.modo === "3" ? c.snd && c.pic : c.name; }); },
+        interaction: function (p) { return /^[23]$/.test(p.modo) ? "matching" : "fill-in"; },
+        activity: function (p) { return cardsOf(p).some(function (c) { return p.modo === "3" ? c.snd : c.name; }); },
         render: function (box, p, page) {
-            var act = this, cards = cardsOf(p), mode = p.modo;
+            var cards = cardsOf(p), mode = p.modo, items = [], fields = [], expected = [];
             var sounds = mode === "3" && cards.every(function (c) { return c.snd; });
             var els = cards.map(function (c, i) {
                 var card = ui.card(ui.image(c.pic, nth("picture", i)), null, "kib-identify");
                 if (c.snd && !sounds) ui.add(card, ui.audio(c.snd));
-                return card;
-            });
-            if (mode !== "2" && mode !== "3") {
-                var fields = [], expected = [];
-                cards.forEach(function (c, i) {
-                    if (!c.name) return;
-                    fields.push(els[i].appendChild(ui.field(nth("answerN", i))));
-                    expected.push(c.name);
-                });
-                box.appendChild(ui.cardGrid(els));
-                return write(act, box, fields, expected);
-            }
-            box.appendChild(ui.note(K.t("match")));
-            var items = [];
-            cards.forEach(function (c, i) {
                 if (sounds) items.push({ name: "soundN", home: i, extra: function (label) { return play(c.snd, label); } });
                 else if (c.name) items.push({ label: c.name, home: i });
+                return card;
             });
-            match(act, box, {
-                items: items, lay: lay("kib-cards"),
-                places: els.map(function (el, i) { return { label: nth("picture", i), node: el }; })
-            }, page.number);
+            if (/^[23]$/.test(mode)) {
+                return match(this, box, {
+                    items: items, lay: "kib-cards",
+                    places: els.map(function (el, i) { return { label: nth("picture", i), node: el }; })
+                }, page.number);
+            }
+            cards.forEach(function (c, i) {
+                if (!c.name) return;
+                fields.push(els[i].appendChild(ui.field(nth("answerN", i))));
+                expected.push(c.name);
+            });
+            box.appendChild(ui.cardGrid(els));
+            write(this, box, fields, expected);
         }
     });
 
@@ -179,34 +159,37 @@
 
     K.register("unir", {
         types: [13], interaction: "matching",
-        activity: function (p) { return K.list(p.unir).some(function (u, i) { return u && K.list(p.textos)[i]; }); },
+        activity: function (p) { return some(p.unir, function (u, i) { return u && list(p.textos)[i]; }); },
         render: function (box, p, page) {
-            var fixed = K.list(p.textos), items = [];
-            K.list(p.unir).forEach(function (u, i) { if (u && fixed[i]) items.push({ label: u, home: i }); });
-            box.appendChild(ui.note(K.t("match")));
+            var fixed = list(p.textos), items = [];
+            list(p.unir).forEach(function (u, i) { if (u && fixed[i]) items.push({ label: u, home: i }); });
             match(this, box, {
-                items: items, lay: lay("kib-pairs-list"),
-                places: fixed.map(function (t) { return { label: t, node: ui.el("div", "kib-pair") }; })
+                items: items, lay: "kib-pairs-list",
+                places: fixed.map(function (t) { return { label: t, node: ui.el("div") }; })
             }, page.number);
         }
     });
 
     // "picture that moves||sound||target picture||text".
+    function targets(p) {
+        return list(p.etiquetas).map(K.fields).filter(function (f) { return f[0] && (f[2] || f[3]); });
+    }
+
     K.register("unirimx", {
         types: [14], interaction: "matching",
-        activity: function (p) { return K.list(p.etiquetas).some(function (e) { var f = K.fields(e); return f[0] && (f[2] || f[3]); }); },
+        activity: function (p) { return targets(p).length > 0; },
         render: function (box, p, page) {
-            var frame = K.colour(p.cfondo), items = [], places = [];
-            K.list(p.etiquetas).map(K.fields).forEach(function (f) {
-                if (!(f[0] && (f[2] || f[3]))) return;
-                var card = ui.card(f[2] ? picture(f[2]) : null, null, "kib-target-card");
-                if (frame) card.style.borderColor = frame;
-                if (f[1]) card.appendChild(play(f[1], f[3] || String(places.length + 1)));
-                items.push({ node: picture(f[0]), home: places.length });
-                places.push({ label: f[3] || String(places.length + 1), node: card });
-            });
-            box.appendChild(ui.note(K.t("match")));
-            match(this, box, { items: items, places: places, lay: lay("kib-cards") }, page.number);
+            var frame = K.colour(p.cfondo), all = targets(p);
+            match(this, box, {
+                lay: "kib-cards",
+                items: all.map(function (f, i) { return { node: pic(f[0]), home: i }; }),
+                places: all.map(function (f, i) {
+                    var card = ui.card(f[2] && pic(f[2]), null, "kib-target-card"), name = f[3] || String(i + 1);
+                    if (frame) card.style.borderColor = frame;
+                    if (f[1]) card.appendChild(play(f[1], name));
+                    return { label: name, node: card };
+                })
+            }, page.number);
         }
     });
 
@@ -214,93 +197,77 @@
 
     K.register("relacionar", {
         types: [46], interaction: "matching",
-        activity: function (p) { return K.list(p.etiquetas).some(Boolean); },
+        activity: function (p) { return some(p.etiquetas, Boolean); },
         render: function (box, p, page) {
-            var rows = K.list(p.palabras).map(K.fields), second = K.list(p.etiquetas), items = [], places = [];
-            var three = rows.some(function (f) { return f[1]; }), list = ui.el("div", "kib-relations");
+            var rows = list(p.palabras).map(K.fields), second = list(p.etiquetas), items = [], places = [];
+            var three = rows.some(function (f) { return f[1]; }), all = ui.el("div", "kib-relations");
             rows.forEach(function (f, r) {
-                var first = f[0] === "-" ? "" : K.plain(f[0]), name = first || nth("row", r);
-                var row = list.appendChild(ui.el("div", "kib-relation"));
+                var name = (f[0] === "-" ? "" : K.plain(f[0])) || nth("row", r), row = all.appendChild(ui.el("div", "kib-relation"));
                 [second[r], three && (f[1] || "")].forEach(function (t, c) {
                     if (t === false) return;
                     if (t) items.push({ label: t, home: places.length, row: r });
                     places.push({ label: c ? name + " ›" : name, node: row.appendChild(ui.el("div")) });
                 });
             });
-            box.appendChild(ui.note(K.t("match")));
-            match(this, box, {
-                items: items, places: places,
-                lay: function () { box.appendChild(list); }
-            }, page.number);
+            match(this, box, { items: items, places: places, lay: all }, page.number);
         }
     });
 
     /* ---------- tags on a picture: 20, 30 ---------- */
 
-    // A stage in editor pixels with the page picture at (x, y) and a marker per tag.
-    function stage(p, x, y, spots) {
-        var w = 320, h = 120;
-        spots.forEach(function (s) { w = Math.max(w, s.x + 160); h = Math.max(h, s.y + 40); });
-        var st = ui.stage(w, h), pic = ui.media(p.imaxe, p.altim);
-        x = parseInt(x, 10) || 0;
-        y = parseInt(y, 10) || 0;
-        if (pic) {
-            ui.place(pic, x, y);
-            var img = pic.querySelector("img");
-            if (img) img.addEventListener("load", function () { st.grow(x + img.naturalWidth, y + img.naturalHeight); });
-            pic.classList.add("kib-stage-picture");
-            st.inner.appendChild(pic);
-        }
-        return st;
-    }
-
     function spotsOf(p) {
-        return K.list(p.etiquetas).map(K.fields).filter(function (f) { return f[0]; }).map(function (f) {
+        return list(p.etiquetas).map(K.fields).filter(function (f) { return f[0]; }).map(function (f) {
             return { tag: f[0], x: parseInt(f[1], 10) || 0, y: parseInt(f[2], 10) || 0 };
         });
+    }
+
+    // A stage in editor pixels with the page picture at (x, y).
+    function stage(p, x, y, spots) {
+        var w = 320, h = 120, img, st, at;
+        spots.forEach(function (s) { w = Math.max(w, s.x + 160); h = Math.max(h, s.y + 40); });
+        st = ui.stage(w, h);
+        at = ui.media(p.imaxe, p.altim, "kib-stage-picture");
+        x = parseInt(x, 10) || 0;
+        y = parseInt(y, 10) || 0;
+        if (at) {
+            st.inner.appendChild(ui.place(at, x, y));
+            img = at.querySelector("img");
+            if (img) img.addEventListener("load", function () { st.grow(x + img.naturalWidth, y + img.naturalHeight); });
+        }
+        return st;
     }
 
     // how: "show" tags in place, "toggle" markers that reveal or play their tag, "write" a
     // field per marker, "drag" tags onto markers.
     function tags(act, box, p, page, how, x, y) {
-        var spots = spotsOf(p), st = stage(p, x, y, spots), marks = [];
+        var spots = spotsOf(p), st = stage(p, x, y, spots), marks = [], d;
         spots.forEach(function (s, i) {
-            var media = /^(image|sound)$/.test(K.mediaKind(s.tag));
-            var tag = how === "show" ? (media ? ui.media(s.tag, "") : ui.el("span", "", s.tag)) : null;
+            var kind = K.mediaKind(s.tag), shown = null, media = /^(image|sound)$/.test(kind);
+            var tag = how === "show" && (media ? ui.media(s.tag, "") : ui.el("span", "", s.tag));
             var node = ui.el(how === "toggle" ? "button" : "div", "kib-tag" + (tag ? "" : " kib-tag-number"), tag ? "" : String(i + 1));
             if (tag) node.appendChild(tag);
-            ui.place(node, s.x, s.y);
-            st.inner.appendChild(node);
+            st.inner.appendChild(ui.place(node, s.x, s.y));
             marks.push(node);
-            if (how === "toggle") {
-                node.type = "button";
-                node.setAttribute("aria-expanded", "false");
-                var shown = null;
-                node.addEventListener("click", function () {
-                    if (K.mediaKind(s.tag) === "sound") return play(s.tag, "").click();
-                    if (!shown) {
-                        shown = ui.place(K.mediaKind(s.tag) === "image" ? ui.media(s.tag, nth("picture", i)) : ui.el("span", "", s.tag), s.x + 40, s.y);
-                        shown.classList.add("kib-tag");
-                        st.inner.appendChild(shown);
-                    } else shown.hidden = !shown.hidden;
-                    node.setAttribute("aria-expanded", String(!shown.hidden));
-                });
-            } else if (how !== "show") node.setAttribute("aria-hidden", "true");
+            if (how !== "toggle") return how === "show" || node.setAttribute("aria-hidden", "true");
+            node.type = "button";
+            node.setAttribute("aria-expanded", "false");
+            node.addEventListener("click", function () {
+                if (kind === "sound") return play(s.tag, "").click();
+                if (shown) shown.hidden = !shown.hidden;
+                else st.inner.appendChild(shown = ui.place(kind === "image" ? ui.media(s.tag, nth("picture", i), "kib-tag") : ui.el("span", "kib-tag", s.tag), s.x + 40, s.y));
+                node.setAttribute("aria-expanded", String(!shown.hidden));
+            });
         });
         box.appendChild(st);
         if (how === "write") {
-            var list = box.appendChild(ui.el("ol", "kib-tag-answers"));
-            var fields = spots.map(function (s, i) {
-                var li = list.appendChild(ui.el("li"));
-                return li.appendChild(ui.field(nth("answerN", i)));
-            });
-            write(act, box, fields, spots.map(function (s) { return s.tag; }));
+            var ol = box.appendChild(ui.el("ol", "kib-tag-answers"));
+            write(act, box, spots.map(function (s, i) {
+                return ol.appendChild(ui.el("li")).appendChild(ui.field(nth("answerN", i)));
+            }), spots.map(function (s) { return s.tag; }));
         } else if (how === "drag") {
-            var d = match(act, box, {
-                lay: lay("kib-tag-places"),
-                items: spots.map(function (s, i) {
-                    return K.mediaKind(s.tag) === "image" ? { node: picture(s.tag), home: i } : { label: s.tag, home: i };
-                }),
+            d = match(act, box, {
+                lay: "kib-tag-places",
+                items: spots.map(function (s, i) { return K.mediaKind(s.tag) === "image" ? { node: pic(s.tag), home: i } : { label: s.tag, home: i }; }),
                 places: spots.map(function (s, i) { return { label: String(i + 1), node: ui.el("div") }; })
             }, page.number);
             marks.forEach(function (m, i) { m.addEventListener("click", function () { d.places[i].el.click(); }); });
@@ -325,105 +292,97 @@
         render: function (box, p, page) {
             var size = parseInt(p.tam, 10);
             if (size > 6) box.style.setProperty("--kib-tag-size", size + "px");
-            tags(this, box, p, page, p.modo === "1" ? "write" : p.modo === "2" ? "drag" : "show", p.posx, p.posy);
+            tags(this, box, p, page, ["show", "write", "drag"][p.modo] || "show", p.posx, p.posy);
         }
     });
 
     /* ---------- moving pictures: 23 ---------- */
 
-    var NEAR = 24;
-
+    // "0", "1": each picture's top-left corner within 24 editor pixels of its own spot; "2":
+    // every spot holds one picture; "3" shows them in place.
     K.register("moverimx", {
         types: [23], ownsImage: true, interaction: "performance",
         activity: function (p) { return p.modo !== "3" && spotsOf(p).length > 0; },
         render: function (box, p, page) {
-            var act = this, mode = p.modo || "0", spots = spotsOf(p), st = stage(p, 0, 0, spots);
-            var picked = null, was = null, tray = ui.el("div", "kib-bank kib-tray");
+            var act = this, mode = p.modo || "0", spots = spotsOf(p), st = stage(p, 0, 0, spots), inner = st.inner;
+            var picked = null, was = null, tray = ui.el("div", "kib-bank kib-tray"), pieces;
+            box.appendChild(st);
+            spots.forEach(function (s) {
+                if (mode === "3") inner.appendChild(ui.place(pic(s.tag), s.x, s.y));
+                else if (mode !== "0") inner.appendChild(ui.place(ui.el("span", "kib-spot"), s.x, s.y)).setAttribute("aria-hidden", "true");
+            });
+            if (mode === "3") return;
             tray.setAttribute("role", "group");
             tray.setAttribute("aria-label", K.t("bank"));
-            box.appendChild(st);
-            if (mode === "3") {
-                spots.forEach(function (s) { st.inner.appendChild(ui.place(picture(s.tag), s.x, s.y)); });
-                return;
-            }
-            if (mode !== "0") spots.forEach(function (s) {
-                var dot = st.inner.appendChild(ui.place(ui.el("span", "kib-spot"), s.x, s.y));
-                dot.setAttribute("aria-hidden", "true");
-            });
             box.appendChild(tray);
-            function scale() { return st.inner.getBoundingClientRect().width / st.inner.offsetWidth || 1; }
-            function put(pc, at) {
+            function near(a, s) { return a && Math.abs(a.x - s.x) <= 24 && Math.abs(a.y - s.y) <= 24; }
+            // the client point (x, y) in editor pixels of the stage
+            function local(x, y) {
+                var r = inner.getBoundingClientRect(), k = r.width / inner.offsetWidth || 1;
+                return { x: Math.round((x - r.left) / k), y: Math.round((y - r.top) / k), k: k };
+            }
+            function put(pc, at, quiet) {
                 pc.at = at;
-                if (!at) tray.appendChild(pc.el);
+                if (at) inner.appendChild(ui.place(pc.el, at.x, at.y));
                 else {
-                    st.inner.appendChild(pc.el);
-                    ui.place(pc.el, at.x, at.y);
+                    pc.el.removeAttribute("style");
+                    tray.appendChild(pc.el);
                 }
-                if (!at) pc.el.removeAttribute("style");
-                pc.button.focus({ preventScroll: true });
+                pc.b.focus({ preventScroll: true });
+                if (quiet) return;
+                if (pc.b.kibMark) ui.unmark(pc.b);
+                act.touch();
             }
             function unpick(back) {
                 if (!picked) return;
-                var pc = picked;
+                picked.b.setAttribute("aria-pressed", "false");
+                if (back) put(picked, was, true);
                 picked = null;
-                pc.button.setAttribute("aria-pressed", "false");
-                if (back) put(pc, was);
             }
-            var pieces = K.shuffle(spots.map(function (s, i) { return i; }), page.number).map(function (i, n) {
-                var pc = { home: spots[i], at: null, el: ui.el("div", "kib-piece") };
-                pc.button = pc.el.appendChild(ui.el("button", "kib-item"));
-                pc.button.type = "button";
-                pc.button.appendChild(picture(spots[i].tag));
-                pc.button.setAttribute("aria-label", nth("picture", n));
-                pc.button.setAttribute("aria-pressed", "false");
+            function drop(e) {
+                if (!picked) return;
+                var pc = picked, r = pc.b.getBoundingClientRect(), at = e && local(e.clientX, e.clientY);
+                unpick();
+                put(pc, at && { x: at.x - Math.round(r.width / 2 / at.k), y: at.y - Math.round(r.height / 2 / at.k) });
+            }
+            st.addEventListener("click", drop);
+            tray.addEventListener("click", function () { drop(); });
+            pieces = K.shuffle(spots, page.number).map(function (s, n) {
+                var pc = { home: s, el: ui.el("div", "kib-piece") }, b = pc.b = pc.el.appendChild(ui.el("button", "kib-item"));
+                var start = null, moved = false;
+                b.type = "button";
+                b.appendChild(pic(s.tag));
+                b.setAttribute("aria-label", nth("picture", n));
+                b.setAttribute("aria-pressed", "false");
                 tray.appendChild(pc.el);
-                wire(pc);
-                return pc;
-            });
-            function near(a, b) { return a && Math.abs(a.x - b.x) <= NEAR && Math.abs(a.y - b.y) <= NEAR; }
-            function step(pc, dir) {
-                var i = spots.indexOf(spots.filter(function (s) { return near(pc.at, s) && pc.at.x === s.x && pc.at.y === s.y; })[0]);
-                var s = spots[((i < 0 ? (dir > 0 ? -1 : 0) : i) + dir + spots.length) % spots.length];
-                put(pc, { x: s.x, y: s.y });
-            }
-            function wire(pc) {
-                var b = pc.button, start = null, moved = false;
                 b.addEventListener("pointerdown", function (e) {
                     if (pc.locked || e.button > 0) return;
-                    start = { x: e.clientX, y: e.clientY, id: e.pointerId };
+                    start = { x: e.clientX, y: e.clientY };
                     moved = false;
                     b.setPointerCapture(e.pointerId);
                 });
                 b.addEventListener("pointermove", function (e) {
-                    if (!start || e.pointerId !== start.id) return;
+                    if (!start) return;
                     var dx = e.clientX - start.x, dy = e.clientY - start.y;
                     if (!moved && Math.abs(dx) + Math.abs(dy) < 6) return;
                     moved = true;
                     pc.el.classList.add("kib-dragging");
                     pc.el.style.transform = "translate(" + dx + "px," + dy + "px)";
                 });
-                function end(e, cancel) {
-                    if (!start) return;
-                    start = null;
-                    if (!moved) return;
-                    var r = b.getBoundingClientRect(), inner = st.inner.getBoundingClientRect(), k = scale();
+                function end(cancel) {
+                    var r = b.getBoundingClientRect(), box = inner.getBoundingClientRect(), cx = r.left + r.width / 2, cy = r.top + r.height / 2;
+                    if (!start || !(start = null) && !moved) return;
                     pc.el.style.transform = "";
                     pc.el.classList.remove("kib-dragging");
-                    var cx = r.left + r.width / 2, cy = r.top + r.height / 2;
-                    var inside = cx >= inner.left && cx <= inner.right && cy >= inner.top && cy <= inner.bottom;
                     unpick();
-                    if (!cancel) {
-                        put(pc, inside ? { x: Math.round((r.left - inner.left) / k), y: Math.round((r.top - inner.top) / k) } : null);
-                        changed(pc);
-                    }
+                    if (!cancel) put(pc, cx >= box.left && cx <= box.right && cy >= box.top && cy <= box.bottom ? local(r.left, r.top) : null);
                 }
-                b.addEventListener("pointerup", function (e) { end(e, false); });
-                b.addEventListener("pointercancel", function (e) { end(e, true); });
+                b.addEventListener("pointerup", function () { end(); });
+                b.addEventListener("pointercancel", function () { end(true); });
                 b.addEventListener("click", function (e) {
                     e.stopPropagation();
-                    if (moved) { moved = false; return; }
-                    if (pc.locked) return;
-                    if (picked === pc) { unpick(); changed(pc); return; }
+                    if (moved || pc.locked) return (moved = false);
+                    if (picked === pc) return unpick();
                     unpick(true);
                     picked = pc;
                     was = pc.at;
@@ -431,46 +390,31 @@
                     act.say(K.t(mode === "0" ? "pickedMove" : "picked").replace("{0}", b.getAttribute("aria-label")));
                 });
                 b.addEventListener("keydown", function (e) {
-                    if (picked !== pc) return;
-                    var k = e.key, far = e.shiftKey ? 50 : 10, at = pc.at || { x: 0, y: 0 };
+                    var k = e.key, far = e.shiftKey ? 50 : 10, at = pc.at || { x: 0, y: 0 }, i = -1;
                     var dx = k === "ArrowRight" ? far : k === "ArrowLeft" ? -far : 0, dy = k === "ArrowDown" ? far : k === "ArrowUp" ? -far : 0;
+                    if (picked !== pc) return;
                     if (k === "Escape") unpick(true);
-                    else if (mode !== "0" && (k === "Tab" || dx || dy)) step(pc, dx + dy > 0 || (k === "Tab" && !e.shiftKey) ? 1 : -1);
-                    else if (dx || dy) put(pc, { x: at.x + dx, y: at.y + dy });
+                    else if (mode !== "0" && (k === "Tab" || dx || dy)) {
+                        spots.forEach(function (t, j) { if (pc.at && t.x === at.x && t.y === at.y) i = j; });
+                        i = (i < 0 && dx + dy < 0 ? 0 : i) + (dx + dy > 0 || k === "Tab" && !e.shiftKey ? 1 : -1);
+                        put(pc, spots[(i + spots.length) % spots.length]);
+                    } else if (dx || dy) put(pc, { x: at.x + dx, y: at.y + dy });
                     else return;
                     e.preventDefault();
                     e.stopPropagation();
                 });
-            }
-            function changed(pc) {
-                if (pc.button.kibMark) ui.unmark(pc.button);
-                act.touch();
-            }
-            st.addEventListener("click", function (e) {
-                if (!picked) return;
-                var inner = st.inner.getBoundingClientRect(), k = scale(), r = picked.button.getBoundingClientRect();
-                var pc = picked;
-                unpick();
-                put(pc, { x: Math.round((e.clientX - inner.left - r.width / 2) / k), y: Math.round((e.clientY - inner.top - r.height / 2) / k) });
-                changed(pc);
-            });
-            tray.addEventListener("click", function () {
-                if (!picked) return;
-                var pc = picked;
-                unpick();
-                put(pc, null);
-                changed(pc);
+                return pc;
             });
             function lock(pc) {
                 pc.locked = true;
-                pc.button.setAttribute("aria-disabled", "true");
-                pc.button.classList.add("kib-right");
+                pc.b.setAttribute("aria-disabled", "true");
+                pc.b.classList.add("kib-right");
             }
-            if (act.state === "solved") pieces.forEach(function (pc) { put(pc, { x: pc.home.x, y: pc.home.y }); lock(pc); });
+            if (act.state === "solved") pieces.forEach(function (pc) { put(pc, pc.home, true); lock(pc); });
             ui.check(act, box, {
                 answered: function () { return pieces.some(function (pc) { return pc.at && !pc.locked; }); },
                 check: function () {
-                    var free = spots.slice(), right = 0;
+                    var free = spots.slice(), right = 0, n = pieces.length;
                     unpick();
                     pieces.forEach(function (pc) {
                         var ok = mode === "2" ? free.filter(function (s) { return near(pc.at, s); })[0] : near(pc.at, pc.home) && pc.home;
@@ -479,13 +423,12 @@
                             right++;
                             lock(pc);
                         } else if (pc.at) {
-                            put(pc, null);
-                            ui.mark(pc.button, false);
+                            put(pc, null, true);
+                            ui.mark(pc.b, false);
                         }
                     });
-                    var response = "placed:" + right + "/" + pieces.length;
-                    if (right === pieces.length) act.right(response);
-                    else act.wrong([right, pieces.length], response);
+                    if (right === n) act.right("placed:" + n + "/" + n);
+                    else act.wrong([right, n], "placed:" + right + "/" + n);
                 }
             });
         }
