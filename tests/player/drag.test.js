@@ -331,8 +331,8 @@ describe('drag and match pages', () => {
                             .filter((r) => r.width < 24 || r.height < 24).length);
                     assert.equal(small, 0, `page ${c.k}: controls under 24 px`);
                 }
-                if (c.wrong) await byPointer(page, c.wrong, viewport.width < 400 ? 'taps' : 'mouse');
-                else if (c.write) await writeAll(page, c.wrong);
+                if (c.write) await writeAll(page, c.wrong);
+                else if (c.wrong) await byPointer(page, c.wrong, viewport.width < 400 ? 'taps' : 'mouse');
                 else continue;
                 await stateIs(page, c.k, 'failed');
                 await axe(page, `page ${c.k} after a wrong check`);
