@@ -22,10 +22,8 @@
         return b;
     }
 
-    // Pattern D. o.items [{label | name, node, extra, home, row}] in data order: home is the
-    // right place; items of one row score together. Unlabelled items are named by their shown
-    // place ("Picture 3"), never by their answer. o.places [{label, node}], o.many, o.lay (a
-    // class, or the element already holding the places).
+    // Pattern D. items {label | name, node, extra, home, row}: home is the right place, a row
+    // scores together; unlabelled items are named by their shown place, never by their answer.
     function match(act, box, o, seed) {
         var src = K.shuffle(o.items, seed);
         box.appendChild(ui.note(K.t(o.many ? "classify" : "match")));
@@ -63,7 +61,6 @@
         return d;
     }
 
-    // Pattern W for places shown elsewhere: fields[i] expects expected[i].
     function write(act, box, fields, expected) {
         if (act.state === "solved") fields.forEach(function (f, i) {
             f.value = K.plain(String(expected[i]).split("|")[0]);
@@ -72,7 +69,6 @@
         ui.check(act, box, { fields: fields, expected: expected });
     }
 
-    /* ---------- classify: 6, 7, 47 ---------- */
 
     function sorting(p) {
         var six = Array.isArray(p.txcaixas), groups = list(p.caixas), items = [];
@@ -111,7 +107,6 @@
     K.register("clasificar", classify);
     K.register("clasificarimx", { types: [7], interaction: "matching", activity: classify.activity, render: classify.render });
 
-    /* ---------- identify: 11, 22, 44 ---------- */
 
     // "picture||name" (11) or "picture||sound||name" (22, 44).
     function cardsOf(p) {
@@ -155,7 +150,6 @@
         }
     });
 
-    /* ---------- drag texts and pictures: 13, 14 ---------- */
 
     K.register("unir", {
         types: [13], interaction: "matching",
@@ -193,7 +187,6 @@
         }
     });
 
-    /* ---------- relations: 46 ---------- */
 
     K.register("relacionar", {
         types: [46], interaction: "matching",
@@ -213,7 +206,6 @@
         }
     });
 
-    /* ---------- tags on a picture: 20, 30 ---------- */
 
     function spotsOf(p) {
         return list(p.etiquetas).map(K.fields).filter(function (f) { return f[0]; }).map(function (f) {
@@ -296,7 +288,6 @@
         }
     });
 
-    /* ---------- moving pictures: 23 ---------- */
 
     // "0", "1": each picture's top-left corner within 24 editor pixels of its own spot; "2":
     // every spot holds one picture; "3" shows them in place.
@@ -316,7 +307,6 @@
             tray.setAttribute("aria-label", K.t("bank"));
             box.appendChild(tray);
             function near(a, s) { return a && Math.abs(a.x - s.x) <= 24 && Math.abs(a.y - s.y) <= 24; }
-            // the client point (x, y) in editor pixels of the stage
             function local(x, y) {
                 var r = inner.getBoundingClientRect(), k = r.width / inner.offsetWidth || 1;
                 return { x: Math.round((x - r.left) / k), y: Math.round((y - r.top) / k), k: k };
