@@ -1,198 +1,426 @@
 /* Drag and match pages: classify, identify, drag texts and pictures, relations, tags and
-   moving pictures. */
+   moving pictures. The right places live only in these closures. */
 (function (K) {
     "use strict";
-    var ui = K.ui;
+    var ui = K.ui, list = K.list;
 
-    function groups(box, names, pictures) {
-        var row = ui.el("div", "kib-groups");
-        names.forEach(function (name, i) {
-            var g = ui.el("div", "kib-group");
-            var pic = pictures && pictures[i] ? ui.media(pictures[i], name) : null;
-            if (pic) g.appendChild(pic);
-            g.appendChild(ui.el("div", "kib-group-name", name));
-            g.appendChild(ui.el("div", "kib-drop"));
-            row.appendChild(g);
+    function nth(key, i) { return K.t(key).replace("{0}", i + 1); }
+    function pic(src) { return ui.image(src, ""); }
+    function some(a, f) { return list(a).some(f); }
+
+    function play(src, label) {
+        var a = ui.el("audio"), b = ui.button("▶", function (e) {
+            e.stopPropagation();
+            a.currentTime = 0;
+            var r = a.play();
+            if (r && r.catch) r.catch(function () {});
+        }, "kib-play");
+        a.preload = "none";
+        a.src = src;
+        b.setAttribute("aria-label", K.t("play") + " " + label);
+        b.appendChild(a);
+        return b;
+    }
+
+    // Pattern D. items {label | name, node, extra, home, row}: home is the right place, a row
+    // scores together; unlabelled items are named by their shown place, never by their answer.
+    function match(act, box, o, seed) {
+        var src = K.shuffle(o.items, seed);
+        box.appendChild(ui.note(K.t(o.many ? "classify" : "match")));
+        var d = ui.dnd({
+            activity: act, many: o.many, places: o.places,
+            items: src.map(function (it, n) { return { label: it.label || nth(it.name || "picture", n), node: it.node }; })
         });
+        src.forEach(function (it, n) { if (it.extra) d.items[n].li.appendChild(it.extra(d.items[n].label)); });
+        box.appendChild(d.bank);
+        var row = o.lay.nodeType ? o.lay : ui.el("div", o.lay);
+        if (!o.lay.nodeType) d.places.forEach(function (pl) { row.appendChild(pl.el); });
         box.appendChild(row);
-    }
-
-    function matchColumns(box, columns, seed) {
-        box.appendChild(ui.note(K.t("match")));
-        var wrap = ui.el("div", "kib-match");
-        wrap.style.setProperty("--kib-cols", columns.length);
-        columns.forEach(function (col, k) {
-            var list = ui.el("ol", "kib-match-col");
-            list.setAttribute("type", k % 2 ? "a" : "1");
-            (k ? K.shuffle(col, seed + k) : col).forEach(function (t) {
-                if (t) list.appendChild(ui.el("li", "kib-match-item", t));
-            });
-            wrap.appendChild(list);
-        });
-        box.appendChild(wrap);
-    }
-
-    function tagsOnPicture(box, p, page, picX, picY, info) {
-        var items = K.list(p.etiquetas).map(K.fields);
-        var pic = ui.media(p.imaxe, p.altim);
-        var width = 0, height = 0;
-        items.forEach(function (f) {
-            width = Math.max(width, (parseInt(f[1], 10) || 0) + 160);
-            height = Math.max(height, (parseInt(f[2], 10) || 0) + 40);
-        });
-        var stage = ui.stage(Math.max(width, 320), Math.max(height, 120));
-        if (pic) {
-            ui.place(pic, picX, picY);
-            var img = pic.querySelector("img");
-            img.addEventListener("load", function () {
-                stage.grow((parseInt(picX, 10) || 0) + img.naturalWidth, (parseInt(picY, 10) || 0) + img.naturalHeight);
-            });
-            pic.classList.add("kib-stage-picture");
-            stage.inner.appendChild(pic);
+        function ok(n) {
+            var w = d.where(n), it = src[n];
+            return w >= 0 && (w === it.home || !o.many && !!it.label && o.items.some(function (x) {
+                return x.home === w && K.same(it.label, x.label);
+            }));
         }
-        items.forEach(function (f, i) {
-            var isMedia = /^(image|sound)$/.test(K.mediaKind(f[0]));
-            var label = !info ? ui.el("span", "", String(i + 1)) : isMedia ? ui.media(f[0], "") : ui.el("span", "", f[0]);
-            var tag = ui.el("div", "kib-tag" + (info ? "" : " kib-tag-number"));
-            tag.appendChild(label);
-            ui.place(tag, f[1], f[2]);
-            stage.inner.appendChild(tag);
+        if (act.state === "solved") src.forEach(function (it, n) { d.put(n, it.home); d.lock(n); });
+        ui.check(act, box, {
+            answered: function () { return d.items.some(function (it) { return it.place >= 0 && !it.locked; }); },
+            check: function () {
+                var response = d.response(true), units = {}, right = 0, of = 0, u;
+                d.items.forEach(function (item, n) {
+                    var good = ok(n);
+                    u = src[n].row == null ? "i" + n : src[n].row;
+                    units[u] = units[u] !== false && good;
+                    if (good) { if (!item.locked) d.lock(n); } else if (item.place >= 0) d.reject(n);
+                });
+                for (u in units) { of++; if (units[u]) right++; }
+                if (right === of) act.right(response);
+                else act.wrong([right, of], response);
+            }
         });
-        box.appendChild(stage);
-        if (!info) box.appendChild(ui.chips(K.shuffle(items.map(function (f) { return f[0]; }), page.number), "kib-bank"));
+        return d;
     }
 
-    K.register("clasificar", {
-        types: [6, 47], activity: true,
+    function write(act, box, fields, expected) {
+        if (act.state === "solved") fields.forEach(function (f, i) {
+            f.value = K.plain(String(expected[i]).split("|")[0]);
+            ui.mark(f, true);
+        });
+        ui.check(act, box, { fields: fields, expected: expected });
+    }
+
+
+    function sorting(p) {
+        var six = Array.isArray(p.txcaixas), groups = list(p.caixas), items = [];
+        var names = (six ? p.txcaixas : K.plain(p.txcaixas || "").split(",")).map(function (s) { return K.plain(s).trim(); });
+        if (!six) names = names.filter(Boolean).slice(0, 4);
+        list(p.imaxes || p.textos).forEach(function (t, i) {
+            var home = six || p.imaxes ? parseInt(groups[i], 10) - 1 : -1;
+            names.forEach(function (n, b) { if (home < 0 && !six && K.same(groups[i], n)) home = b; });
+            if (t && home >= 0 && home < names.length) items.push(p.imaxes ? { node: pic(t), home: home } : { label: t, home: home });
+        });
+        return { names: names, items: items };
+    }
+
+    var classify = {
+        types: [6, 47], interaction: "matching",
         variant: function (p) { return Array.isArray(p.txcaixas) ? 6 : 47; },
+        activity: function (p) { return sorting(p).items.length > 0; },
         render: function (box, p, page) {
-            var names = Array.isArray(p.txcaixas) ? p.txcaixas
-                : K.decode(p.txcaixas || "").split(",").filter(function (s) { return s.trim(); });
-            box.appendChild(ui.note(K.t("classify")));
-            groups(box, names, K.list(p.imfondo));
-            box.appendChild(ui.chips(K.shuffle(K.list(p.textos), page.number), "kib-bank"));
+            var s = sorting(p), bg = list(p.imfondo), see = list(p.trnsimf), colour = K.colour(p.cfondo);
+            match(this, box, {
+                many: true, lay: "kib-groups", items: s.items,
+                places: s.names.map(function (n, i) {
+                    var g = ui.el("div", "kib-group kib-box"), back = K.mediaKind(bg[i]) === "image" && ui.image(bg[i], "", "kib-box-picture");
+                    if (back) {
+                        back.setAttribute("aria-hidden", "true");
+                        back.style.opacity = Math.min(100, parseInt(see[i], 10) || 100) / 100;
+                        g.appendChild(back);
+                    }
+                    if (colour) g.style.backgroundColor = colour;
+                    if (p.imaxes && p.cadro !== "1") g.classList.add("kib-borderless");
+                    return { label: n || K.t("group") + " " + (i + 1), node: g };
+                })
+            }, page.number);
         }
-    });
+    };
+    K.register("clasificar", classify);
+    K.register("clasificarimx", { types: [7], interaction: "matching", activity: classify.activity, render: classify.render });
 
-    K.register("clasificarimx", {
-        types: [7], activity: true,
-        render: function (box, p, page) {
-            box.appendChild(ui.note(K.t("classify")));
-            var names = K.list(p.txcaixas), pics = K.list(p.imfondo);
-            var row = ui.el("div", "kib-groups");
-            names.forEach(function (n, i) {
-                var g = ui.el("div", "kib-group");
-                var pic = ui.media(pics[i], n);
-                if (pic) g.appendChild(pic);
-                g.appendChild(ui.el("div", "kib-group-name", n));
-                g.appendChild(ui.el("div", "kib-drop"));
-                row.appendChild(g);
-            });
-            box.appendChild(row);
-            var frame = K.colour(p.cfondo);
-            var tray = ui.cardGrid(K.shuffle(K.list(p.imaxes), page.number).map(function (src) {
-                var c = ui.card(ui.media(src, ""), null, "kib-thumb");
-                if (frame) c.style.backgroundColor = frame;
-                return c;
-            }), "kib-thumbs");
-            box.appendChild(tray);
-        }
-    });
 
-    // Items are "picture||name" (11) or "picture||sound||name" (22, 44); the name is the answer.
+    // "picture||name" (11) or "picture||sound||name" (22, 44).
+    function cardsOf(p) {
+        return list(p.etiquetas).map(function (e) {
+            var f = K.fields(e), three = f.length > 2;
+            return { pic: f[0], snd: three && f[1], name: f[three ? 2 : 1] || "" };
+        }).filter(function (c) { return c.pic; });
+    }
+
     K.register("identificarimx", {
-        types: [11, 22, 44], activity: true,
+        types: [11, 22, 44],
         variant: function (p) {
-            var first = K.fields(K.list(p.etiquetas)[0]);
-            if (first.length < 3) return 11;
-            return p.modo === "2" && K.list(p.etiquetas).length <= 3 ? 44 : 22;
+            if (K.fields(list(p.etiquetas)[0]).length < 3) return 11;
+            return p.modo === "2" && list(p.etiquetas).length <= 3 ? 44 : 22;
         },
+        interaction: function (p) { return /^[23]$/.test(p.modo) ? "matching" : "fill-in"; },
+        activity: function (p) { return cardsOf(p).some(function (c) { return p.modo === "3" ? c.snd : c.name; }); },
         render: function (box, p, page) {
-            var items = K.list(p.etiquetas).map(K.fields);
-            var names = [];
-            box.appendChild(ui.cardGrid(items.map(function (f) {
-                var name = f.length < 3 ? f[1] : f[2];
-                names.push(name);
-                var card = ui.card(ui.media(f[0], ""), null, "kib-identify");
-                if (f.length >= 3) {
-                    var snd = ui.audio(f[1]);
-                    if (snd) card.appendChild(snd);
-                }
-                card.appendChild(ui.blank(K.decode(name).length + 2));
+            var cards = cardsOf(p), mode = p.modo, items = [], fields = [], expected = [];
+            var sounds = mode === "3" && cards.every(function (c) { return c.snd; });
+            var els = cards.map(function (c, i) {
+                var card = ui.card(ui.image(c.pic, nth("picture", i)), null, "kib-identify");
+                if (c.snd && !sounds) ui.add(card, ui.audio(c.snd));
+                if (sounds) items.push({ name: "soundN", home: i, extra: function (label) { return play(c.snd, label); } });
+                else if (c.name) items.push({ label: c.name, home: i });
                 return card;
-            })));
-            // Drag modes offer the names to pick from.
-            if (p.modo === "2" || p.modo === "3") box.appendChild(ui.chips(K.shuffle(names, page.number), "kib-bank"));
+            });
+            if (/^[23]$/.test(mode)) {
+                return match(this, box, {
+                    items: items, lay: "kib-cards",
+                    places: els.map(function (el, i) { return { label: nth("picture", i), node: el }; })
+                }, page.number);
+            }
+            cards.forEach(function (c, i) {
+                if (!c.name) return;
+                fields.push(els[i].appendChild(ui.field(nth("answerN", i))));
+                expected.push(c.name);
+            });
+            box.appendChild(ui.cardGrid(els));
+            write(this, box, fields, expected);
         }
     });
+
 
     K.register("unir", {
-        types: [13], activity: true,
+        types: [13], interaction: "matching",
+        activity: function (p) { return some(p.unir, function (u, i) { return u && list(p.textos)[i]; }); },
         render: function (box, p, page) {
-            matchColumns(box, [K.list(p.textos), K.list(p.unir)], page.number);
+            var fixed = list(p.textos), items = [];
+            list(p.unir).forEach(function (u, i) { if (u && fixed[i]) items.push({ label: u, home: i }); });
+            match(this, box, {
+                items: items, lay: "kib-pairs-list",
+                places: fixed.map(function (t) { return { label: t, node: ui.el("div") }; })
+            }, page.number);
         }
     });
 
-    // Items are "picture to drag||sound||target picture||text".
+    // "picture that moves||sound||target picture||text".
+    function targets(p) {
+        return list(p.etiquetas).map(K.fields).filter(function (f) { return f[0] && (f[2] || f[3]); });
+    }
+
     K.register("unirimx", {
-        types: [14], activity: true,
+        types: [14], interaction: "matching",
+        activity: function (p) { return targets(p).length > 0; },
         render: function (box, p, page) {
-            var items = K.list(p.etiquetas).map(K.fields);
-            var frame = K.colour(p.cfondo);
-            box.appendChild(ui.note(K.t("match")));
-            box.appendChild(ui.cardGrid(items.map(function (f) {
-                var card = ui.card(ui.media(f[2], f[3]), f[3], "kib-target");
-                if (frame) card.style.borderColor = frame;
-                var snd = ui.audio(f[1]);
-                if (snd) card.appendChild(snd);
-                card.appendChild(ui.el("div", "kib-drop"));
-                return card;
-            })));
-            box.appendChild(ui.cardGrid(K.shuffle(items.map(function (f) {
-                return ui.card(ui.media(f[0], ""), null, "kib-thumb");
-            }), page.number), "kib-thumbs"));
+            var frame = K.colour(p.cfondo), all = targets(p);
+            match(this, box, {
+                lay: "kib-cards",
+                items: all.map(function (f, i) { return { node: pic(f[0]), home: i }; }),
+                places: all.map(function (f, i) {
+                    var card = ui.card(f[2] && pic(f[2]), null, "kib-target-card"), name = f[3] || String(i + 1);
+                    if (frame) card.style.borderColor = frame;
+                    if (f[1]) card.appendChild(play(f[1], name));
+                    return { label: name, node: card };
+                })
+            }, page.number);
         }
     });
+
 
     K.register("relacionar", {
-        types: [46], activity: true,
+        types: [46], interaction: "matching",
+        activity: function (p) { return some(p.etiquetas, Boolean); },
         render: function (box, p, page) {
-            var items = K.list(p.palabras).map(K.fields);
-            var cols = [items.map(function (f) { return f[0]; }), K.list(p.etiquetas)];
-            if (items.some(function (f) { return f[1]; })) cols.push(items.map(function (f) { return f[1]; }));
-            matchColumns(box, cols, page.number);
+            var rows = list(p.palabras).map(K.fields), second = list(p.etiquetas), items = [], places = [];
+            var three = rows.some(function (f) { return f[1]; }), all = ui.el("div", "kib-relations");
+            rows.forEach(function (f, r) {
+                var name = (f[0] === "-" ? "" : K.plain(f[0])) || nth("row", r), row = all.appendChild(ui.el("div", "kib-relation"));
+                [second[r], three && (f[1] || "")].forEach(function (t, c) {
+                    if (t === false) return;
+                    if (t) items.push({ label: t, home: places.length, row: r });
+                    places.push({ label: c ? name + " ›" : name, node: row.appendChild(ui.el("div")) });
+                });
+            });
+            match(this, box, { items: items, places: places, lay: all }, page.number);
         }
     });
 
+
+    function spotsOf(p) {
+        return list(p.etiquetas).map(K.fields).filter(function (f) { return f[0]; }).map(function (f) {
+            return { tag: f[0], x: parseInt(f[1], 10) || 0, y: parseInt(f[2], 10) || 0 };
+        });
+    }
+
+    // A stage in editor pixels with the page picture at (x, y).
+    function stage(p, x, y, spots) {
+        var w = 320, h = 120, img, st, at;
+        spots.forEach(function (s) { w = Math.max(w, s.x + 160); h = Math.max(h, s.y + 40); });
+        st = ui.stage(w, h);
+        at = ui.media(p.imaxe, p.altim, "kib-stage-picture");
+        x = parseInt(x, 10) || 0;
+        y = parseInt(y, 10) || 0;
+        if (at) {
+            st.inner.appendChild(ui.place(at, x, y));
+            img = at.querySelector("img");
+            if (img) img.addEventListener("load", function () { st.grow(x + img.naturalWidth, y + img.naturalHeight); });
+        }
+        return st;
+    }
+
+    // how: "show" tags in place, "toggle" markers that reveal or play their tag, "write" a
+    // field per marker, "drag" tags onto markers.
+    function tags(act, box, p, page, how, x, y) {
+        var spots = spotsOf(p), st = stage(p, x, y, spots), marks = [], d;
+        spots.forEach(function (s, i) {
+            var kind = K.mediaKind(s.tag), shown = null, media = /^(image|sound)$/.test(kind);
+            var tag = how === "show" && (media ? ui.media(s.tag, "") : ui.el("span", "", s.tag));
+            var node = ui.el(how === "toggle" ? "button" : "div", "kib-tag" + (tag ? "" : " kib-tag-number"), tag ? "" : String(i + 1));
+            if (tag) node.appendChild(tag);
+            st.inner.appendChild(ui.place(node, s.x, s.y));
+            marks.push(node);
+            if (how !== "toggle") return how === "show" || node.setAttribute("aria-hidden", "true");
+            node.type = "button";
+            node.setAttribute("aria-expanded", "false");
+            node.addEventListener("click", function () {
+                if (kind === "sound") return play(s.tag, "").click();
+                if (shown) shown.hidden = !shown.hidden;
+                else st.inner.appendChild(shown = ui.place(kind === "image" ? ui.media(s.tag, nth("picture", i), "kib-tag") : ui.el("span", "kib-tag", s.tag), s.x + 40, s.y));
+                node.setAttribute("aria-expanded", String(!shown.hidden));
+            });
+        });
+        box.appendChild(st);
+        if (how === "write") {
+            var ol = box.appendChild(ui.el("ol", "kib-tag-answers"));
+            write(act, box, spots.map(function (s, i) {
+                return ol.appendChild(ui.el("li")).appendChild(ui.field(nth("answerN", i)));
+            }), spots.map(function (s) { return s.tag; }));
+        } else if (how === "drag") {
+            d = match(act, box, {
+                lay: "kib-tag-places",
+                items: spots.map(function (s, i) { return K.mediaKind(s.tag) === "image" ? { node: pic(s.tag), home: i } : { label: s.tag, home: i }; }),
+                places: spots.map(function (s, i) { return { label: String(i + 1), node: ui.el("div") }; })
+            }, page.number);
+            marks.forEach(function (m, i) { m.addEventListener("click", function () { d.places[i].el.click(); }); });
+        }
+    }
+
+    // 20: "2" write, "3", "7" (picture tags) and "9" drag; "4", "5", "8" reveal; others show.
     K.register("etiquetas", {
         types: [20], ownsImage: true,
-        activity: function (p) { return p.modo && p.modo !== "1"; },
+        interaction: function (p) { return p.modo === "2" ? "fill-in" : "matching"; },
+        activity: function (p) { return /^[2379]$/.test(p.modo) && spotsOf(p).length > 0; },
         render: function (box, p, page) {
-            // mode "1" shows the tags; the others ask for them. Mode "7" tags are pictures.
-            tagsOnPicture(box, p, page, 0, 0, !p.modo || p.modo === "1");
+            var m = p.modo;
+            tags(this, box, p, page, m === "2" ? "write" : /^[379]$/.test(m) ? "drag" : /^[458]$/.test(m) ? "toggle" : "show", 0, 0);
         }
     });
 
     K.register("etiquetastxt", {
         types: [30], ownsImage: true,
-        activity: function (p) { return p.modo && p.modo !== "0"; },
+        interaction: function (p) { return p.modo === "1" ? "fill-in" : "matching"; },
+        activity: function (p) { return /^[12]$/.test(p.modo) && spotsOf(p).length > 0; },
         render: function (box, p, page) {
-            tagsOnPicture(box, p, page, p.posx, p.posy, !p.modo || p.modo === "0");
             var size = parseInt(p.tam, 10);
             if (size > 6) box.style.setProperty("--kib-tag-size", size + "px");
+            tags(this, box, p, page, ["show", "write", "drag"][p.modo] || "show", p.posx, p.posy);
         }
     });
 
-    // Items are "picture||x||y": where each picture belongs on the background (not shown).
+
+    // "0", "1": each picture's top-left corner within 24 editor pixels of its own spot; "2":
+    // every spot holds one picture; "3" shows them in place.
     K.register("moverimx", {
-        types: [23], activity: true, ownsImage: true,
+        types: [23], ownsImage: true, interaction: "performance",
+        activity: function (p) { return p.modo !== "3" && spotsOf(p).length > 0; },
         render: function (box, p, page) {
-            var bg = ui.media(p.imaxe, p.altim, "kib-scene");
-            if (bg) box.appendChild(bg);
-            var items = K.list(p.etiquetas).map(K.fields);
-            box.appendChild(ui.cardGrid(K.shuffle(items.map(function (f) {
-                return ui.card(ui.media(f[0], ""), null, "kib-thumb");
-            }), page.number), "kib-thumbs"));
+            var act = this, mode = p.modo || "0", spots = spotsOf(p), st = stage(p, 0, 0, spots), inner = st.inner;
+            var picked = null, was = null, tray = ui.el("div", "kib-bank kib-tray"), pieces;
+            box.appendChild(st);
+            spots.forEach(function (s) {
+                if (mode === "3") inner.appendChild(ui.place(pic(s.tag), s.x, s.y));
+                else if (mode !== "0") inner.appendChild(ui.place(ui.el("span", "kib-spot"), s.x, s.y)).setAttribute("aria-hidden", "true");
+            });
+            if (mode === "3") return;
+            tray.setAttribute("role", "group");
+            tray.setAttribute("aria-label", K.t("bank"));
+            box.appendChild(tray);
+            function near(a, s) { return a && Math.abs(a.x - s.x) <= 24 && Math.abs(a.y - s.y) <= 24; }
+            function local(x, y) {
+                var r = inner.getBoundingClientRect(), k = r.width / inner.offsetWidth || 1;
+                return { x: Math.round((x - r.left) / k), y: Math.round((y - r.top) / k), k: k };
+            }
+            function put(pc, at, quiet) {
+                pc.at = at;
+                if (at) inner.appendChild(ui.place(pc.el, at.x, at.y));
+                else {
+                    pc.el.removeAttribute("style");
+                    tray.appendChild(pc.el);
+                }
+                pc.b.focus({ preventScroll: true });
+                if (quiet) return;
+                if (pc.b.kibMark) ui.unmark(pc.b);
+                act.touch();
+            }
+            function unpick(back) {
+                if (!picked) return;
+                picked.b.setAttribute("aria-pressed", "false");
+                if (back) put(picked, was, true);
+                picked = null;
+            }
+            function drop(e) {
+                if (!picked) return;
+                var pc = picked, r = pc.b.getBoundingClientRect(), at = e && local(e.clientX, e.clientY);
+                unpick();
+                put(pc, at && { x: at.x - Math.round(r.width / 2 / at.k), y: at.y - Math.round(r.height / 2 / at.k) });
+            }
+            st.addEventListener("click", drop);
+            tray.addEventListener("click", function () { drop(); });
+            pieces = K.shuffle(spots, page.number).map(function (s, n) {
+                var pc = { home: s, el: ui.el("div", "kib-piece") }, b = pc.b = pc.el.appendChild(ui.el("button", "kib-item"));
+                var start = null, moved = false;
+                b.type = "button";
+                b.appendChild(pic(s.tag));
+                b.setAttribute("aria-label", nth("picture", n));
+                b.setAttribute("aria-pressed", "false");
+                tray.appendChild(pc.el);
+                b.addEventListener("pointerdown", function (e) {
+                    if (pc.locked || e.button > 0) return;
+                    start = { x: e.clientX, y: e.clientY };
+                    moved = false;
+                    b.setPointerCapture(e.pointerId);
+                });
+                b.addEventListener("pointermove", function (e) {
+                    if (!start) return;
+                    var dx = e.clientX - start.x, dy = e.clientY - start.y;
+                    if (!moved && Math.abs(dx) + Math.abs(dy) < 6) return;
+                    moved = true;
+                    pc.el.classList.add("kib-dragging");
+                    pc.el.style.transform = "translate(" + dx + "px," + dy + "px)";
+                });
+                function end(cancel) {
+                    var r = b.getBoundingClientRect(), box = inner.getBoundingClientRect(), cx = r.left + r.width / 2, cy = r.top + r.height / 2;
+                    if (!start || !(start = null) && !moved) return;
+                    pc.el.style.transform = "";
+                    pc.el.classList.remove("kib-dragging");
+                    unpick();
+                    if (!cancel) put(pc, cx >= box.left && cx <= box.right && cy >= box.top && cy <= box.bottom ? local(r.left, r.top) : null);
+                }
+                b.addEventListener("pointerup", function () { end(); });
+                b.addEventListener("pointercancel", function () { end(true); });
+                b.addEventListener("click", function (e) {
+                    e.stopPropagation();
+                    if (moved || pc.locked) return (moved = false);
+                    if (picked === pc) return unpick();
+                    unpick(true);
+                    picked = pc;
+                    was = pc.at;
+                    b.setAttribute("aria-pressed", "true");
+                    act.say(K.t(mode === "0" ? "pickedMove" : "picked").replace("{0}", b.getAttribute("aria-label")));
+                });
+                b.addEventListener("keydown", function (e) {
+                    var k = e.key, far = e.shiftKey ? 50 : 10, at = pc.at || { x: 0, y: 0 }, i = -1;
+                    var dx = k === "ArrowRight" ? far : k === "ArrowLeft" ? -far : 0, dy = k === "ArrowDown" ? far : k === "ArrowUp" ? -far : 0;
+                    if (picked !== pc) return;
+                    if (k === "Escape") unpick(true);
+                    else if (mode !== "0" && (k === "Tab" || dx || dy)) {
+                        spots.forEach(function (t, j) { if (pc.at && t.x === at.x && t.y === at.y) i = j; });
+                        i = (i < 0 && dx + dy < 0 ? 0 : i) + (dx + dy > 0 || k === "Tab" && !e.shiftKey ? 1 : -1);
+                        put(pc, spots[(i + spots.length) % spots.length]);
+                    } else if (dx || dy) put(pc, { x: at.x + dx, y: at.y + dy });
+                    else return;
+                    e.preventDefault();
+                    e.stopPropagation();
+                });
+                return pc;
+            });
+            function lock(pc) {
+                pc.locked = true;
+                pc.b.setAttribute("aria-disabled", "true");
+                pc.b.classList.add("kib-right");
+            }
+            if (act.state === "solved") pieces.forEach(function (pc) { put(pc, pc.home, true); lock(pc); });
+            ui.check(act, box, {
+                answered: function () { return pieces.some(function (pc) { return pc.at && !pc.locked; }); },
+                check: function () {
+                    var free = spots.slice(), right = 0, n = pieces.length;
+                    unpick();
+                    pieces.forEach(function (pc) {
+                        var ok = mode === "2" ? free.filter(function (s) { return near(pc.at, s); })[0] : near(pc.at, pc.home) && pc.home;
+                        if (ok) {
+                            free.splice(free.indexOf(ok), 1);
+                            right++;
+                            lock(pc);
+                        } else if (pc.at) {
+                            put(pc, null, true);
+                            ui.mark(pc.b, false);
+                        }
+                    });
+                    if (right === n) act.right("placed:" + n + "/" + n);
+                    else act.wrong([right, n], "placed:" + right + "/" + n);
+                }
+            });
         }
     });
 })(KIB);

@@ -45,7 +45,9 @@
             yourGrid: "Your drawing", palette: "Colour", cellsWrong: "{0} cells are not right", hide: "Hide",
             showAgain: "Show again", cellN: "Cell {0}",
             // gaps, letters and order
-            gapN: "Gap {0}", wordN: "Word {0}", secretWord: "Secret word", letterOf: "Letter {0} of {1}", unknownLetter: "unknown", missesOf: "Mistakes: {0} of {1}", notInWord: "{0} is not in the word", alphabet: "ABCDEFGHIJKLMNOPQRSTUVWXYZ", yourOrder: "Your order", series: "Continue the series"
+            gapN: "Gap {0}", wordN: "Word {0}", secretWord: "Secret word", letterOf: "Letter {0} of {1}", unknownLetter: "unknown", missesOf: "Mistakes: {0} of {1}", notInWord: "{0} is not in the word", alphabet: "ABCDEFGHIJKLMNOPQRSTUVWXYZ", yourOrder: "Your order", series: "Continue the series",
+            // drag and match
+            pickedMove: "Picked {0}. Arrow keys move it, with Shift farther; Space to drop, Escape to cancel."
         },
         ESP: {
             cover: "Portada", start: "Empezar", first: "Primera página", previous: "Página anterior",
@@ -88,7 +90,9 @@
             yourGrid: "Tu dibujo", palette: "Color", cellsWrong: "{0} casillas no son correctas",
             hide: "Ocultar", showAgain: "Mostrar de nuevo", cellN: "Casilla {0}",
             // gaps, letters and order
-            gapN: "Hueco {0}", wordN: "Palabra {0}", secretWord: "Palabra secreta", letterOf: "Letra {0} de {1}", unknownLetter: "desconocida", missesOf: "Errores: {0} de {1}", notInWord: "{0} no está en la palabra", alphabet: "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ", yourOrder: "Tu orden", series: "Continúa la serie"
+            gapN: "Hueco {0}", wordN: "Palabra {0}", secretWord: "Palabra secreta", letterOf: "Letra {0} de {1}", unknownLetter: "desconocida", missesOf: "Errores: {0} de {1}", notInWord: "{0} no está en la palabra", alphabet: "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ", yourOrder: "Tu orden", series: "Continúa la serie",
+            // drag and match
+            pickedMove: "{0} seleccionado. Las flechas lo mueven, con Mayúsculas más lejos; Espacio para soltar, Escape para cancelar."
         },
         GAL: {
             cover: "Portada", start: "Comezar", first: "Primeira páxina", previous: "Páxina anterior",
@@ -131,7 +135,9 @@
             yourGrid: "O teu debuxo", palette: "Cor", cellsWrong: "{0} caselas non son correctas",
             hide: "Agochar", showAgain: "Amosar de novo", cellN: "Casela {0}",
             // gaps, letters and order
-            gapN: "Oco {0}", wordN: "Palabra {0}", secretWord: "Palabra secreta", letterOf: "Letra {0} de {1}", unknownLetter: "descoñecida", missesOf: "Erros: {0} de {1}", notInWord: "{0} non está na palabra", alphabet: "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ", yourOrder: "A túa orde", series: "Continúa a serie"
+            gapN: "Oco {0}", wordN: "Palabra {0}", secretWord: "Palabra secreta", letterOf: "Letra {0} de {1}", unknownLetter: "descoñecida", missesOf: "Erros: {0} de {1}", notInWord: "{0} non está na palabra", alphabet: "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ", yourOrder: "A túa orde", series: "Continúa a serie",
+            // drag and match
+            pickedMove: "{0} seleccionado. As frechas móveno, con Maiúsculas máis lonxe; Espazo para soltar, Escape para cancelar."
         },
         CAT: {
             cover: "Portada", start: "Comença", first: "Primera pàgina", previous: "Pàgina anterior",
@@ -174,7 +180,9 @@
             yourGrid: "El teu dibuix", palette: "Color", cellsWrong: "{0} caselles no són correctes",
             hide: "Amaga", showAgain: "Torna a mostrar", cellN: "Casella {0}",
             // gaps, letters and order
-            gapN: "Buit {0}", wordN: "Paraula {0}", secretWord: "Paraula secreta", letterOf: "Lletra {0} de {1}", unknownLetter: "desconeguda", missesOf: "Errors: {0} de {1}", notInWord: "{0} no és a la paraula", alphabet: "ABCÇDEFGHIJKLMNOPQRSTUVWXYZ", yourOrder: "El teu ordre", series: "Continua la sèrie"
+            gapN: "Buit {0}", wordN: "Paraula {0}", secretWord: "Paraula secreta", letterOf: "Lletra {0} de {1}", unknownLetter: "desconeguda", missesOf: "Errors: {0} de {1}", notInWord: "{0} no és a la paraula", alphabet: "ABCÇDEFGHIJKLMNOPQRSTUVWXYZ", yourOrder: "El teu ordre", series: "Continua la sèrie",
+            // drag and match
+            pickedMove: "{0} seleccionat. Les fletxes el mouen, amb Majúscules més lluny; Espai per deixar-lo, Escapada per cancel·lar."
         },
         POR: {
             cover: "Capa", start: "Começar", first: "Primeira página", previous: "Página anterior",
@@ -218,7 +226,9 @@
             yourGrid: "O teu desenho", palette: "Cor", cellsWrong: "{0} casas não estão certas",
             hide: "Esconder", showAgain: "Mostrar outra vez", cellN: "Casa {0}",
             // gaps, letters and order
-            gapN: "Espaço {0}", wordN: "Palavra {0}", secretWord: "Palavra secreta", letterOf: "Letra {0} de {1}", unknownLetter: "desconhecida", missesOf: "Erros: {0} de {1}", notInWord: "{0} não está na palavra", alphabet: "ABCÇDEFGHIJKLMNOPQRSTUVWXYZ", yourOrder: "A tua ordem", series: "Continua a série"
+            gapN: "Espaço {0}", wordN: "Palavra {0}", secretWord: "Palavra secreta", letterOf: "Letra {0} de {1}", unknownLetter: "desconhecida", missesOf: "Erros: {0} de {1}", notInWord: "{0} não está na palavra", alphabet: "ABCÇDEFGHIJKLMNOPQRSTUVWXYZ", yourOrder: "A tua ordem", series: "Continua a série",
+            // drag and match
+            pickedMove: "{0} selecionado. As setas movem-no, com Shift mais longe; Espaço para largar, Escape para cancelar."
         },
         EUS: {
             _fallback: "ESP",
@@ -262,7 +272,9 @@
             yourGrid: "Zure marrazkia", palette: "Kolorea", cellsWrong: "{0} gelaxka ez daude ondo",
             hide: "Ezkutatu", showAgain: "Erakutsi berriro", cellN: "{0}. gelaxka",
             // gaps, letters and order
-            gapN: "{0}. hutsunea", wordN: "{0}. hitza", secretWord: "Hitz sekretua", letterOf: "{1} letratik {0}.a", unknownLetter: "ezezaguna", missesOf: "Akatsak: {0} / {1}", notInWord: "{0} ez dago hitzean", alphabet: "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ", yourOrder: "Zure ordena", series: "Jarraitu segida"
+            gapN: "{0}. hutsunea", wordN: "{0}. hitza", secretWord: "Hitz sekretua", letterOf: "{1} letratik {0}.a", unknownLetter: "ezezaguna", missesOf: "Akatsak: {0} / {1}", notInWord: "{0} ez dago hitzean", alphabet: "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ", yourOrder: "Zure ordena", series: "Jarraitu segida",
+            // drag and match
+            pickedMove: "{0} hautatuta. Geziek mugitzen dute, Maiuskularekin urrunago; Zuriunea uzteko, Ihes uzteko."
         },
         AST: {
             _fallback: "ESP",
@@ -306,7 +318,9 @@
             yourGrid: "El to dibuxu", palette: "Color", cellsWrong: "{0} caxelles nun tán bien",
             hide: "Anubrir", showAgain: "Amosar otra vuelta", cellN: "Caxella {0}",
             // gaps, letters and order
-            gapN: "Buecu {0}", wordN: "Pallabra {0}", secretWord: "Pallabra secreta", letterOf: "Lletra {0} de {1}", unknownLetter: "desconocida", missesOf: "Errores: {0} de {1}", notInWord: "{0} nun ta na pallabra", alphabet: "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ", yourOrder: "El to orde", series: "Sigui la serie"
+            gapN: "Buecu {0}", wordN: "Pallabra {0}", secretWord: "Pallabra secreta", letterOf: "Lletra {0} de {1}", unknownLetter: "desconocida", missesOf: "Errores: {0} de {1}", notInWord: "{0} nun ta na pallabra", alphabet: "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ", yourOrder: "El to orde", series: "Sigui la serie",
+            // drag and match
+            pickedMove: "{0} seleicionáu. Les flecha muévenlu, con Mayúscules más lloñe; Espaciu pa soltalu, Escape pa encaboxar."
         },
         VAL: {
             _fallback: "CAT",
@@ -351,7 +365,9 @@
             yourGrid: "El teu dibuix", palette: "Color", cellsWrong: "{0} caselles no són correctes",
             hide: "Amaga", showAgain: "Torna a mostrar", cellN: "Casella {0}",
             // gaps, letters and order
-            gapN: "Buit {0}", wordN: "Paraula {0}", secretWord: "Paraula secreta", letterOf: "Lletra {0} de {1}", unknownLetter: "desconeguda", missesOf: "Errors: {0} de {1}", notInWord: "{0} no és en la paraula", alphabet: "ABCÇDEFGHIJKLMNOPQRSTUVWXYZ", yourOrder: "El teu orde", series: "Continua la sèrie"
+            gapN: "Buit {0}", wordN: "Paraula {0}", secretWord: "Paraula secreta", letterOf: "Lletra {0} de {1}", unknownLetter: "desconeguda", missesOf: "Errors: {0} de {1}", notInWord: "{0} no és en la paraula", alphabet: "ABCÇDEFGHIJKLMNOPQRSTUVWXYZ", yourOrder: "El teu orde", series: "Continua la sèrie",
+            // drag and match
+            pickedMove: "{0} seleccionat. Les fletxes el mouen, amb Majúscules més lluny; Espai per a deixar-lo, Escapada per a cancel·lar."
         }
     };
 })(KIB);

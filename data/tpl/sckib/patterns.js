@@ -325,6 +325,8 @@
                 start = { x: e.clientX, y: e.clientY, id: e.pointerId };
                 // A finger's drag is followed by no click: forget the one a mouse drag leaves.
                 dragging = suppress = false;
+                // A fast first move leaves the item before it could catch the pointer.
+                item.el.setPointerCapture(e.pointerId);
             });
             item.el.addEventListener("pointermove", function (e) {
                 if (!start || e.pointerId !== start.id) return;
@@ -332,7 +334,6 @@
                 if (!dragging && Math.abs(dx) + Math.abs(dy) < 6) return;
                 if (!dragging) {
                     dragging = true;
-                    item.el.setPointerCapture(e.pointerId);
                     pick(item, true);
                     item.el.classList.add("kib-dragging");
                 }
