@@ -1,219 +1,219 @@
 /* The base every page shares: its state, attempts and best score, the one report to the SCORM
-   script, feedback, the clock of timed rounds and the resume of a stored state.
+  script, feedback, the clock of timed rounds and the resume of a stored state.
 
-   Contract for the renderers (one file per family):
-   - K.register(jsonName, {types: [n], variant(props), activity(props) -> scored?,
-     interaction: SCORM type ("choice", "fill-in", "matching", "sequencing", "numeric",
-     "performance"), render(box, props, page), showSolved(box, props, page)}).
-     activity(props) decides at start, from the data alone, whether the page is scored.
-   - render and showSolved run with `this` = the page's Activity. Keep answers in closures only.
-   - A check calls this.right(response) or this.wrong(share, response): share is the part right,
-     0..1, or [right, of] to have "4 of 6 right" said; response is what the student gave, as the
-     SCORM student_response wants it ("a,c", "cat;dog"). Self-checking games call
-     this.mistake(text) for a wrong move inside a round (no attempt) and this.right() at the end.
-   - this.startClock(seconds, onEnd) runs a round's clock (paused while hidden); at zero onEnd()
-     runs and may return the share the round got, then the round is lost (wrong, one attempt). this.touch() when the student changes an
-     answer after a wrong check (K.ui.check does it for the fields in its box).
-   - Random content: K.random(K.seed()), a new seed per round (?kibseed=N fixes it for tests).
-     Compare answers with K.same(given, expected, exact) and K.number(text); build with K.ui
-     (ui.check, ui.field, ui.mark, ui.dnd, ui.gridKeys, ui.keys, ui.cards, ui.timer in patterns.js)
-     and take every visible word from lang.js through K.t(key).
-   - showSolved lays out the solved view of a restored page: right answers in place, read-only,
-     no check button. Without it the page is rendered and shown as solved.
-   - Everything else is here: states ("open", "failed", "solved"; solved is final), reports
-     (avben/avmal once, estado after), feedback text and sound, the live region, storage
-     (K.store.changed after every change) and the lock (K.locked in kib.js).
-   Fields the store and the SCORM bridge read: state, attempts, mistakes, score (best, 0..1),
-   scored, reported, seen, response, shownAt / reportedAt (ms, for the latency). */
+  Contract for the renderers (one file per family):
+  - K.register(jsonName, {types: [n], variant(props), activity(props) -> scored?,
+   interaction: SCORM type ("choice", "fill-in", "matching", "sequencing", "numeric",
+   "performance"), render(box, props, page), showSolved(box, props, page)}).
+   activity(props) decides at start, from the data alone, whether the page is scored.
+  - render and showSolved run with `this` = the page's Activity. Keep answers in closures only.
+  - A check calls this.right(response) or this.wrong(share, response): share is the part right,
+   0..1, or [right, of] to have "4 of 6 right" said; response is what the student gave, as the
+   SCORM student_response wants it ("a,c", "cat;dog"). Self-checking games call
+   this.mistake(text) for a wrong move inside a round (no attempt) and this.right() at the end.
+  - this.startClock(seconds, onEnd) runs a round's clock (paused while hidden); at zero onEnd()
+   runs and may return the share the round got, then the round is lost (wrong, one attempt). this.touch() when the student changes an
+   answer after a wrong check (K.ui.check does it for the fields in its box).
+  - Random content: K.random(K.seed()), a new seed per round (?kibseed=N fixes it for tests).
+   Compare answers with K.same(given, expected, exact) and K.number(text); build with K.ui
+   (ui.check, ui.field, ui.mark, ui.dnd, ui.gridKeys, ui.keys, ui.cards, ui.timer in patterns.js)
+   and take every visible word from lang.js through K.t(key).
+  - showSolved lays out the solved view of a restored page: right answers in place, read-only,
+   no check button. Without it the page is rendered and shown as solved.
+  - Everything else is here: states ("open", "failed", "solved"; solved is final), reports
+   (avben/avmal once, estado after), feedback text and sound, the live region, storage
+   (K.store.changed after every change) and the lock (K.locked in kib.js).
+  Fields the store and the SCORM bridge read: state, attempts, mistakes, score (best, 0..1),
+  scored, reported, seen, response, shownAt / reportedAt (ms, for the latency). */
 (function (K) {
-    "use strict";
+  "use strict";
 
-    function Activity(page, renderer) {
-        this.page = page;
-        this.props = page.props || {};
-        this.renderer = renderer;
-        this.state = "open";
-        this.attempts = 0;
-        this.mistakes = 0;
-        this.score = 0;
-        this.reported = false;
-        this.seen = false;
-        this.maxTries = null;
-        this.seconds = null;
-        this.response = "";
-        this.shownAt = 0;
-        this.reportedAt = 0;
-        this.restored = false;
-        var scored = renderer ? renderer.activity : false;
-        if (typeof scored === "function") {
-            try {
-                scored = scored.call(renderer, this.props);
-            } catch (e) {
-                scored = false;
-            }
-        }
-        this.scored = !!scored && !page.error;
-        this.interaction = renderer && renderer.interaction;
-        if (typeof this.interaction === "function") this.interaction = this.interaction(this.props);
-        if (renderer && renderer.activity && !this.scored && !page.error && window.console) {
-            console.warn("Page " + (page.index + 1) + " (" + this.props.type + ") has no answer to check; it only informs.");
-        }
+  function Activity(page, renderer) {
+    this.page = page;
+    this.props = page.props || {};
+    this.renderer = renderer;
+    this.state = "open";
+    this.attempts = 0;
+    this.mistakes = 0;
+    this.score = 0;
+    this.reported = false;
+    this.seen = false;
+    this.maxTries = null;
+    this.seconds = null;
+    this.response = "";
+    this.shownAt = 0;
+    this.reportedAt = 0;
+    this.restored = false;
+    var scored = renderer ? renderer.activity : false;
+    if (typeof scored === "function") {
+      try {
+        scored = scored.call(renderer, this.props);
+      } catch (e) {
+        scored = false;
+      }
     }
+    this.scored = !!scored && !page.error;
+    this.interaction = renderer && renderer.interaction;
+    if (typeof this.interaction === "function") this.interaction = this.interaction(this.props);
+    if (renderer && renderer.activity && !this.scored && !page.error && window.console) {
+      console.warn("Page " + (page.index + 1) + " (" + this.props.type + ") has no answer to check; it only informs.");
+    }
+  }
 
-    var A = Activity.prototype;
+  var A = Activity.prototype;
 
-    A.number = function () { return this.page.index + 1; };
+  A.number = function () { return this.page.index + 1; };
 
-    A.changed = function () {
-        if (K.view) K.view.refreshStatus();
-        if (K.store && K.store.changed) K.store.changed(this);
-    };
+  A.changed = function () {
+    if (K.view) K.view.refreshStatus();
+    if (K.store && K.store.changed) K.store.changed(this);
+  };
 
-    A.show = function () {
-        if (!this.shownAt) this.shownAt = Date.now();
-        if (this.seen) return;
-        this.seen = true;
-        this.changed();
-    };
+  A.show = function () {
+    if (!this.shownAt) this.shownAt = Date.now();
+    if (this.seen) return;
+    this.seen = true;
+    this.changed();
+  };
 
-    // The student solved the page. Final: a later wrong check changes nothing.
-    A.right = function (response) {
-        if (this.state === "solved" || !this.scored) return;
-        this.attempts++;
-        this.state = "solved";
-        this.score = 1;
-        if (response != null) this.response = String(response);
-        this.stopClock();
-        this.send();
-        this.feedback(true);
-        this.changed();
-    };
+  // The student solved the page. Final: a later wrong check changes nothing.
+  A.right = function (response) {
+    if (this.state === "solved" || !this.scored) return;
+    this.attempts++;
+    this.state = "solved";
+    this.score = 1;
+    if (response != null) this.response = String(response);
+    this.stopClock();
+    this.send();
+    this.feedback(true);
+    this.changed();
+  };
 
-    // A check that is not right: share of the items right, 0..1 or [right, of].
-    A.wrong = function (share, response) {
-        if (this.state === "solved" || !this.scored) return;
-        var counts = Array.isArray(share) ? share : null;
-        var part = counts ? (counts[1] ? counts[0] / counts[1] : 0) : Number(share) || 0;
-        part = Math.max(0, Math.min(1, part));
-        this.attempts++;
-        this.state = "failed";
-        if (response != null) this.response = String(response);
-        var better = part > this.score;
-        if (better) this.score = part;
-        if (this.reported && better) K.report("estado", this.number());
-        this.feedback(false, counts && counts[1] > 1 ? counts : null);
-        this.changed();
-    };
+  // A check that is not right: share of the items right, 0..1 or [right, of].
+  A.wrong = function (share, response) {
+    if (this.state === "solved" || !this.scored) return;
+    var counts = Array.isArray(share) ? share : null;
+    var part = counts ? (counts[1] ? counts[0] / counts[1] : 0) : Number(share) || 0;
+    part = Math.max(0, Math.min(1, part));
+    this.attempts++;
+    this.state = "failed";
+    if (response != null) this.response = String(response);
+    var better = part > this.score;
+    if (better) this.score = part;
+    if (this.reported && better) K.report("estado", this.number());
+    this.feedback(false, counts && counts[1] > 1 ? counts : null);
+    this.changed();
+  };
 
-    // A wrong move inside a round: counted for the response, no attempt.
-    A.mistake = function (text) {
-        this.mistakes++;
-        if (text) this.say(text);
-    };
+  // A wrong move inside a round: counted for the response, no attempt.
+  A.mistake = function (text) {
+    this.mistakes++;
+    if (text) this.say(text);
+  };
 
-    // The student acts again after a wrong check: the page is open and the banner goes.
-    A.touch = function () {
-        if (this.state === "failed") {
-            this.state = "open";
-            this.changed();
-        }
-        if (K.view && this.isShown()) K.view.clearMessage();
-    };
+  // The student acts again after a wrong check: the page is open and the banner goes.
+  A.touch = function () {
+    if (this.state === "failed") {
+      this.state = "open";
+      this.changed();
+    }
+    if (K.view && this.isShown()) K.view.clearMessage();
+  };
 
-    A.isShown = function () {
-        return K.current >= 0 && K.pages[K.order[K.current]] === this.page;
-    };
+  A.isShown = function () {
+    return K.current >= 0 && K.pages[K.order[K.current]] === this.page;
+  };
 
-    A.say = function (text) {
-        if (K.view && text) K.view.say(text);
-    };
+  A.say = function (text) {
+    if (K.view && text) K.view.say(text);
+  };
 
-    // The first result decides the report; any later change only updates the totals.
-    A.send = function () {
-        if (!this.reported) {
-            this.reported = true;
-            this.reportedAt = Date.now();
-            K.report(this.state === "solved" ? "avben" : "avmal", this.number());
-        } else {
-            K.report("estado", this.number());
-        }
-    };
+  // The first result decides the report; any later change only updates the totals.
+  A.send = function () {
+    if (!this.reported) {
+      this.reported = true;
+      this.reportedAt = Date.now();
+      K.report(this.state === "solved" ? "avben" : "avmal", this.number());
+    } else {
+      K.report("estado", this.number());
+    }
+  };
 
-    // The reader leaves the page (or the session ends): a failed page makes its one report.
-    A.leave = function () {
-        if (this.scored && !this.reported && this.attempts > 0 && this.state !== "solved") {
-            this.reported = true;
-            this.reportedAt = Date.now();
-            K.report("avmal", this.number());
-            this.changed();
-        }
-    };
+  // The reader leaves the page (or the session ends): a failed page makes its one report.
+  A.leave = function () {
+    if (this.scored && !this.reported && this.attempts > 0 && this.state !== "solved") {
+      this.reported = true;
+      this.reportedAt = Date.now();
+      K.report("avmal", this.number());
+      this.changed();
+    }
+  };
 
-    /* ---------- feedback ---------- */
+  /* ---------- feedback ---------- */
 
-    // "1" in a page's message means the book's text, "0" no text; the fill-in values the editor
-    // writes into switched-on empty messages are shown in the player's own words.
-    A.message = function (good) {
-        var own = this.props[good ? "mensaben" : "mensamal"];
-        own = own == null ? "" : String(own).trim();
-        if (own === "0") return "";
-        var text = own && own !== "1" ? own : String(K.book[good ? "ben" : "mal"] || "").trim();
-        if (text === "CORRECTO") return K.t("wellDone");
-        if (text === "INCORRECTO") return K.t("tryAgain");
-        return K.plain(text);
-    };
+  // "1" in a page's message means the book's text, "0" no text; the fill-in values the editor
+  // writes into switched-on empty messages are shown in the player's own words.
+  A.message = function (good) {
+    var own = this.props[good ? "mensaben" : "mensamal"];
+    own = own == null ? "" : String(own).trim();
+    if (own === "0") return "";
+    var text = own && own !== "1" ? own : String(K.book[good ? "ben" : "mal"] || "").trim();
+    if (text === "CORRECTO") return K.t("wellDone");
+    if (text === "INCORRECTO") return K.t("tryAgain");
+    return K.plain(text);
+  };
 
-    A.feedback = function (good, counts) {
-        if (!K.view || this.restored) return;
-        var text = this.message(good) || K.t(good ? "right" : "notRight");
-        if (counts) text += " " + K.t("partOf").replace("{0}", counts[0]).replace("{1}", counts[1]);
-        K.view.message(text, good, good ? K.book.sonben : K.book.sonmal);
-    };
+  A.feedback = function (good, counts) {
+    if (!K.view || this.restored) return;
+    var text = this.message(good) || K.t(good ? "right" : "notRight");
+    if (counts) text += " " + K.t("partOf").replace("{0}", counts[0]).replace("{1}", counts[1]);
+    K.view.message(text, good, good ? K.book.sonben : K.book.sonmal);
+  };
 
-    /* ---------- the clock of timed rounds ---------- */
+  /* ---------- the clock of timed rounds ---------- */
 
-    A.startClock = function (seconds, onEnd) {
-        var self = this;
-        this.stopClock();
-        this.seconds = Math.max(1, Math.round(seconds));
-        if (this.clockView) this.clockView(this.seconds);
-        this.clock = setInterval(function () {
-            if (document.hidden || !self.isShown()) return;
-            self.seconds--;
-            if (self.clockView) self.clockView(self.seconds);
-            if (self.seconds > 0) return;
-            self.stopClock();
-            self.wrong((onEnd && onEnd()) || 0, self.response || "time");
-        }, 1000);
-    };
+  A.startClock = function (seconds, onEnd) {
+    var self = this;
+    this.stopClock();
+    this.seconds = Math.max(1, Math.round(seconds));
+    if (this.clockView) this.clockView(this.seconds);
+    this.clock = setInterval(function () {
+      if (document.hidden || !self.isShown()) return;
+      self.seconds--;
+      if (self.clockView) self.clockView(self.seconds);
+      if (self.seconds > 0) return;
+      self.stopClock();
+      self.wrong((onEnd && onEnd()) || 0, self.response || "time");
+    }, 1000);
+  };
 
-    A.stopClock = function () {
-        if (this.clock) clearInterval(this.clock);
-        this.clock = null;
-    };
+  A.stopClock = function () {
+    if (this.clock) clearInterval(this.clock);
+    this.clock = null;
+  };
 
-    /* ---------- resume ---------- */
+  /* ---------- resume ---------- */
 
-    // A stored state: "-" never shown, "v" seen, "o" failed not reported, "f" reported failed,
-    // "s" solved. A solved page shows its solved view, read-only, silent and not reported again.
-    A.restore = function (code, attempts, score) {
-        this.attempts = Math.max(0, parseInt(attempts, 10) || 0);
-        this.score = Math.max(0, Math.min(1, Number(score) || 0));
-        this.seen = code !== "-";
-        if (!this.scored) {
-            this.state = "open";
-        } else if (code === "s") {
-            this.state = "solved";
-            this.score = 1;
-            this.reported = true;
-            this.restored = true;
-            if (this.page.rendered && K.view) K.view.rerender(this.page);
-        } else if (code === "o" || code === "f") {
-            this.state = "failed";
-            this.reported = code === "f";
-        }
-        if (K.view) K.view.refreshStatus();
-    };
+  // A stored state: "-" never shown, "v" seen, "o" failed not reported, "f" reported failed,
+  // "s" solved. A solved page shows its solved view, read-only, silent and not reported again.
+  A.restore = function (code, attempts, score) {
+    this.attempts = Math.max(0, parseInt(attempts, 10) || 0);
+    this.score = Math.max(0, Math.min(1, Number(score) || 0));
+    this.seen = code !== "-";
+    if (!this.scored) {
+      this.state = "open";
+    } else if (code === "s") {
+      this.state = "solved";
+      this.score = 1;
+      this.reported = true;
+      this.restored = true;
+      if (this.page.rendered && K.view) K.view.rerender(this.page);
+    } else if (code === "o" || code === "f") {
+      this.state = "failed";
+      this.reported = code === "f";
+    }
+    if (K.view) K.view.refreshStatus();
+  };
 
-    K.Activity = Activity;
+  K.Activity = Activity;
 })(KIB);

@@ -1,171 +1,171 @@
 /* Information pages: picture and text, links, galleries, the menu page, panel, text and scheme.
-   They are seen, not scored. */
+  They are seen, not scored. */
 (function (K) {
-    "use strict";
-    var ui = K.ui;
+  "use strict";
+  var ui = K.ui;
 
-    // Absolutely placed children (editor pixels) do not give their container any height.
-    function fitHeight(container) {
-        function fit() {
-            var bottom = 0;
-            for (var i = 0; i < container.children.length; i++) {
-                var c = container.children[i];
-                if (getComputedStyle(c).position !== "absolute") continue;
-                bottom = Math.max(bottom, c.offsetTop + c.offsetHeight);
-            }
-            container.style.minHeight = bottom ? (bottom + 16) + "px" : "";
-        }
-        var imgs = container.querySelectorAll("img");
-        for (var i = 0; i < imgs.length; i++) imgs[i].addEventListener("load", fit);
-        if (window.ResizeObserver) new ResizeObserver(fit).observe(container);
-        requestAnimationFrame(fit);
+  // Absolutely placed children (editor pixels) do not give their container any height.
+  function fitHeight(container) {
+    function fit() {
+      var bottom = 0;
+      for (var i = 0; i < container.children.length; i++) {
+        var c = container.children[i];
+        if (getComputedStyle(c).position !== "absolute") continue;
+        bottom = Math.max(bottom, c.offsetTop + c.offsetHeight);
+      }
+      container.style.minHeight = bottom ? (bottom + 16) + "px" : "";
     }
+    var imgs = container.querySelectorAll("img");
+    for (var i = 0; i < imgs.length; i++) imgs[i].addEventListener("load", fit);
+    if (window.ResizeObserver) new ResizeObserver(fit).observe(container);
+    requestAnimationFrame(fit);
+  }
 
-    // A picture that opens large when clicked or activated with the keyboard.
-    function zoomable(thumb, big, caption) {
-        var fig = ui.media(thumb, caption);
-        if (!fig || K.mediaKind(thumb) !== "image") return fig;
-        var b = ui.el("button", "kib-zoom");
-        b.type = "button";
-        b.setAttribute("aria-label", K.t("enlarge") + (caption ? ": " + K.decode(caption) : ""));
-        b.appendChild(fig);
-        b.addEventListener("click", function () { K.view.lightbox(big || thumb, K.decode(caption || "")); });
-        return b;
+  // A picture that opens large when clicked or activated with the keyboard.
+  function zoomable(thumb, big, caption) {
+    var fig = ui.media(thumb, caption);
+    if (!fig || K.mediaKind(thumb) !== "image") return fig;
+    var b = ui.el("button", "kib-zoom");
+    b.type = "button";
+    b.setAttribute("aria-label", K.t("enlarge") + (caption ? ": " + K.decode(caption) : ""));
+    b.appendChild(fig);
+    b.addEventListener("click", function () { K.view.lightbox(big || thumb, K.decode(caption || "")); });
+    return b;
+  }
+
+  K.register("imaxetexto", {
+    types: [2], activity: false, ownsImage: true,
+    render: function (box, p, page) {
+      var f = ui.fragment(page, box);
+      var stage = f && f.querySelector(".cltexto-b");
+      var im = f && f.querySelector("img");
+      if (im && !im.hasAttribute("alt")) im.alt = K.decode(p.altim || "");
+      if (stage) fitHeight(stage);
+      else if (p.imaxe) box.appendChild(ui.media(p.imaxe, p.altim));
     }
+  });
 
-    K.register("imaxetexto", {
-        types: [2], activity: false, ownsImage: true,
-        render: function (box, p, page) {
-            var f = ui.fragment(page, box);
-            var stage = f && f.querySelector(".cltexto-b");
-            var im = f && f.querySelector("img");
-            if (im && !im.hasAttribute("alt")) im.alt = K.decode(p.altim || "");
-            if (stage) fitHeight(stage);
-            else if (p.imaxe) box.appendChild(ui.media(p.imaxe, p.altim));
-        }
-    });
+  K.register("liga", {
+    types: [9, 28], activity: false,
+    variant: function (p) { return p.modo === "1" ? 28 : 9; },
+    render: function (box, p) {
+      if (p.texto) box.appendChild(ui.text(p.texto));
+      var pic = ui.media(p.forma, "");
+      if (pic) box.appendChild(pic);
+      var texts = K.list(p.liga), targets = K.list(p.ir);
+      var list = ui.el("div", "kib-links");
+      texts.forEach(function (t, i) {
+        var target = targets[i];
+        list.appendChild(ui.button(t, function () { K.salto(target); }, "kib-link-button"));
+      });
+      box.appendChild(list);
+    }
+  });
 
-    K.register("liga", {
-        types: [9, 28], activity: false,
-        variant: function (p) { return p.modo === "1" ? 28 : 9; },
-        render: function (box, p) {
-            if (p.texto) box.appendChild(ui.text(p.texto));
-            var pic = ui.media(p.forma, "");
-            if (pic) box.appendChild(pic);
-            var texts = K.list(p.liga), targets = K.list(p.ir);
-            var list = ui.el("div", "kib-links");
-            texts.forEach(function (t, i) {
-                var target = targets[i];
-                list.appendChild(ui.button(t, function () { K.salto(target); }, "kib-link-button"));
-            });
-            box.appendChild(list);
-        }
-    });
+  // Items are "thumbnail||big picture||sound||caption".
+  K.register("galeriaimx", {
+    types: [12], activity: false,
+    render: function (box, p) {
+      var plain = p.ctapa === "0";
+      box.appendChild(ui.cardGrid(K.list(p.etiquetas).map(function (item) {
+        var f = K.fields(item);
+        var card = ui.card(zoomable(f[0], f[1], f[3]), f[3], "kib-gallery" + (plain ? " kib-plain" : ""));
+        var snd = ui.audio(f[2]);
+        if (snd) card.appendChild(snd);
+        return card;
+      }), "kib-cards kib-gallery-grid"));
+    }
+  });
 
-    // Items are "thumbnail||big picture||sound||caption".
-    K.register("galeriaimx", {
-        types: [12], activity: false,
-        render: function (box, p) {
-            var plain = p.ctapa === "0";
-            box.appendChild(ui.cardGrid(K.list(p.etiquetas).map(function (item) {
-                var f = K.fields(item);
-                var card = ui.card(zoomable(f[0], f[1], f[3]), f[3], "kib-gallery" + (plain ? " kib-plain" : ""));
-                var snd = ui.audio(f[2]);
-                if (snd) card.appendChild(snd);
-                return card;
-            }), "kib-cards kib-gallery-grid"));
+  K.register("menu", {
+    types: [15], activity: false,
+    render: function (box, p, page) {
+      var f = ui.fragment(page, box);
+      if (!f) return;
+      var items = f.querySelectorAll(".clmenu-tab > li");
+      var bg = K.colour(p.cfondo), fg = K.colour(p.ctexto);
+      function select(k) {
+        for (var j = 0; j < items.length; j++) {
+          var on = j === k;
+          items[j].classList.toggle("kib-active", on);
+          var tab = items[j].querySelector(".clmenu-bottab");
+          if (tab) tab.setAttribute("aria-selected", on ? "true" : "false");
         }
-    });
+      }
+      Array.prototype.forEach.call(items, function (li, k) {
+        var tab = li.querySelector(".clmenu-bottab");
+        if (!tab) return;
+        tab.setAttribute("role", "tab");
+        if (bg) tab.style.setProperty("--kib-tab", bg);
+        if (fg) tab.style.setProperty("--kib-tab-text", fg);
+        tab.addEventListener("click", function (e) {
+          e.preventDefault();
+          select(k);
+        });
+      });
+      select(0);
+    }
+  });
 
-    K.register("menu", {
-        types: [15], activity: false,
-        render: function (box, p, page) {
-            var f = ui.fragment(page, box);
-            if (!f) return;
-            var items = f.querySelectorAll(".clmenu-tab > li");
-            var bg = K.colour(p.cfondo), fg = K.colour(p.ctexto);
-            function select(k) {
-                for (var j = 0; j < items.length; j++) {
-                    var on = j === k;
-                    items[j].classList.toggle("kib-active", on);
-                    var tab = items[j].querySelector(".clmenu-bottab");
-                    if (tab) tab.setAttribute("aria-selected", on ? "true" : "false");
-                }
-            }
-            Array.prototype.forEach.call(items, function (li, k) {
-                var tab = li.querySelector(".clmenu-bottab");
-                if (!tab) return;
-                tab.setAttribute("role", "tab");
-                if (bg) tab.style.setProperty("--kib-tab", bg);
-                if (fg) tab.style.setProperty("--kib-tab-text", fg);
-                tab.addEventListener("click", function (e) {
-                    e.preventDefault();
-                    select(k);
-                });
-            });
-            select(0);
-        }
-    });
+  // Items are "sound||picture||caption".
+  K.register("galeriasons", {
+    types: [21], activity: false,
+    render: function (box, p) {
+      box.appendChild(ui.cardGrid(K.list(p.etiquetas).map(function (item) {
+        var f = K.fields(item);
+        var card = ui.card(ui.media(f[1], f[2]), f[2], "kib-gallery");
+        var snd = ui.audio(f[0]);
+        if (snd) card.appendChild(snd);
+        return card;
+      }), "kib-cards kib-gallery-grid"));
+    }
+  });
 
-    // Items are "sound||picture||caption".
-    K.register("galeriasons", {
-        types: [21], activity: false,
-        render: function (box, p) {
-            box.appendChild(ui.cardGrid(K.list(p.etiquetas).map(function (item) {
-                var f = K.fields(item);
-                var card = ui.card(ui.media(f[1], f[2]), f[2], "kib-gallery");
-                var snd = ui.audio(f[0]);
-                if (snd) card.appendChild(snd);
-                return card;
-            }), "kib-cards kib-gallery-grid"));
-        }
-    });
+  K.register("paneldeb", {
+    types: [27], activity: false,
+    render: function (box, p) {
+      box.appendChild(ui.cardGrid(K.list(p.etiquetas).map(function (src) {
+        return ui.card(zoomable(src, src, ""), null, "kib-panel-cell");
+      }), "kib-cards kib-panel"));
+    }
+  });
 
-    K.register("paneldeb", {
-        types: [27], activity: false,
-        render: function (box, p) {
-            box.appendChild(ui.cardGrid(K.list(p.etiquetas).map(function (src) {
-                return ui.card(zoomable(src, src, ""), null, "kib-panel-cell");
-            }), "kib-cards kib-panel"));
-        }
-    });
+  K.register("texto", {
+    types: [29],
+    activity: false,
+    render: function (box, p) {
+      var text = ui.rich(p.texto, "kib-textbox");
+      var size = parseInt(p.forma, 10);
+      if (size > 6 && size < 100) text.style.fontSize = size + "px";
+      ui.colours(text, p);
+      box.appendChild(text);
+    }
+  });
 
-    K.register("texto", {
-        types: [29],
-        activity: false,
-        render: function (box, p) {
-            var text = ui.rich(p.texto, "kib-textbox");
-            var size = parseInt(p.forma, 10);
-            if (size > 6 && size < 100) text.style.fontSize = size + "px";
-            ui.colours(text, p);
-            box.appendChild(text);
-        }
-    });
-
-    // One node per line; leading spaces, tabs or dashes tell how deep a node sits.
-    K.register("esquema", {
-        types: [42], activity: false,
-        render: function (box, p) {
-            var lines = String(p.texto || "").split(/<\/?br\s*\/?>|\n|\|/i);
-            var root = ui.el("ul", "kib-scheme"), stack = [{ depth: -1, list: root }];
-            lines.forEach(function (line) {
-                var plain = K.decode(line.replace(/<[^>]*>/g, "")).replace(/\t/g, "    ");
-                if (!plain.trim()) return;
-                var lead = /^[\s\-–·*>]*/.exec(plain)[0];
-                var depth = Math.floor(lead.replace(/[^\s]/g, "  ").length / 2);
-                while (stack.length > 1 && stack[stack.length - 1].depth >= depth) stack.pop();
-                var parent = stack[stack.length - 1];
-                var li = ui.el("li");
-                li.appendChild(ui.el("span", "kib-scheme-node", plain.substr(lead.length)));
-                parent.list.appendChild(li);
-                var sub = ui.el("ul");
-                li.appendChild(sub);
-                stack.push({ depth: depth, list: sub });
-            });
-            Array.prototype.forEach.call(root.querySelectorAll("ul"), function (u) {
-                if (!u.children.length) u.parentNode.removeChild(u);
-            });
-            box.appendChild(root);
-        }
-    });
+  // One node per line; leading spaces, tabs or dashes tell how deep a node sits.
+  K.register("esquema", {
+    types: [42], activity: false,
+    render: function (box, p) {
+      var lines = String(p.texto || "").split(/<\/?br\s*\/?>|\n|\|/i);
+      var root = ui.el("ul", "kib-scheme"), stack = [{ depth: -1, list: root }];
+      lines.forEach(function (line) {
+        var plain = K.decode(line.replace(/<[^>]*>/g, "")).replace(/\t/g, "    ");
+        if (!plain.trim()) return;
+        var lead = /^[\s\-–·*>]*/.exec(plain)[0];
+        var depth = Math.floor(lead.replace(/[^\s]/g, "  ").length / 2);
+        while (stack.length > 1 && stack[stack.length - 1].depth >= depth) stack.pop();
+        var parent = stack[stack.length - 1];
+        var li = ui.el("li");
+        li.appendChild(ui.el("span", "kib-scheme-node", plain.substr(lead.length)));
+        parent.list.appendChild(li);
+        var sub = ui.el("ul");
+        li.appendChild(sub);
+        stack.push({ depth: depth, list: sub });
+      });
+      Array.prototype.forEach.call(root.querySelectorAll("ul"), function (u) {
+        if (!u.children.length) u.parentNode.removeChild(u);
+      });
+      box.appendChild(root);
+    }
+  });
 })(KIB);

@@ -1,467 +1,467 @@
 /* The player of published KIB books: the one KIB object, the renderer registry, book data,
-   navigation, the book menu and the bridge to the SCORM script. Classic script, no modules:
-   published books are opened straight from file:// where modules are refused.
+  navigation, the book menu and the bridge to the SCORM script. Classic script, no modules:
+  published books are opened straight from file:// where modules are refused.
 
-   Renderers live one file per family of page types (info, choose, write, gaps, drag, order,
-   games, numbers, external) and each registers with K.register(jsonName, {types: [numbers],
-   ...}). A page is matched to its renderer by its type number, not by its JSON name alone:
-   several numbers share a JSON name ("liga" is 9 and 28, "frases" is 8 and 48) and may belong
-   to different families. K.typeNumber(props) tells the number from the data: first the table
-   KINDS below (names whose numbers live in different families), else the renderer's own
-   variant(props), else its first type. Two families may therefore register the same JSON name,
-   each with its own numbers. */
+  Renderers live one file per family of page types (info, choose, write, gaps, drag, order,
+  games, numbers, external) and each registers with K.register(jsonName, {types: [numbers],
+  ...}). A page is matched to its renderer by its type number, not by its JSON name alone:
+  several numbers share a JSON name ("liga" is 9 and 28, "frases" is 8 and 48) and may belong
+  to different families. K.typeNumber(props) tells the number from the data: first the table
+  KINDS below (names whose numbers live in different families), else the renderer's own
+  variant(props), else its first type. Two families may therefore register the same JSON name,
+  each with its own numbers. */
 var KIB = (function () {
-    "use strict";
+  "use strict";
 
-    var K = {
-        version: "1.0",
-        renderers: {},   // JSON type name -> renderer
-        byNumber: {},    // page type number -> renderer
-        book: {},        // the book object of the page
-        pages: [],       // one entry per published page, in publishing order
-        order: [],       // reading order: indexes into pages (shuffled when the book asks for it)
-        current: -1,     // position in order; -1 is the cover
-        learner: "",
-        started: false
-    };
+  var K = {
+    version: "1.0",
+    renderers: {},   // JSON type name -> renderer
+    byNumber: {},    // page type number -> renderer
+    book: {},        // the book object of the page
+    pages: [],       // one entry per published page, in publishing order
+    order: [],       // reading order: indexes into pages (shuffled when the book asks for it)
+    current: -1,     // position in order; -1 is the cover
+    learner: "",
+    started: false
+  };
 
-    /* ---------- registry ---------- */
+  /* ---------- registry ---------- */
 
-    // JSON names whose type numbers are laid out by different families: the data decides.
-    var KINDS = {
-        frases: function (p) { return p.textos ? 8 : 48; }
-    };
+  // JSON names whose type numbers are laid out by different families: the data decides.
+  var KINDS = {
+    frases: function (p) { return p.textos ? 8 : 48; }
+  };
 
-    K.register = function (name, r) {
-        r.name = name;
-        r.types = r.types || [];
-        K.renderers[name] = K.renderers[name] || r;
-        for (var i = 0; i < r.types.length; i++) K.byNumber[r.types[i]] = r;
-        return r;
-    };
+  K.register = function (name, r) {
+    r.name = name;
+    r.types = r.types || [];
+    K.renderers[name] = K.renderers[name] || r;
+    for (var i = 0; i < r.types.length; i++) K.byNumber[r.types[i]] = r;
+    return r;
+  };
 
-    K.typeNumber = function (props) {
-        var name = props && props.type;
-        if (!name || !K.renderers.hasOwnProperty(name)) return 0;
-        if (KINDS[name]) return KINDS[name](props);
-        var r = K.renderers[name];
-        return r.variant ? r.variant(props) : r.types[0];
-    };
+  K.typeNumber = function (props) {
+    var name = props && props.type;
+    if (!name || !K.renderers.hasOwnProperty(name)) return 0;
+    if (KINDS[name]) return KINDS[name](props);
+    var r = K.renderers[name];
+    return r.variant ? r.variant(props) : r.types[0];
+  };
 
-    K.rendererFor = function (props) {
-        return K.byNumber[K.typeNumber(props)] || null;
-    };
+  K.rendererFor = function (props) {
+    return K.byNumber[K.typeNumber(props)] || null;
+  };
 
-    /* ---------- book data ---------- */
+  /* ---------- book data ---------- */
 
-    // The data blocks are JSON written by the publisher; a text slot that still holds a raw line
-    // break or tab would make the whole page unreadable, so such characters are escaped and the
-    // block parsed again before giving up.
-    K.parseData = function (text) {
-        text = (text || "").replace(/^\s+|\s+$/g, "");
-        if (!text) return null;
-        try {
-            return JSON.parse(text);
-        } catch (e) {
-            return JSON.parse(escapeControls(text));
-        }
-    };
-
-    function escapeControls(text) {
-        var out = "", inString = false, escaped = false;
-        for (var i = 0; i < text.length; i++) {
-            var c = text.charAt(i), code = text.charCodeAt(i);
-            if (inString) {
-                if (escaped) escaped = false;
-                else if (c === "\\") escaped = true;
-                else if (c === "\"") inString = false;
-                else if (code < 32) {
-                    c = code === 10 ? "\\n" : code === 13 ? "\\r" : code === 9 ? "\\t"
-                        : "\\u" + ("000" + code.toString(16)).slice(-4);
-                }
-            } else if (c === "\"") {
-                inString = true;
-            }
-            out += c;
-        }
-        return out;
+  // The data blocks are JSON written by the publisher; a text slot that still holds a raw line
+  // break or tab would make the whole page unreadable, so such characters are escaped and the
+  // block parsed again before giving up.
+  K.parseData = function (text) {
+    text = (text || "").replace(/^\s+|\s+$/g, "");
+    if (!text) return null;
+    try {
+      return JSON.parse(text);
+    } catch (e) {
+      return JSON.parse(escapeControls(text));
     }
+  };
 
-    // Splits a "||" joined item of the data into its fields.
-    K.fields = function (item) {
-        return String(item == null ? "" : item).split("||");
-    };
-
-    K.list = function (v) {
-        if (v == null || v === "") return [];
-        return Array.isArray(v) ? v : [v];
-    };
-
-    /* ---------- small pure helpers ---------- */
-
-    // Length in characters as the reader counts them (an accented letter or emoji is one).
-    K.chars = function (s) {
-        return Array.from(K.decode(String(s == null ? "" : s))).length;
-    };
-
-    var entityBox = null;
-    // Texts carry HTML entities (the publisher writes apostrophes as &#39;); decode them for
-    // places that show plain text.
-    K.decode = function (s) {
-        s = String(s == null ? "" : s);
-        if (s.indexOf("&") < 0) return s;
-        if (!entityBox) entityBox = document.createElement("textarea");
-        entityBox.innerHTML = s;
-        return entityBox.value;
-    };
-
-    // A slot shown as plain text: entities decoded, the publisher's line breaks made spaces.
-    K.plain = function (s) {
-        return K.decode(String(s == null ? "" : s).replace(/<\/?br\s*\/?>/gi, " "));
-    };
-
-    // An answer as compared: plain text, one space for any run of blanks, ends trimmed. Unless
-    // exact, also case, the typographic apostrophe and closing punctuation do not count.
-    K.norm = function (s, exact) {
-        s = K.plain(s).normalize("NFC").replace(/\s+/g, " ").trim();
-        if (exact) return s;
-        return s.replace(/[\s.!?…]+$/, "").replace(/[’‘]/g, "'").toLowerCase();
-    };
-
-    // The expected answer may list alternatives separated by "|".
-    K.same = function (given, expected, exact) {
-        var g = K.norm(given, exact);
-        if (!g && K.norm(expected, exact)) return false;
-        return String(expected == null ? "" : expected).split("|").some(function (alt) {
-            return K.norm(alt, exact) === g;
-        });
-    };
-
-    // A number as people write it: "," or "." as decimal mark, spaces between digit groups.
-    // NaN when the text is not one number.
-    K.number = function (text) {
-        var s = K.plain(text).replace(/[\s\u00a0\u202f\u2009]+/g, "").replace(/^[\u2212\u2013]/, "-");
-        if (!/^[+-]?(\d+([.,]\d*)?|[.,]\d+)$/.test(s)) return NaN;
-        return parseFloat(s.replace(",", "."));
-    };
-
-    // Colours are stored as six hexadecimal digits without "#"; anything else is not a colour.
-    K.colour = function (s) {
-        s = String(s || "").replace(/^#/, "");
-        return /^[0-9a-fA-F]{6}$/.test(s) ? "#" + s.toLowerCase() : "";
-    };
-
-    K.isDark = function (hex) {
-        var c = K.colour(hex);
-        if (!c) return false;
-        var r = parseInt(c.substr(1, 2), 16), g = parseInt(c.substr(3, 2), 16), b = parseInt(c.substr(5, 2), 16);
-        return (0.299 * r + 0.587 * g + 0.114 * b) < 140;
-    };
-
-    K.extension = function (ref) {
-        var name = String(ref || "").split(/[?#]/)[0];
-        var dot = name.lastIndexOf(".");
-        return dot < 0 ? "" : name.substr(dot + 1).toLowerCase();
-    };
-
-    K.mediaKind = function (ref) {
-        var ext = K.extension(ref);
-        if (/^(jpg|jpeg|gif|png|webp|svg|bmp)$/.test(ext)) return "image";
-        if (/^(mp3|acc|aac|ogg|oga|wav|m4a|opus)$/.test(ext)) return "sound";
-        if (/^(mp4|webm|wbm|ogv|flv|f4v|m4v)$/.test(ext)) return "video";
-        if (ext === "swf") return "flash";
-        return ext ? "file" : "";
-    };
-
-    // The same replacements the publisher applies to media file names, for the names the book
-    // object gives unsanitised (skins, bar image, attachments).
-    var SANITIZE = [
-        [" ", "_"], ["à", "_a"], ["á", "_a"], ["â", "_a"], ["ã", "_a"], ["ä", "_a"],
-        ["è", "_e"], ["é", "_e"], ["ê", "_e"], ["ë", "_e"], ["ì", "_i"], ["í", "_i"], ["î", "_i"],
-        ["ï", "_i"], ["ò", "_o"], ["ó", "_o"], ["ô", "_o"], ["õ", "_o"], ["ö", "_o"], ["ù", "_u"],
-        ["ú", "_u"], ["û", "_u"], ["ü", "uu"], ["À", "A"], ["Á", "A"], ["Â", "A"], ["Ã", "A"],
-        ["Ä", "A"], ["È", "E"], ["É", "E"], ["Ê", "E"], ["Ë", "E"], ["Ì", "I"], ["Í", "I"],
-        ["Î", "I"], ["Ò", "O"], ["Ó", "O"], ["Ô", "O"], ["Õ", "_O"], ["Ö", "_O"], ["Ù", "_U"],
-        ["Ú", "_U"], ["Û", "_U"], ["Ü", "UU"], ["ç", "cc"], ["Ç", "CC"], ["ñ", "nn"], ["Ñ", "NN"],
-        ["º", "_o"], ["ª", "_a"]
-    ];
-    K.sanitizeName = function (name) {
-        for (var i = 0; i < SANITIZE.length; i++) name = name.split(SANITIZE[i][0]).join(SANITIZE[i][1]);
-        return name;
-    };
-
-    // A bare file name from the book object lives in the resources folder.
-    K.bookMedia = function (name) {
-        name = String(name || "");
-        if (!name || /^\d+$/.test(name)) return "";
-        if (/^[a-z]+:/i.test(name) || name.indexOf("/") >= 0) return name;
-        var folder = K.book.recursos || "";
-        return (folder ? folder + "/" : "") + K.sanitizeName(name);
-    };
-
-    // Stable pseudo-random numbers, so a page looks the same every time it is opened.
-    K.random = function (seed) {
-        var s = (Number(seed) || 1) * 2654435761 % 4294967296;
-        return function () {
-            s = (s * 1664525 + 1013904223) % 4294967296;
-            return s / 4294967296;
-        };
-    };
-
-    // The seed of a page's random content: fixed by ?kibseed=N (tests), else new per round.
-    K.seed = function () {
-        var m = /[?&]kibseed=(\d+)/.exec(location.search);
-        return m ? parseInt(m[1], 10) : Math.floor(Math.random() * 4294967295) + 1;
-    };
-
-    K.shuffle = function (items, seed) {
-        var a = items.slice(), rnd = K.random(seed);
-        for (var i = a.length - 1; i > 0; i--) {
-            var j = Math.floor(rnd() * (i + 1)), t = a[i];
-            a[i] = a[j];
-            a[j] = t;
+  function escapeControls(text) {
+    var out = "", inString = false, escaped = false;
+    for (var i = 0; i < text.length; i++) {
+      var c = text.charAt(i), code = text.charCodeAt(i);
+      if (inString) {
+        if (escaped) escaped = false;
+        else if (c === "\\") escaped = true;
+        else if (c === "\"") inString = false;
+        else if (code < 32) {
+          c = code === 10 ? "\\n" : code === 13 ? "\\r" : code === 9 ? "\\t"
+            : "\\u" + ("000" + code.toString(16)).slice(-4);
         }
-        // A shuffle that leaves everything in place would give the answer away.
-        if (a.length > 1 && a.every(function (x, k) { return x === items[k]; })) a.push(a.shift());
-        return a;
-    };
-
-    /* ---------- interface texts ---------- */
-
-    K.t = function (key) {
-        var langs = K.lang || {};
-        var code = String(K.book.idioma || "ENG").toUpperCase();
-        var table = langs[code] || langs.ENG || {};
-        if (table[key] != null) return table[key];
-        var fallback = table._fallback && langs[table._fallback];
-        if (fallback && fallback[key] != null) return fallback[key];
-        return (langs.ENG && langs.ENG[key]) || key;
-    };
-
-    /* ---------- scoring totals and the SCORM bridge ---------- */
-
-    // The call the SCORM script makes into the player.
-    K.kib_dat = function (what, value) {
-        if (what === "get") {
-            if (value === "total_paxinas") return K.pages.length;
-            if (value === "nome_usuario") return K.learner;
-            var answer = K.store.get(value);
-            return answer === undefined ? null : answer;
-        }
-        if (what === "nome_usuario") {
-            K.learner = K.decode(value == null ? "" : String(value));
-            if (K.settled) K.view.showLearner(K.learner);
-            return K.learner;
-        }
-        if (what === "interaccion") return K.store.interaction(parseInt(value, 10));
-        if (what === "restaurar") return K.store.restore(value);
-        if (what === "lms") {
-            K.store.lms = String(value) === "1";
-            if (K.started) settle();
-            return true;
-        }
-        return null;
-    };
-
-    // Tells the SCORM script, when the page has one, what the reader does.
-    K.report = function (variable, value) {
-        if (typeof window.kib_sc !== "function") return;
-        try {
-            window.kib_sc(variable, value);
-        } catch (e) {
-            if (window.console) console.warn("kib_sc(" + variable + ") failed: " + e.message);
-        }
-    };
-
-    /* ---------- navigation ---------- */
-
-    K.pageCount = function () { return K.order.length; };
-
-    // The teacher's lock: a scored page that is not solved may keep the reader from moving on
-    // ("dpasar") or back ("ipasar"; the cover counts as back).
-    K.locked = function (pos) {
-        var here = K.current >= 0 ? K.pages[K.order[K.current]] : null;
-        var act = here && here.activity;
-        if (!act || !act.scored || act.state === "solved" || pos === K.current) return false;
-        return pos > K.current ? act.props.dpasar === "1" : act.props.ipasar === "1";
-    };
-
-    // The furthest position the reader may be sent to directly (start, address, resume): not
-    // past the first page that keeps the reader until it is solved.
-    K.reachable = function (pos) {
-        for (var i = 0; i < pos && i < K.order.length; i++) {
-            var act = K.pages[K.order[i]].activity;
-            if (act && act.scored && act.state !== "solved" && act.props.dpasar === "1") return i;
-        }
-        return pos;
-    };
-
-    // Shows reading position pos (0-based; -1 the cover). Returns false when the lock holds.
-    // force is for the start and a resume: no lock question, but never past K.reachable.
-    K.show = function (pos, force) {
-        var n = K.order.length;
-        if (pos < -1) pos = -1;
-        if (pos > n - 1) pos = n - 1;
-        if (force) pos = K.reachable(pos);
-        else if (K.locked(pos)) {
-            K.view.refused();
-            return false;
-        }
-        var before = K.current >= 0 ? K.pages[K.order[K.current]] : null;
-        if (before && pos !== K.current && before.activity) before.activity.leave();
-        var moved = pos !== K.current;
-        var previous = K.current;
-        K.current = pos;
-        K.view.show(pos, moved && !force);
-        if (pos >= 0) K.pages[K.order[pos]].activity.show();
-        K.store.shown(pos, previous);
-        if (pos >= 0 && K.announced) K.report("paxina", K.order[pos] + 1);
-        return true;
-    };
-
-    // The session ends: every page left failed and not yet reported makes its report now.
-    K.reportFailed = function () {
-        K.pages.forEach(function (p) { if (p.activity) p.activity.leave(); });
-    };
-
-    K.next = function () { return K.show(K.current + 1); };
-    K.previous = function () { return K.show(K.current - 1); };
-    K.first = function () { return K.show(0); };
-    K.last = function () { return K.show(K.order.length - 1); };
-    K.cover = function () { return K.show(-1); };
-
-    // Target of a menu entry, a link button or a "more" link: a page number jumps inside the
-    // book, anything else is an address opened beside the book.
-    K.salto = function (target) {
-        target = K.decode(String(target == null ? "" : target)).replace(/^\s+|\s+$/g, "");
-        if (!target) return;
-        if (/^\d+$/.test(target)) {
-            var number = parseInt(target, 10);
-            if (number === 0) return K.cover();
-            for (var i = 0; i < K.order.length; i++) {
-                if (K.pages[K.order[i]].number === number) return K.show(i);
-            }
-            return K.show(number - 1);
-        }
-        if (/^[+-]\d+$/.test(target)) return K.show(K.current + parseInt(target, 10));
-        if (/^javascript:/i.test(target)) return;
-        if (!/^(https?:|mailto:|www\.|[\w./-]+$)/i.test(target)) return;
-        window.open(target, "_blank", "noopener");
-    };
-
-    /* ---------- start ---------- */
-
-    function readPages() {
-        var sections = document.querySelectorAll(".kib-page");
-        for (var i = 0; i < sections.length; i++) {
-            var section = sections[i], data = null, error = null;
-            var block = section.querySelector("script.kib-data");
-            try {
-                data = K.parseData(block ? block.textContent : "");
-            } catch (e) {
-                error = e;
-            }
-            var props = (data && data.properties) || {};
-            var fragment = section.querySelector(".kib-fragment");
-            K.pages.push({
-                index: i,
-                number: parseInt(props.id || section.getAttribute("data-page") || (i + 1), 10),
-                props: props,
-                section: section,
-                fragment: fragment,
-                error: error ? error.message : (data ? null : "no data"),
-                activity: null,
-                rendered: false
-            });
-        }
+      } else if (c === "\"") {
+        inString = true;
+      }
+      out += c;
     }
+    return out;
+  }
 
-    function readBook() {
-        var node = document.getElementById("kib-confkib");
-        try {
-            K.book = K.parseData(node ? node.textContent : "") || {};
-        } catch (e) {
-            K.book = {};
-            if (window.console) console.error("The book settings could not be read: " + e.message);
-        }
-    }
+  // Splits a "||" joined item of the data into its fields.
+  K.fields = function (item) {
+    return String(item == null ? "" : item).split("||");
+  };
 
-    function shuffledOrder() {
-        var order = K.pages.map(function (p, i) { return i; });
-        if (K.book.desordenar !== "1" || order.length < 2) return order;
-        var a = order.slice();
-        for (var i = a.length - 1; i > 0; i--) {
-            var j = Math.floor(Math.random() * (i + 1)), t = a[i];
-            a[i] = a[j];
-            a[j] = t;
-        }
-        return a;
-    }
+  K.list = function (v) {
+    if (v == null || v === "") return [];
+    return Array.isArray(v) ? v : [v];
+  };
 
-    // Builds activities for every page at once, so the totals the SCORM script asks for are
-    // right before any page has been visited.
-    function createActivities() {
-        K.pages.forEach(function (page) {
-            page.activity = new K.Activity(page, K.rendererFor(page.props));
-        });
-    }
+  /* ---------- small pure helpers ---------- */
 
-    function announce() {
-        if (K.announced) return;
-        K.announced = true;
-        K.report("totalp", K.pages.length);
-        if (K.current >= 0) K.report("paxina", K.order[K.current] + 1);
-    }
+  // Length in characters as the reader counts them (an accented letter or emoji is one).
+  K.chars = function (s) {
+    return Array.from(K.decode(String(s == null ? "" : s))).length;
+  };
 
-    // Where reading starts: a preview's page, else the address (#p3, a reload), else the page
-    // a platform's stored state was left on, else the cover; never past a page locked until solved.
-    function startPosition(restored) {
-        var start = restored == null ? -1 : restored;
-        var hash = /^#p(\d+)$/.exec(location.hash);
-        if (hash) start = Math.min(parseInt(hash[1], 10), K.order.length) - 1;
-        if (K.book.npax) {
-            var wanted = parseInt(K.book.npax, 10);
-            if (wanted >= 1 && wanted <= K.order.length) start = wanted - 1;
-        }
-        return K.reachable(start);
-    }
+  var entityBox = null;
+  // Texts carry HTML entities (the publisher writes apostrophes as &#39;); decode them for
+  // places that show plain text.
+  K.decode = function (s) {
+    s = String(s == null ? "" : s);
+    if (s.indexOf("&") < 0) return s;
+    if (!entityBox) entityBox = document.createElement("textarea");
+    entityBox.innerHTML = s;
+    return entityBox.value;
+  };
 
+  // A slot shown as plain text: entities decoded, the publisher's line breaks made spaces.
+  K.plain = function (s) {
+    return K.decode(String(s == null ? "" : s).replace(/<\/?br\s*\/?>/gi, " "));
+  };
 
-    // Once it is known where the reader's state is kept: apply it, show the book, tell the
-    // SCORM script the page count.
-    function settle() {
-        if (K.settled) return;
-        K.settled = true;
-        var restored = K.store.settle();
-        K.view.build();
-        if (K.learner) K.view.showLearner(K.learner);
-        K.show(startPosition(restored), true);
-        K.store.offerResume();
-        announce();
-    }
+  // An answer as compared: plain text, one space for any run of blanks, ends trimmed. Unless
+  // exact, also case, the typographic apostrophe and closing punctuation do not count.
+  K.norm = function (s, exact) {
+    s = K.plain(s).normalize("NFC").replace(/\s+/g, " ").trim();
+    if (exact) return s;
+    return s.replace(/[\s.!?…]+$/, "").replace(/[’‘]/g, "'").toLowerCase();
+  };
 
-    K.start = function () {
-        if (K.started) return;
-        K.started = true;
-        readBook();
-        readPages();
-        createActivities();
-        K.order = shuffledOrder();
-        // The SCORM script says from its DOMContentLoaded handler whether a platform keeps the
-        // state (and hands it over first); one that never says so counts as no platform.
-        if (typeof window.kib_sc === "function" && K.store.lms === null && document.readyState === "loading") {
-            document.addEventListener("DOMContentLoaded", settle);
-        } else {
-            settle();
-        }
-        // The player owns the page's life cycle: save when hidden, close the session when it goes.
-        document.addEventListener("visibilitychange", function () {
-            if (document.visibilityState === "hidden" && K.settled) K.store.hidden();
-        });
-        window.addEventListener("pagehide", function () { if (K.settled) K.store.end(); });
+  // The expected answer may list alternatives separated by "|".
+  K.same = function (given, expected, exact) {
+    var g = K.norm(given, exact);
+    if (!g && K.norm(expected, exact)) return false;
+    return String(expected == null ? "" : expected).split("|").some(function (alt) {
+      return K.norm(alt, exact) === g;
+    });
+  };
+
+  // A number as people write it: "," or "." as decimal mark, spaces between digit groups.
+  // NaN when the text is not one number.
+  K.number = function (text) {
+    var s = K.plain(text).replace(/[\s\u00a0\u202f\u2009]+/g, "").replace(/^[\u2212\u2013]/, "-");
+    if (!/^[+-]?(\d+([.,]\d*)?|[.,]\d+)$/.test(s)) return NaN;
+    return parseFloat(s.replace(",", "."));
+  };
+
+  // Colours are stored as six hexadecimal digits without "#"; anything else is not a colour.
+  K.colour = function (s) {
+    s = String(s || "").replace(/^#/, "");
+    return /^[0-9a-fA-F]{6}$/.test(s) ? "#" + s.toLowerCase() : "";
+  };
+
+  K.isDark = function (hex) {
+    var c = K.colour(hex);
+    if (!c) return false;
+    var r = parseInt(c.substr(1, 2), 16), g = parseInt(c.substr(3, 2), 16), b = parseInt(c.substr(5, 2), 16);
+    return (0.299 * r + 0.587 * g + 0.114 * b) < 140;
+  };
+
+  K.extension = function (ref) {
+    var name = String(ref || "").split(/[?#]/)[0];
+    var dot = name.lastIndexOf(".");
+    return dot < 0 ? "" : name.substr(dot + 1).toLowerCase();
+  };
+
+  K.mediaKind = function (ref) {
+    var ext = K.extension(ref);
+    if (/^(jpg|jpeg|gif|png|webp|svg|bmp)$/.test(ext)) return "image";
+    if (/^(mp3|acc|aac|ogg|oga|wav|m4a|opus)$/.test(ext)) return "sound";
+    if (/^(mp4|webm|wbm|ogv|flv|f4v|m4v)$/.test(ext)) return "video";
+    if (ext === "swf") return "flash";
+    return ext ? "file" : "";
+  };
+
+  // The same replacements the publisher applies to media file names, for the names the book
+  // object gives unsanitised (skins, bar image, attachments).
+  var SANITIZE = [
+    [" ", "_"], ["à", "_a"], ["á", "_a"], ["â", "_a"], ["ã", "_a"], ["ä", "_a"],
+    ["è", "_e"], ["é", "_e"], ["ê", "_e"], ["ë", "_e"], ["ì", "_i"], ["í", "_i"], ["î", "_i"],
+    ["ï", "_i"], ["ò", "_o"], ["ó", "_o"], ["ô", "_o"], ["õ", "_o"], ["ö", "_o"], ["ù", "_u"],
+    ["ú", "_u"], ["û", "_u"], ["ü", "uu"], ["À", "A"], ["Á", "A"], ["Â", "A"], ["Ã", "A"],
+    ["Ä", "A"], ["È", "E"], ["É", "E"], ["Ê", "E"], ["Ë", "E"], ["Ì", "I"], ["Í", "I"],
+    ["Î", "I"], ["Ò", "O"], ["Ó", "O"], ["Ô", "O"], ["Õ", "_O"], ["Ö", "_O"], ["Ù", "_U"],
+    ["Ú", "_U"], ["Û", "_U"], ["Ü", "UU"], ["ç", "cc"], ["Ç", "CC"], ["ñ", "nn"], ["Ñ", "NN"],
+    ["º", "_o"], ["ª", "_a"]
+  ];
+  K.sanitizeName = function (name) {
+    for (var i = 0; i < SANITIZE.length; i++) name = name.split(SANITIZE[i][0]).join(SANITIZE[i][1]);
+    return name;
+  };
+
+  // A bare file name from the book object lives in the resources folder.
+  K.bookMedia = function (name) {
+    name = String(name || "");
+    if (!name || /^\d+$/.test(name)) return "";
+    if (/^[a-z]+:/i.test(name) || name.indexOf("/") >= 0) return name;
+    var folder = K.book.recursos || "";
+    return (folder ? folder + "/" : "") + K.sanitizeName(name);
+  };
+
+  // Stable pseudo-random numbers, so a page looks the same every time it is opened.
+  K.random = function (seed) {
+    var s = (Number(seed) || 1) * 2654435761 % 4294967296;
+    return function () {
+      s = (s * 1664525 + 1013904223) % 4294967296;
+      return s / 4294967296;
     };
+  };
 
-    return K;
+  // The seed of a page's random content: fixed by ?kibseed=N (tests), else new per round.
+  K.seed = function () {
+    var m = /[?&]kibseed=(\d+)/.exec(location.search);
+    return m ? parseInt(m[1], 10) : Math.floor(Math.random() * 4294967295) + 1;
+  };
+
+  K.shuffle = function (items, seed) {
+    var a = items.slice(), rnd = K.random(seed);
+    for (var i = a.length - 1; i > 0; i--) {
+      var j = Math.floor(rnd() * (i + 1)), t = a[i];
+      a[i] = a[j];
+      a[j] = t;
+    }
+    // A shuffle that leaves everything in place would give the answer away.
+    if (a.length > 1 && a.every(function (x, k) { return x === items[k]; })) a.push(a.shift());
+    return a;
+  };
+
+  /* ---------- interface texts ---------- */
+
+  K.t = function (key) {
+    var langs = K.lang || {};
+    var code = String(K.book.idioma || "ENG").toUpperCase();
+    var table = langs[code] || langs.ENG || {};
+    if (table[key] != null) return table[key];
+    var fallback = table._fallback && langs[table._fallback];
+    if (fallback && fallback[key] != null) return fallback[key];
+    return (langs.ENG && langs.ENG[key]) || key;
+  };
+
+  /* ---------- scoring totals and the SCORM bridge ---------- */
+
+  // The call the SCORM script makes into the player.
+  K.kib_dat = function (what, value) {
+    if (what === "get") {
+      if (value === "total_paxinas") return K.pages.length;
+      if (value === "nome_usuario") return K.learner;
+      var answer = K.store.get(value);
+      return answer === undefined ? null : answer;
+    }
+    if (what === "nome_usuario") {
+      K.learner = K.decode(value == null ? "" : String(value));
+      if (K.settled) K.view.showLearner(K.learner);
+      return K.learner;
+    }
+    if (what === "interaccion") return K.store.interaction(parseInt(value, 10));
+    if (what === "restaurar") return K.store.restore(value);
+    if (what === "lms") {
+      K.store.lms = String(value) === "1";
+      if (K.started) settle();
+      return true;
+    }
+    return null;
+  };
+
+  // Tells the SCORM script, when the page has one, what the reader does.
+  K.report = function (variable, value) {
+    if (typeof window.kib_sc !== "function") return;
+    try {
+      window.kib_sc(variable, value);
+    } catch (e) {
+      if (window.console) console.warn("kib_sc(" + variable + ") failed: " + e.message);
+    }
+  };
+
+  /* ---------- navigation ---------- */
+
+  K.pageCount = function () { return K.order.length; };
+
+  // The teacher's lock: a scored page that is not solved may keep the reader from moving on
+  // ("dpasar") or back ("ipasar"; the cover counts as back).
+  K.locked = function (pos) {
+    var here = K.current >= 0 ? K.pages[K.order[K.current]] : null;
+    var act = here && here.activity;
+    if (!act || !act.scored || act.state === "solved" || pos === K.current) return false;
+    return pos > K.current ? act.props.dpasar === "1" : act.props.ipasar === "1";
+  };
+
+  // The furthest position the reader may be sent to directly (start, address, resume): not
+  // past the first page that keeps the reader until it is solved.
+  K.reachable = function (pos) {
+    for (var i = 0; i < pos && i < K.order.length; i++) {
+      var act = K.pages[K.order[i]].activity;
+      if (act && act.scored && act.state !== "solved" && act.props.dpasar === "1") return i;
+    }
+    return pos;
+  };
+
+  // Shows reading position pos (0-based; -1 the cover). Returns false when the lock holds.
+  // force is for the start and a resume: no lock question, but never past K.reachable.
+  K.show = function (pos, force) {
+    var n = K.order.length;
+    if (pos < -1) pos = -1;
+    if (pos > n - 1) pos = n - 1;
+    if (force) pos = K.reachable(pos);
+    else if (K.locked(pos)) {
+      K.view.refused();
+      return false;
+    }
+    var before = K.current >= 0 ? K.pages[K.order[K.current]] : null;
+    if (before && pos !== K.current && before.activity) before.activity.leave();
+    var moved = pos !== K.current;
+    var previous = K.current;
+    K.current = pos;
+    K.view.show(pos, moved && !force);
+    if (pos >= 0) K.pages[K.order[pos]].activity.show();
+    K.store.shown(pos, previous);
+    if (pos >= 0 && K.announced) K.report("paxina", K.order[pos] + 1);
+    return true;
+  };
+
+  // The session ends: every page left failed and not yet reported makes its report now.
+  K.reportFailed = function () {
+    K.pages.forEach(function (p) { if (p.activity) p.activity.leave(); });
+  };
+
+  K.next = function () { return K.show(K.current + 1); };
+  K.previous = function () { return K.show(K.current - 1); };
+  K.first = function () { return K.show(0); };
+  K.last = function () { return K.show(K.order.length - 1); };
+  K.cover = function () { return K.show(-1); };
+
+  // Target of a menu entry, a link button or a "more" link: a page number jumps inside the
+  // book, anything else is an address opened beside the book.
+  K.salto = function (target) {
+    target = K.decode(String(target == null ? "" : target)).replace(/^\s+|\s+$/g, "");
+    if (!target) return;
+    if (/^\d+$/.test(target)) {
+      var number = parseInt(target, 10);
+      if (number === 0) return K.cover();
+      for (var i = 0; i < K.order.length; i++) {
+        if (K.pages[K.order[i]].number === number) return K.show(i);
+      }
+      return K.show(number - 1);
+    }
+    if (/^[+-]\d+$/.test(target)) return K.show(K.current + parseInt(target, 10));
+    if (/^javascript:/i.test(target)) return;
+    if (!/^(https?:|mailto:|www\.|[\w./-]+$)/i.test(target)) return;
+    window.open(target, "_blank", "noopener");
+  };
+
+  /* ---------- start ---------- */
+
+  function readPages() {
+    var sections = document.querySelectorAll(".kib-page");
+    for (var i = 0; i < sections.length; i++) {
+      var section = sections[i], data = null, error = null;
+      var block = section.querySelector("script.kib-data");
+      try {
+        data = K.parseData(block ? block.textContent : "");
+      } catch (e) {
+        error = e;
+      }
+      var props = (data && data.properties) || {};
+      var fragment = section.querySelector(".kib-fragment");
+      K.pages.push({
+        index: i,
+        number: parseInt(props.id || section.getAttribute("data-page") || (i + 1), 10),
+        props: props,
+        section: section,
+        fragment: fragment,
+        error: error ? error.message : (data ? null : "no data"),
+        activity: null,
+        rendered: false
+      });
+    }
+  }
+
+  function readBook() {
+    var node = document.getElementById("kib-confkib");
+    try {
+      K.book = K.parseData(node ? node.textContent : "") || {};
+    } catch (e) {
+      K.book = {};
+      if (window.console) console.error("The book settings could not be read: " + e.message);
+    }
+  }
+
+  function shuffledOrder() {
+    var order = K.pages.map(function (p, i) { return i; });
+    if (K.book.desordenar !== "1" || order.length < 2) return order;
+    var a = order.slice();
+    for (var i = a.length - 1; i > 0; i--) {
+      var j = Math.floor(Math.random() * (i + 1)), t = a[i];
+      a[i] = a[j];
+      a[j] = t;
+    }
+    return a;
+  }
+
+  // Builds activities for every page at once, so the totals the SCORM script asks for are
+  // right before any page has been visited.
+  function createActivities() {
+    K.pages.forEach(function (page) {
+      page.activity = new K.Activity(page, K.rendererFor(page.props));
+    });
+  }
+
+  function announce() {
+    if (K.announced) return;
+    K.announced = true;
+    K.report("totalp", K.pages.length);
+    if (K.current >= 0) K.report("paxina", K.order[K.current] + 1);
+  }
+
+  // Where reading starts: a preview's page, else the address (#p3, a reload), else the page
+  // a platform's stored state was left on, else the cover; never past a page locked until solved.
+  function startPosition(restored) {
+    var start = restored == null ? -1 : restored;
+    var hash = /^#p(\d+)$/.exec(location.hash);
+    if (hash) start = Math.min(parseInt(hash[1], 10), K.order.length) - 1;
+    if (K.book.npax) {
+      var wanted = parseInt(K.book.npax, 10);
+      if (wanted >= 1 && wanted <= K.order.length) start = wanted - 1;
+    }
+    return K.reachable(start);
+  }
+
+
+  // Once it is known where the reader's state is kept: apply it, show the book, tell the
+  // SCORM script the page count.
+  function settle() {
+    if (K.settled) return;
+    K.settled = true;
+    var restored = K.store.settle();
+    K.view.build();
+    if (K.learner) K.view.showLearner(K.learner);
+    K.show(startPosition(restored), true);
+    K.store.offerResume();
+    announce();
+  }
+
+  K.start = function () {
+    if (K.started) return;
+    K.started = true;
+    readBook();
+    readPages();
+    createActivities();
+    K.order = shuffledOrder();
+    // The SCORM script says from its DOMContentLoaded handler whether a platform keeps the
+    // state (and hands it over first); one that never says so counts as no platform.
+    if (typeof window.kib_sc === "function" && K.store.lms === null && document.readyState === "loading") {
+      document.addEventListener("DOMContentLoaded", settle);
+    } else {
+      settle();
+    }
+    // The player owns the page's life cycle: save when hidden, close the session when it goes.
+    document.addEventListener("visibilitychange", function () {
+      if (document.visibilityState === "hidden" && K.settled) K.store.hidden();
+    });
+    window.addEventListener("pagehide", function () { if (K.settled) K.store.end(); });
+  };
+
+  return K;
 })();
 
 // The SCORM script and older books call these as globals.

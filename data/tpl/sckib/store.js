@@ -1,293 +1,293 @@
 /* Where a reader's progress lives between visits: one short ASCII text holding every page's state,
-   the page shown last and the reading order of a shuffled book. A learning platform keeps it as
-   its suspend data; without one it goes to the browser's local storage. The same text also
-   answers what the SCORM script asks for (totals, score, interactions). */
+  the page shown last and the reading order of a shuffled book. A learning platform keeps it as
+  its suspend data; without one it goes to the browser's local storage. The same text also
+  answers what the SCORM script asks for (totals, score, interactions). */
 (function (K) {
-    "use strict";
+  "use strict";
 
-    var TAG = "B1";
-    var CODES = "-vofs";
+  var TAG = "B1";
+  var CODES = "-vofs";
 
-    var store = {
-        lms: null,          // true/false once the SCORM script has said; null: no script said
-        pending: null,      // a state handed over before the player was settled
-        restored: null,     // the state applied at start, if any
-        last: 0,            // page k shown last (0: none yet)
-        seenPages: [],      // by page index: shown in this visit or an earlier one
-        cleared: false,     // "Start again" is reloading: write nothing more
-        ended: false
-    };
+  var store = {
+    lms: null,          // true/false once the SCORM script has said; null: no script said
+    pending: null,      // a state handed over before the player was settled
+    restored: null,     // the state applied at start, if any
+    last: 0,            // page k shown last (0: none yet)
+    seenPages: [],      // by page index: shown in this visit or an earlier one
+    cleared: false,     // "Start again" is reloading: write nothing more
+    ended: false
+  };
 
-    /* ---------- the text ---------- */
+  /* ---------- the text ---------- */
 
-    // FNV-1a over the UTF-8 bytes: a book edited and published again (pages added, removed or
-    // replaced) gets another fingerprint, so an old state is never applied to the wrong pages.
-    function fnv1a(text) {
-        var bytes = unescape(encodeURIComponent(text)), h = 0x811c9dc5;
-        for (var i = 0; i < bytes.length; i++) {
-            h ^= bytes.charCodeAt(i);
-            h = Math.imul(h, 0x01000193) >>> 0;
-        }
-        return h;
+  // FNV-1a over the UTF-8 bytes: a book edited and published again (pages added, removed or
+  // replaced) gets another fingerprint, so an old state is never applied to the wrong pages.
+  function fnv1a(text) {
+    var bytes = unescape(encodeURIComponent(text)), h = 0x811c9dc5;
+    for (var i = 0; i < bytes.length; i++) {
+      h ^= bytes.charCodeAt(i);
+      h = Math.imul(h, 0x01000193) >>> 0;
     }
+    return h;
+  }
 
-    function pad(s, width) {
-        s = String(s);
-        while (s.length < width) s = "0" + s;
-        return s;
+  function pad(s, width) {
+    s = String(s);
+    while (s.length < width) s = "0" + s;
+    return s;
+  }
+
+  function base36(n, width) { return pad(n.toString(36), width); }
+
+  // The pages never change while the book is open: worked out once.
+  var fp = "";
+  store.fingerprint = function () {
+    if (fp) return fp;
+    var text = K.pages.map(function (p) { return (p.props.type || "") + ":" + (p.props.id || ""); }).join(",");
+    fp = base36(fnv1a(text) % 1679616, 4);   // 36^4: four base-36 digits
+    return fp;
+  };
+
+  function shuffled() { return K.book.desordenar === "1" && K.pages.length > 1; }
+
+  function pageCode(page) {
+    var a = page.activity;
+    if (a && a.state === "solved") return "s";
+    if (a && a.scored && (a.state === "failed" || a.attempts > 0)) return a.reported ? "f" : "o";
+    return (a && a.seen) || store.seenPages[page.index] ? "v" : "-";
+  }
+
+  store.encode = function () {
+    var n = K.pages.length;
+    var pages = K.pages.map(function (page) {
+      var a = page.activity || {};
+      var attempts = Math.max(0, Math.min(35, a.attempts | 0));
+      var score = Math.max(0, Math.min(100, Math.round((Number(a.score) || 0) * 100)));
+      return pageCode(page) + attempts.toString(36) + base36(score, 2);
+    }).join("");
+    var text = [TAG, store.fingerprint(), n, store.last, pages].join(".");
+    if (shuffled()) text += "." + K.order.map(function (i) { return base36(i, 2); }).join("");
+    return text;
+  };
+
+  // Anything that is not exactly a state of this book is refused whole: a half-applied state
+  // would show pages solved that the reader never solved.
+  store.decode = function (text) {
+    var m = /^B1\.([0-9a-z]{4})\.(\d{1,4})\.(\d{1,4})\.([-vofs0-9a-z]*)(?:\.([0-9a-z]*))?$/.exec(String(text || ""));
+    if (!m || m[1] !== store.fingerprint()) return null;
+    var n = parseInt(m[2], 10), last = parseInt(m[3], 10);
+    if (n !== K.pages.length || last > n || m[4].length !== 4 * n) return null;
+    var pages = [];
+    for (var i = 0; i < n; i++) {
+      var g = m[4].substr(4 * i, 4);
+      var score = parseInt(g.substr(2, 2), 36);
+      if (CODES.indexOf(g.charAt(0)) < 0 || !/^[0-9a-z]{3}$/.test(g.substr(1)) || score > 100) return null;
+      pages.push({ code: g.charAt(0), attempts: parseInt(g.charAt(1), 36), score: score / 100 });
     }
-
-    function base36(n, width) { return pad(n.toString(36), width); }
-
-    // The pages never change while the book is open: worked out once.
-    var fp = "";
-    store.fingerprint = function () {
-        if (fp) return fp;
-        var text = K.pages.map(function (p) { return (p.props.type || "") + ":" + (p.props.id || ""); }).join(",");
-        fp = base36(fnv1a(text) % 1679616, 4);   // 36^4: four base-36 digits
-        return fp;
-    };
-
-    function shuffled() { return K.book.desordenar === "1" && K.pages.length > 1; }
-
-    function pageCode(page) {
-        var a = page.activity;
-        if (a && a.state === "solved") return "s";
-        if (a && a.scored && (a.state === "failed" || a.attempts > 0)) return a.reported ? "f" : "o";
-        return (a && a.seen) || store.seenPages[page.index] ? "v" : "-";
+    var order = null;
+    if (m[5] != null) {
+      if (m[5].length !== 2 * n) return null;
+      order = [];
+      var used = {};
+      for (var j = 0; j < n; j++) {
+        var index = parseInt(m[5].substr(2 * j, 2), 36);
+        if (index >= n || used[index]) return null;
+        used[index] = true;
+        order.push(index);
+      }
     }
+    return { last: last, pages: pages, order: order };
+  };
 
-    store.encode = function () {
-        var n = K.pages.length;
-        var pages = K.pages.map(function (page) {
-            var a = page.activity || {};
-            var attempts = Math.max(0, Math.min(35, a.attempts | 0));
-            var score = Math.max(0, Math.min(100, Math.round((Number(a.score) || 0) * 100)));
-            return pageCode(page) + attempts.toString(36) + base36(score, 2);
-        }).join("");
-        var text = [TAG, store.fingerprint(), n, store.last, pages].join(".");
-        if (shuffled()) text += "." + K.order.map(function (i) { return base36(i, 2); }).join("");
-        return text;
-    };
+  /* ---------- applying a state ---------- */
 
-    // Anything that is not exactly a state of this book is refused whole: a half-applied state
-    // would show pages solved that the reader never solved.
-    store.decode = function (text) {
-        var m = /^B1\.([0-9a-z]{4})\.(\d{1,4})\.(\d{1,4})\.([-vofs0-9a-z]*)(?:\.([0-9a-z]*))?$/.exec(String(text || ""));
-        if (!m || m[1] !== store.fingerprint()) return null;
-        var n = parseInt(m[2], 10), last = parseInt(m[3], 10);
-        if (n !== K.pages.length || last > n || m[4].length !== 4 * n) return null;
-        var pages = [];
-        for (var i = 0; i < n; i++) {
-            var g = m[4].substr(4 * i, 4);
-            var score = parseInt(g.substr(2, 2), 36);
-            if (CODES.indexOf(g.charAt(0)) < 0 || !/^[0-9a-z]{3}$/.test(g.substr(1)) || score > 100) return null;
-            pages.push({ code: g.charAt(0), attempts: parseInt(g.charAt(1), 36), score: score / 100 });
-        }
-        var order = null;
-        if (m[5] != null) {
-            if (m[5].length !== 2 * n) return null;
-            order = [];
-            var used = {};
-            for (var j = 0; j < n; j++) {
-                var index = parseInt(m[5].substr(2 * j, 2), 36);
-                if (index >= n || used[index]) return null;
-                used[index] = true;
-                order.push(index);
-            }
-        }
-        return { last: last, pages: pages, order: order };
-    };
+  function apply(state, reorder) {
+    if (reorder && state.order && shuffled()) K.order = state.order;
+    K.pages.forEach(function (page, i) {
+      var p = state.pages[i];
+      if (p.code !== "-") store.seenPages[i] = true;
+      if (page.activity) page.activity.restore(p.code, p.attempts, p.score);
+    });
+    store.last = state.last;
+    store.restored = state;
+  }
 
-    /* ---------- applying a state ---------- */
+  // Reading position of page k, or -1 when the book has no such page.
+  store.positionOf = function (k) {
+    for (var pos = 0; pos < K.order.length; pos++) if (K.order[pos] === k - 1) return pos;
+    return -1;
+  };
 
-    function apply(state, reorder) {
-        if (reorder && state.order && shuffled()) K.order = state.order;
-        K.pages.forEach(function (page, i) {
-            var p = state.pages[i];
-            if (p.code !== "-") store.seenPages[i] = true;
-            if (page.activity) page.activity.restore(p.code, p.attempts, p.score);
-        });
-        store.last = state.last;
-        store.restored = state;
+  /* ---------- local storage ---------- */
+
+  function preview() { return !!K.book.npax; }
+  function local() { return store.lms !== true && !preview(); }
+
+  store.key = function () { return "kib:" + location.pathname + ":" + store.fingerprint(); };
+
+  // Private windows, full disks and file:// policies make storage throw; the book still plays.
+  function readLocal() {
+    try { return window.localStorage.getItem(store.key()); } catch (e) { return null; }
+  }
+
+  store.save = function () {
+    if (!K.settled || !local() || store.cleared) return;
+    try { window.localStorage.setItem(store.key(), store.encode()); } catch (e) { /* ignored */ }
+  };
+
+  store.clear = function () {
+    store.cleared = true;
+    try { window.localStorage.removeItem(store.key()); } catch (e) { /* ignored */ }
+  };
+
+  /* ---------- start ---------- */
+
+  // Called once, when the player knows whether a platform keeps the state. Applies the stored
+  // state before the view is built, so the reading order and page states are there from the
+  // first paint. Returns the reading position to open, or null for the player's own choice.
+  store.settle = function () {
+    var state = null, fromLms = false;
+    if (store.lms === true) {
+      state = store.pending ? store.decode(store.pending) : null;
+      fromLms = true;
+    } else if (!preview()) {
+      state = store.decode(readLocal());
     }
+    store.pending = null;
+    if (!state) return null;
+    apply(state, true);
+    return fromLms && state.last > 0 ? store.positionOf(state.last) : null;
+  };
 
-    // Reading position of page k, or -1 when the book has no such page.
-    store.positionOf = function (k) {
-        for (var pos = 0; pos < K.order.length; pos++) if (K.order[pos] === k - 1) return pos;
-        return -1;
-    };
+  // The cover of a book read before in this browser offers to go on or to start again.
+  store.offerResume = function () {
+    var state = store.restored;
+    if (!local() || !state) return;
+    var progress = state.pages.some(function (p) { return p.code !== "-"; });
+    var card = document.querySelector("#kib-cover .kib-cover-card");
+    var start = document.getElementById("kib-start");
+    if (!progress || !card || !start) return;
+    var go = K.ui.button(K.t("continue"), function () {
+      var pos = store.last > 0 ? store.positionOf(store.last) : 0;
+      K.show(K.reachable(pos < 0 ? 0 : pos));
+    }, "kib-start kib-continue");
+    go.id = "kib-continue";
+    var again = K.ui.button(K.t("startAgain"), function () {
+      if (!window.confirm(K.t("startAgainConfirm"))) return;
+      store.clear();
+      location.replace(location.pathname + location.search);
+    }, "kib-restart");
+    again.id = "kib-restart";
+    var row = K.ui.el("div", "kib-cover-actions");
+    start.parentNode.insertBefore(row, start);
+    row.appendChild(go);
+    row.appendChild(start);
+    row.appendChild(again);
+  };
 
-    /* ---------- local storage ---------- */
+  /* ---------- while reading ---------- */
 
-    function preview() { return !!K.book.npax; }
-    function local() { return store.lms !== true && !preview(); }
-
-    store.key = function () { return "kib:" + location.pathname + ":" + store.fingerprint(); };
-
-    // Private windows, full disks and file:// policies make storage throw; the book still plays.
-    function readLocal() {
-        try { return window.localStorage.getItem(store.key()); } catch (e) { return null; }
+  // A page was shown (pos -1 is the cover). The page left behind, if failed and not yet
+  // reported, makes its one report now (leave() reports at most once).
+  store.shown = function (pos, previous) {
+    if (previous >= 0 && previous !== pos) K.pages[K.order[previous]].activity.leave();
+    if (pos >= 0) {
+      var page = K.pages[K.order[pos]], a = page.activity;
+      store.seenPages[page.index] = true;
+      a.seen = true;
+      if (!a.shownAt) a.shownAt = Date.now();
+      store.last = page.index + 1;
     }
+    store.save();
+  };
 
-    store.save = function () {
-        if (!K.settled || !local() || store.cleared) return;
-        try { window.localStorage.setItem(store.key(), store.encode()); } catch (e) { /* ignored */ }
+  store.changed = function () { store.save(); };
+
+  store.hidden = function () {
+    store.save();
+    K.report("gardar");
+  };
+
+  // The session ends: failed pages nobody reported are reported as failed, then the state is
+  // written once more and the SCORM script closes the session.
+  store.end = function () {
+    if (store.ended) return;
+    store.ended = true;
+    K.pages.forEach(function (page) { if (page.activity) page.activity.leave(); });
+    store.save();
+    K.report("fin");
+  };
+
+  /* ---------- answers to the SCORM script ---------- */
+
+  function scoredPages() {
+    return K.pages.filter(function (p) { return p.activity && p.activity.scored; });
+  }
+
+  store.bookScore = function () {
+    var scored = scoredPages();
+    if (!scored.length) return "";
+    var total = 0;
+    scored.forEach(function (p) { total += Math.max(0, Math.min(1, Number(p.activity.score) || 0)); });
+    return Math.round(100 * total / scored.length);
+  };
+
+  store.complete = function () {
+    return K.pages.length > 0 && K.pages.every(function (p) { return store.seenPages[p.index]; });
+  };
+
+  // SCORM 1.2 time span: HHHH:MM:SS.SS
+  store.timespan = function (ms) {
+    var cs = Math.max(0, Math.round(ms / 10));
+    var h = Math.floor(cs / 360000), m = Math.floor(cs % 360000 / 6000), s = Math.floor(cs % 6000 / 100);
+    return pad(Math.min(h, 9999), 4) + ":" + pad(m, 2) + ":" + pad(s, 2) + "." + pad(cs % 100, 2);
+  };
+
+  store.interaction = function (k) {
+    var page = K.pages[k - 1];
+    if (!page || !page.activity) return null;
+    var a = page.activity, r = a.renderer || {};
+    var type = a.interaction || (typeof r.interaction === "function" ? r.interaction(page.props) : r.interaction);
+    var out = {
+      id: "Pagina" + k,
+      type: type || "",
+      student_response: String(a.response == null ? "" : a.response).substr(0, 255),
+      result: a.state === "solved" ? "correct" : "wrong",
+      latency: ""
     };
+    // From the page's first showing in this visit to its report; a page restored and
+    // reported at the end of a visit in which it was never shown has no latency.
+    if (a.shownAt) out.latency = store.timespan((a.reportedAt || Date.now()) - a.shownAt);
+    return out;
+  };
 
-    store.clear = function () {
-        store.cleared = true;
-        try { window.localStorage.removeItem(store.key()); } catch (e) { /* ignored */ }
-    };
-
-    /* ---------- start ---------- */
-
-    // Called once, when the player knows whether a platform keeps the state. Applies the stored
-    // state before the view is built, so the reading order and page states are there from the
-    // first paint. Returns the reading position to open, or null for the player's own choice.
-    store.settle = function () {
-        var state = null, fromLms = false;
-        if (store.lms === true) {
-            state = store.pending ? store.decode(store.pending) : null;
-            fromLms = true;
-        } else if (!preview()) {
-            state = store.decode(readLocal());
-        }
-        store.pending = null;
-        if (!state) return null;
-        apply(state, true);
-        return fromLms && state.last > 0 ? store.positionOf(state.last) : null;
-    };
-
-    // The cover of a book read before in this browser offers to go on or to start again.
-    store.offerResume = function () {
-        var state = store.restored;
-        if (!local() || !state) return;
-        var progress = state.pages.some(function (p) { return p.code !== "-"; });
-        var card = document.querySelector("#kib-cover .kib-cover-card");
-        var start = document.getElementById("kib-start");
-        if (!progress || !card || !start) return;
-        var go = K.ui.button(K.t("continue"), function () {
-            var pos = store.last > 0 ? store.positionOf(store.last) : 0;
-            K.show(K.reachable(pos < 0 ? 0 : pos));
-        }, "kib-start kib-continue");
-        go.id = "kib-continue";
-        var again = K.ui.button(K.t("startAgain"), function () {
-            if (!window.confirm(K.t("startAgainConfirm"))) return;
-            store.clear();
-            location.replace(location.pathname + location.search);
-        }, "kib-restart");
-        again.id = "kib-restart";
-        var row = K.ui.el("div", "kib-cover-actions");
-        start.parentNode.insertBefore(row, start);
-        row.appendChild(go);
-        row.appendChild(start);
-        row.appendChild(again);
-    };
-
-    /* ---------- while reading ---------- */
-
-    // A page was shown (pos -1 is the cover). The page left behind, if failed and not yet
-    // reported, makes its one report now (leave() reports at most once).
-    store.shown = function (pos, previous) {
-        if (previous >= 0 && previous !== pos) K.pages[K.order[previous]].activity.leave();
-        if (pos >= 0) {
-            var page = K.pages[K.order[pos]], a = page.activity;
-            store.seenPages[page.index] = true;
-            a.seen = true;
-            if (!a.shownAt) a.shownAt = Date.now();
-            store.last = page.index + 1;
-        }
-        store.save();
-    };
-
-    store.changed = function () { store.save(); };
-
-    store.hidden = function () {
-        store.save();
-        K.report("gardar");
-    };
-
-    // The session ends: failed pages nobody reported are reported as failed, then the state is
-    // written once more and the SCORM script closes the session.
-    store.end = function () {
-        if (store.ended) return;
-        store.ended = true;
-        K.pages.forEach(function (page) { if (page.activity) page.activity.leave(); });
-        store.save();
-        K.report("fin");
-    };
-
-    /* ---------- answers to the SCORM script ---------- */
-
-    function scoredPages() {
-        return K.pages.filter(function (p) { return p.activity && p.activity.scored; });
+  store.get = function (what) {
+    switch (what) {
+    case "total_activ": return scoredPages().length;
+    case "total_ben": return scoredPages().filter(function (p) { return p.activity.state === "solved"; }).length;
+    case "puntos": return store.bookScore();
+    case "completo": return store.complete() ? "1" : "0";
+    case "suspend_data": return store.encode();
+    case "lugar": return store.last;
+    default: return undefined;
     }
+  };
 
-    store.bookScore = function () {
-        var scored = scoredPages();
-        if (!scored.length) return "";
-        var total = 0;
-        scored.forEach(function (p) { total += Math.max(0, Math.min(1, Number(p.activity.score) || 0)); });
-        return Math.round(100 * total / scored.length);
-    };
+  // `restaurar` comes before `lms` from the SCORM script; one coming later (another caller)
+  // still applies the page states and opens the last page, in the order already shown.
+  store.restore = function (text) {
+    if (!K.settled) {
+      store.pending = String(text == null ? "" : text);
+      return true;
+    }
+    var state = store.decode(text);
+    if (!state) return false;
+    apply(state, false);
+    if (K.view && K.view.refreshStatus) K.view.refreshStatus();
+    if (state.last > 0) K.show(K.reachable(store.positionOf(state.last)), true);
+    return true;
+  };
 
-    store.complete = function () {
-        return K.pages.length > 0 && K.pages.every(function (p) { return store.seenPages[p.index]; });
-    };
-
-    // SCORM 1.2 time span: HHHH:MM:SS.SS
-    store.timespan = function (ms) {
-        var cs = Math.max(0, Math.round(ms / 10));
-        var h = Math.floor(cs / 360000), m = Math.floor(cs % 360000 / 6000), s = Math.floor(cs % 6000 / 100);
-        return pad(Math.min(h, 9999), 4) + ":" + pad(m, 2) + ":" + pad(s, 2) + "." + pad(cs % 100, 2);
-    };
-
-    store.interaction = function (k) {
-        var page = K.pages[k - 1];
-        if (!page || !page.activity) return null;
-        var a = page.activity, r = a.renderer || {};
-        var type = a.interaction || (typeof r.interaction === "function" ? r.interaction(page.props) : r.interaction);
-        var out = {
-            id: "Pagina" + k,
-            type: type || "",
-            student_response: String(a.response == null ? "" : a.response).substr(0, 255),
-            result: a.state === "solved" ? "correct" : "wrong",
-            latency: ""
-        };
-        // From the page's first showing in this visit to its report; a page restored and
-        // reported at the end of a visit in which it was never shown has no latency.
-        if (a.shownAt) out.latency = store.timespan((a.reportedAt || Date.now()) - a.shownAt);
-        return out;
-    };
-
-    store.get = function (what) {
-        switch (what) {
-        case "total_activ": return scoredPages().length;
-        case "total_ben": return scoredPages().filter(function (p) { return p.activity.state === "solved"; }).length;
-        case "puntos": return store.bookScore();
-        case "completo": return store.complete() ? "1" : "0";
-        case "suspend_data": return store.encode();
-        case "lugar": return store.last;
-        default: return undefined;
-        }
-    };
-
-    // `restaurar` comes before `lms` from the SCORM script; one coming later (another caller)
-    // still applies the page states and opens the last page, in the order already shown.
-    store.restore = function (text) {
-        if (!K.settled) {
-            store.pending = String(text == null ? "" : text);
-            return true;
-        }
-        var state = store.decode(text);
-        if (!state) return false;
-        apply(state, false);
-        if (K.view && K.view.refreshStatus) K.view.refreshStatus();
-        if (state.last > 0) K.show(K.reachable(store.positionOf(state.last)), true);
-        return true;
-    };
-
-    K.store = store;
+  K.store = store;
 
 })(KIB);

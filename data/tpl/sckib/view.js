@@ -1,523 +1,523 @@
 /* What the reader sees around the pages: the band with the title, the book menu, the cover,
-   the navigation bar, the page frame (header, picture, sound, footer) and the messages. */
+  the navigation bar, the page frame (header, picture, sound, footer) and the messages. */
 (function (K) {
-    "use strict";
+  "use strict";
 
-    var ui = K.ui, view = {}, nodes = {};
+  var ui = K.ui, view = {}, nodes = {};
 
-    function byId(id) { return document.getElementById(id); }
+  function byId(id) { return document.getElementById(id); }
 
-    function icon(name) {
-        var paths = {
-            first: "M6 5h2v14H6zM20 5v14L9.5 12z",
-            prev: "M16 5v14L5.5 12z",
-            next: "M8 5v14l10.5-7z",
-            last: "M16 5h2v14h-2zM4 5v14l10.5-7z",
-            menu: "M3 6h18v2H3zm0 5h18v2H3zm0 5h18v2H3z",
-            home: "M12 4 3 11h2.5v8h5v-5h3v5h5v-8H21z",
-            help: "M11 17h2v2h-2zm1-13a5 5 0 0 0-5 5h2a3 3 0 1 1 3 3h-1v3h2v-1.2A5 5 0 0 0 12 4z",
-            sound: "M4 9v6h4l5 4V5L8 9zm12.5 3A4.5 4.5 0 0 0 14 8v8a4.5 4.5 0 0 0 2.5-4z",
-            close: "M6.4 5 5 6.4 10.6 12 5 17.6 6.4 19 12 13.4 17.6 19 19 17.6 13.4 12 19 6.4 17.6 5 12 10.6z"
-        };
-        var ns = "http://www.w3.org/2000/svg";
-        var svg = document.createElementNS(ns, "svg");
-        svg.setAttribute("viewBox", "0 0 24 24");
-        svg.setAttribute("aria-hidden", "true");
-        svg.setAttribute("class", "kib-svg");
-        var p = document.createElementNS(ns, "path");
-        p.setAttribute("d", paths[name]);
-        svg.appendChild(p);
-        return svg;
+  function icon(name) {
+    var paths = {
+      first: "M6 5h2v14H6zM20 5v14L9.5 12z",
+      prev: "M16 5v14L5.5 12z",
+      next: "M8 5v14l10.5-7z",
+      last: "M16 5h2v14h-2zM4 5v14l10.5-7z",
+      menu: "M3 6h18v2H3zm0 5h18v2H3zm0 5h18v2H3z",
+      home: "M12 4 3 11h2.5v8h5v-5h3v5h5v-8H21z",
+      help: "M11 17h2v2h-2zm1-13a5 5 0 0 0-5 5h2a3 3 0 1 1 3 3h-1v3h2v-1.2A5 5 0 0 0 12 4z",
+      sound: "M4 9v6h4l5 4V5L8 9zm12.5 3A4.5 4.5 0 0 0 14 8v8a4.5 4.5 0 0 0 2.5-4z",
+      close: "M6.4 5 5 6.4 10.6 12 5 17.6 6.4 19 12 13.4 17.6 19 19 17.6 13.4 12 19 6.4 17.6 5 12 10.6z"
+    };
+    var ns = "http://www.w3.org/2000/svg";
+    var svg = document.createElementNS(ns, "svg");
+    svg.setAttribute("viewBox", "0 0 24 24");
+    svg.setAttribute("aria-hidden", "true");
+    svg.setAttribute("class", "kib-svg");
+    var p = document.createElementNS(ns, "path");
+    p.setAttribute("d", paths[name]);
+    svg.appendChild(p);
+    return svg;
+  }
+
+  function iconButton(name, label, onclick, id) {
+    var b = ui.el("button", "kib-icon kib-icon-" + name);
+    b.type = "button";
+    if (id) b.id = id;
+    b.title = label;
+    b.setAttribute("aria-label", label);
+    b.appendChild(icon(name));
+    var text = ui.el("span", "kib-icon-text", label);
+    b.appendChild(text);
+    b.addEventListener("click", onclick);
+    return b;
+  }
+
+  /* ---------- colours and background of the book ---------- */
+
+  function applyLook() {
+    var b = K.book, root = document.documentElement.style, body = document.body;
+    var bg = K.colour(b.corfondo), text = K.colour(b.cortexto);
+    var band = K.colour(b.corbanda), nav = K.colour(b.cornavega), msg = K.colour(b.cormensaxes);
+    if (bg) root.setProperty("--kib-bg", bg);
+    if (text) root.setProperty("--kib-text", text);
+    if (band) {
+      root.setProperty("--kib-band", band);
+      root.setProperty("--kib-band-text", K.isDark(band) ? "#ffffff" : "#1d2733");
     }
-
-    function iconButton(name, label, onclick, id) {
-        var b = ui.el("button", "kib-icon kib-icon-" + name);
-        b.type = "button";
-        if (id) b.id = id;
-        b.title = label;
-        b.setAttribute("aria-label", label);
-        b.appendChild(icon(name));
-        var text = ui.el("span", "kib-icon-text", label);
-        b.appendChild(text);
-        b.addEventListener("click", onclick);
-        return b;
+    if (nav) {
+      root.setProperty("--kib-nav", nav);
+      root.setProperty("--kib-nav-text", K.isDark(nav) ? "#ffffff" : "#1d2733");
     }
+    if (msg) root.setProperty("--kib-message", msg);
+    if (bg && K.isDark(bg)) body.classList.add("kib-dark");
+    var skin = /^[12]$/.test(String(b.aspectosup || "")) ? b.aspectosup : "";
+    if (skin) body.classList.add("kib-skin-" + skin);
+    var top = K.bookMedia(b.aspectosup), bottom = K.bookMedia(b.aspectoinf), bar = K.bookMedia(b.imbarra);
+    if (top) root.setProperty("--kib-band-image", "url(\"" + top + "\")");
+    if (bottom || bar) root.setProperty("--kib-nav-image", "url(\"" + (bar || bottom) + "\")");
 
-    /* ---------- colours and background of the book ---------- */
-
-    function applyLook() {
-        var b = K.book, root = document.documentElement.style, body = document.body;
-        var bg = K.colour(b.corfondo), text = K.colour(b.cortexto);
-        var band = K.colour(b.corbanda), nav = K.colour(b.cornavega), msg = K.colour(b.cormensaxes);
-        if (bg) root.setProperty("--kib-bg", bg);
-        if (text) root.setProperty("--kib-text", text);
-        if (band) {
-            root.setProperty("--kib-band", band);
-            root.setProperty("--kib-band-text", K.isDark(band) ? "#ffffff" : "#1d2733");
-        }
-        if (nav) {
-            root.setProperty("--kib-nav", nav);
-            root.setProperty("--kib-nav-text", K.isDark(nav) ? "#ffffff" : "#1d2733");
-        }
-        if (msg) root.setProperty("--kib-message", msg);
-        if (bg && K.isDark(bg)) body.classList.add("kib-dark");
-        var skin = /^[12]$/.test(String(b.aspectosup || "")) ? b.aspectosup : "";
-        if (skin) body.classList.add("kib-skin-" + skin);
-        var top = K.bookMedia(b.aspectosup), bottom = K.bookMedia(b.aspectoinf), bar = K.bookMedia(b.imbarra);
-        if (top) root.setProperty("--kib-band-image", "url(\"" + top + "\")");
-        if (bottom || bar) root.setProperty("--kib-nav-image", "url(\"" + (bar || bottom) + "\")");
-
-        var im = b.imaxefondo;
-        if (im && typeof im === "object" && im.nome) {
-            var layer = ui.el("div", "kib-bg");
-            layer.setAttribute("aria-hidden", "true");
-            layer.style.backgroundImage = "url(\"" + im.nome + "\")";
-            layer.style.backgroundPosition = (parseInt(im.posx, 10) || 0) + "px " + (parseInt(im.posy, 10) || 0) + "px";
-            layer.style.backgroundRepeat = im.repeat === "1" ? "repeat" : "no-repeat";
-            var opacity = parseInt(im.trans, 10);
-            layer.style.opacity = isNaN(opacity) ? 1 : Math.max(0, Math.min(100, opacity)) / 100;
-            body.insertBefore(layer, body.firstChild);
-        }
-        var code = String(b.idioma || "").toUpperCase();
-        var lang = { ESP: "es", GAL: "gl", CAT: "ca", EUS: "eu", POR: "pt", ENG: "en", AST: "ast", VAL: "ca-valencia" }[code];
-        if (lang) document.documentElement.lang = lang;
+    var im = b.imaxefondo;
+    if (im && typeof im === "object" && im.nome) {
+      var layer = ui.el("div", "kib-bg");
+      layer.setAttribute("aria-hidden", "true");
+      layer.style.backgroundImage = "url(\"" + im.nome + "\")";
+      layer.style.backgroundPosition = (parseInt(im.posx, 10) || 0) + "px " + (parseInt(im.posy, 10) || 0) + "px";
+      layer.style.backgroundRepeat = im.repeat === "1" ? "repeat" : "no-repeat";
+      var opacity = parseInt(im.trans, 10);
+      layer.style.opacity = isNaN(opacity) ? 1 : Math.max(0, Math.min(100, opacity)) / 100;
+      body.insertBefore(layer, body.firstChild);
     }
+    var code = String(b.idioma || "").toUpperCase();
+    var lang = { ESP: "es", GAL: "gl", CAT: "ca", EUS: "eu", POR: "pt", ENG: "en", AST: "ast", VAL: "ca-valencia" }[code];
+    if (lang) document.documentElement.lang = lang;
+  }
 
-    /* ---------- band, menu, navigation ---------- */
+  /* ---------- band, menu, navigation ---------- */
 
-    function buildBand() {
-        var band = ui.el("header", "kib-band");
-        band.id = "kib-band";
-        nodes.band = band;
-        var menu = byId("kib-menu");
-        if (menu) ui.clean(menu);
-        var hasMenu = menu && menu.querySelector("a");
-        var mode = String(K.book.modomenu || "");
-        if (hasMenu) {
-            nodes.menu = menu;
-            menu.setAttribute("aria-label", K.t("menu"));
-            if (mode === "1") document.body.classList.add("kib-menu-bar");
-            else if (mode === "2") document.body.classList.add("kib-menu-side");
-            else document.body.classList.add("kib-menu-drop");
-            nodes.menuButton = iconButton("menu", K.t("menu"), function () { view.toggleMenu(); }, "kib-menu-toggle");
-            nodes.menuButton.setAttribute("aria-controls", "kib-menu");
-            nodes.menuButton.setAttribute("aria-expanded", "false");
-            band.appendChild(nodes.menuButton);
-            // The publisher writes each entry as a "javascript:KIB.salto('k')" address. Following
-            // such an address is a navigation the browser finishes a task later (or not at all
-            // under a strict policy), so the player jumps itself and the link never navigates.
-            menu.addEventListener("click", function (e) {
-                var a = e.target.closest("a");
-                if (!a) return;
-                var m = /^\s*javascript:\s*KIB\.salto\('([^']*)'\)\s*;?\s*$/i.exec(a.getAttribute("href") || "");
-                if (m || /^\s*javascript:/i.test(a.getAttribute("href") || "")) e.preventDefault();
-                if (!document.body.classList.contains("kib-menu-bar")) view.toggleMenu(false);
-                if (m) K.salto(m[1]);
-            });
-        } else if (menu) {
-            menu.hidden = true;
-        }
-        band.appendChild(iconButton("home", K.t("cover"), function () { K.cover(); }, "kib-home"));
-        var title = ui.el("div", "kib-band-title", K.book.titulo || document.title);
-        band.appendChild(title);
-        nodes.counter = ui.el("div", "kib-counter");
-        nodes.counter.id = "kib-counter";
-        nodes.counter.setAttribute("aria-live", "polite");
-        band.appendChild(nodes.counter);
-        nodes.learner = ui.el("div", "kib-learner");
-        nodes.learner.hidden = true;
-        band.appendChild(nodes.learner);
-        buildBackgroundSound(band);
-        if (K.book.axuda) {
-            band.appendChild(iconButton("help", K.t("help"), function () {
-                window.open(K.book.axuda, "_blank", "noopener");
-            }, "kib-help"));
-        }
-        document.body.insertBefore(band, byId("kib-main"));
-        if (hasMenu) document.body.insertBefore(menu, byId("kib-main"));
+  function buildBand() {
+    var band = ui.el("header", "kib-band");
+    band.id = "kib-band";
+    nodes.band = band;
+    var menu = byId("kib-menu");
+    if (menu) ui.clean(menu);
+    var hasMenu = menu && menu.querySelector("a");
+    var mode = String(K.book.modomenu || "");
+    if (hasMenu) {
+      nodes.menu = menu;
+      menu.setAttribute("aria-label", K.t("menu"));
+      if (mode === "1") document.body.classList.add("kib-menu-bar");
+      else if (mode === "2") document.body.classList.add("kib-menu-side");
+      else document.body.classList.add("kib-menu-drop");
+      nodes.menuButton = iconButton("menu", K.t("menu"), function () { view.toggleMenu(); }, "kib-menu-toggle");
+      nodes.menuButton.setAttribute("aria-controls", "kib-menu");
+      nodes.menuButton.setAttribute("aria-expanded", "false");
+      band.appendChild(nodes.menuButton);
+      // The publisher writes each entry as a "javascript:KIB.salto('k')" address. Following
+      // such an address is a navigation the browser finishes a task later (or not at all
+      // under a strict policy), so the player jumps itself and the link never navigates.
+      menu.addEventListener("click", function (e) {
+        var a = e.target.closest("a");
+        if (!a) return;
+        var m = /^\s*javascript:\s*KIB\.salto\('([^']*)'\)\s*;?\s*$/i.exec(a.getAttribute("href") || "");
+        if (m || /^\s*javascript:/i.test(a.getAttribute("href") || "")) e.preventDefault();
+        if (!document.body.classList.contains("kib-menu-bar")) view.toggleMenu(false);
+        if (m) K.salto(m[1]);
+      });
+    } else if (menu) {
+      menu.hidden = true;
     }
-
-    function buildBackgroundSound(band) {
-        var parts = K.fields(K.book.sonido);
-        if (!parts[0]) return;
-        var audio = ui.el("audio");
-        audio.src = parts[0];
-        audio.preload = "none";
-        var volume = parseInt(parts[1], 10);
-        audio.volume = isNaN(volume) || volume <= 1 ? 1 : Math.min(100, volume) / 100;
-        audio.loop = parts[2] === "1";
-        var b = iconButton("sound", K.t("music"), function () {
-            if (audio.paused) {
-                var p = audio.play();
-                if (p && p.catch) p.catch(function () {});
-            } else {
-                audio.pause();
-            }
-        }, "kib-sound");
-        b.setAttribute("aria-pressed", "false");
-        audio.addEventListener("play", function () { b.setAttribute("aria-pressed", "true"); });
-        audio.addEventListener("pause", function () { b.setAttribute("aria-pressed", "false"); });
-        band.appendChild(audio);
-        band.appendChild(b);
+    band.appendChild(iconButton("home", K.t("cover"), function () { K.cover(); }, "kib-home"));
+    var title = ui.el("div", "kib-band-title", K.book.titulo || document.title);
+    band.appendChild(title);
+    nodes.counter = ui.el("div", "kib-counter");
+    nodes.counter.id = "kib-counter";
+    nodes.counter.setAttribute("aria-live", "polite");
+    band.appendChild(nodes.counter);
+    nodes.learner = ui.el("div", "kib-learner");
+    nodes.learner.hidden = true;
+    band.appendChild(nodes.learner);
+    buildBackgroundSound(band);
+    if (K.book.axuda) {
+      band.appendChild(iconButton("help", K.t("help"), function () {
+        window.open(K.book.axuda, "_blank", "noopener");
+      }, "kib-help"));
     }
+    document.body.insertBefore(band, byId("kib-main"));
+    if (hasMenu) document.body.insertBefore(menu, byId("kib-main"));
+  }
 
-    view.toggleMenu = function (open) {
-        if (!nodes.menu) return;
-        var body = document.body.classList;
-        if (open == null) open = !body.contains("kib-menu-open");
-        body.toggle("kib-menu-open", open);
-        nodes.menuButton.setAttribute("aria-expanded", open ? "true" : "false");
-        if (open) {
-            var first = nodes.menu.querySelector("a");
-            if (first && !body.contains("kib-menu-bar")) first.focus();
-        }
-    };
+  function buildBackgroundSound(band) {
+    var parts = K.fields(K.book.sonido);
+    if (!parts[0]) return;
+    var audio = ui.el("audio");
+    audio.src = parts[0];
+    audio.preload = "none";
+    var volume = parseInt(parts[1], 10);
+    audio.volume = isNaN(volume) || volume <= 1 ? 1 : Math.min(100, volume) / 100;
+    audio.loop = parts[2] === "1";
+    var b = iconButton("sound", K.t("music"), function () {
+      if (audio.paused) {
+        var p = audio.play();
+        if (p && p.catch) p.catch(function () {});
+      } else {
+        audio.pause();
+      }
+    }, "kib-sound");
+    b.setAttribute("aria-pressed", "false");
+    audio.addEventListener("play", function () { b.setAttribute("aria-pressed", "true"); });
+    audio.addEventListener("pause", function () { b.setAttribute("aria-pressed", "false"); });
+    band.appendChild(audio);
+    band.appendChild(b);
+  }
 
-    function buildNav() {
-        var nav = ui.el("nav", "kib-nav");
-        nav.id = "kib-nav";
-        nav.setAttribute("aria-label", K.t("navigation"));
-        nodes.first = iconButton("first", K.t("first"), function () { K.first(); }, "kib-first");
-        nodes.prev = iconButton("prev", K.t("previous"), function () { K.previous(); }, "kib-prev");
-        nodes.next = iconButton("next", K.t("next"), function () { K.next(); }, "kib-next");
-        nodes.last = iconButton("last", K.t("last"), function () { K.last(); }, "kib-last");
-        var select = ui.el("select", "kib-jump");
-        select.id = "kib-jump";
-        select.setAttribute("aria-label", K.t("goto"));
-        select.appendChild(new Option(K.t("cover"), "-1"));
-        K.order.forEach(function (index, pos) {
-            select.appendChild(new Option((pos + 1) + ". " + pageLabel(K.pages[index]), String(pos)));
-        });
-        select.addEventListener("change", function () { K.show(parseInt(select.value, 10)); });
-        nodes.jump = select;
-        nodes.finish = ui.button(K.t("finish"), function () {
-            if (K.locked(K.order.length)) view.refused();
-            else K.salto(K.book.final);
-        }, "kib-finish");
-        nodes.finish.hidden = true;
-        [nodes.first, nodes.prev, select, nodes.next, nodes.last, nodes.finish].forEach(function (n) { nav.appendChild(n); });
-        document.body.appendChild(nav);
+  view.toggleMenu = function (open) {
+    if (!nodes.menu) return;
+    var body = document.body.classList;
+    if (open == null) open = !body.contains("kib-menu-open");
+    body.toggle("kib-menu-open", open);
+    nodes.menuButton.setAttribute("aria-expanded", open ? "true" : "false");
+    if (open) {
+      var first = nodes.menu.querySelector("a");
+      if (first && !body.contains("kib-menu-bar")) first.focus();
     }
+  };
 
-    function pageLabel(page) {
-        var head = K.decode(page.props.txcabe || "").replace(/<[^>]*>/g, " ").replace(/\s+/g, " ").trim();
-        if (head.length > 48) head = head.substr(0, 46) + "…";
-        return head || K.t("page") + " " + page.number;
+  function buildNav() {
+    var nav = ui.el("nav", "kib-nav");
+    nav.id = "kib-nav";
+    nav.setAttribute("aria-label", K.t("navigation"));
+    nodes.first = iconButton("first", K.t("first"), function () { K.first(); }, "kib-first");
+    nodes.prev = iconButton("prev", K.t("previous"), function () { K.previous(); }, "kib-prev");
+    nodes.next = iconButton("next", K.t("next"), function () { K.next(); }, "kib-next");
+    nodes.last = iconButton("last", K.t("last"), function () { K.last(); }, "kib-last");
+    var select = ui.el("select", "kib-jump");
+    select.id = "kib-jump";
+    select.setAttribute("aria-label", K.t("goto"));
+    select.appendChild(new Option(K.t("cover"), "-1"));
+    K.order.forEach(function (index, pos) {
+      select.appendChild(new Option((pos + 1) + ". " + pageLabel(K.pages[index]), String(pos)));
+    });
+    select.addEventListener("change", function () { K.show(parseInt(select.value, 10)); });
+    nodes.jump = select;
+    nodes.finish = ui.button(K.t("finish"), function () {
+      if (K.locked(K.order.length)) view.refused();
+      else K.salto(K.book.final);
+    }, "kib-finish");
+    nodes.finish.hidden = true;
+    [nodes.first, nodes.prev, select, nodes.next, nodes.last, nodes.finish].forEach(function (n) { nav.appendChild(n); });
+    document.body.appendChild(nav);
+  }
+
+  function pageLabel(page) {
+    var head = K.decode(page.props.txcabe || "").replace(/<[^>]*>/g, " ").replace(/\s+/g, " ").trim();
+    if (head.length > 48) head = head.substr(0, 46) + "…";
+    return head || K.t("page") + " " + page.number;
+  }
+
+  // Page keys belong to the book only while focus is outside the activity and its fields; a
+  // dialog keeps every key to itself.
+  function keyboard(e) {
+    if (nodes.lightbox) return lightboxKeys(e);
+    if (e.altKey || e.ctrlKey || e.metaKey || e.defaultPrevented) return;
+    var t = e.target, tag = t && t.tagName;
+    var typing = tag === "INPUT" || tag === "TEXTAREA" || tag === "SELECT" || (t && t.isContentEditable);
+    if (e.key === "Escape") {
+      if (document.body.classList.contains("kib-menu-open")) view.toggleMenu(false);
+      return;
     }
-
-    // Page keys belong to the book only while focus is outside the activity and its fields; a
-    // dialog keeps every key to itself.
-    function keyboard(e) {
-        if (nodes.lightbox) return lightboxKeys(e);
-        if (e.altKey || e.ctrlKey || e.metaKey || e.defaultPrevented) return;
-        var t = e.target, tag = t && t.tagName;
-        var typing = tag === "INPUT" || tag === "TEXTAREA" || tag === "SELECT" || (t && t.isContentEditable);
-        if (e.key === "Escape") {
-            if (document.body.classList.contains("kib-menu-open")) view.toggleMenu(false);
-            return;
-        }
-        if (typing || tag === "AUDIO" || tag === "VIDEO" || tag === "IFRAME") return;
-        if (t && t.closest && t.closest(".kib-activity, [role=tablist], [role=grid], [role=slider]")) return;
-        var handled = true;
-        switch (e.key) {
-        case "ArrowRight": case "PageDown": K.next(); break;
-        case "ArrowLeft": case "PageUp": K.previous(); break;
-        case "Home": K.first(); break;
-        case "End": K.last(); break;
-        default: handled = false;
-        }
-        if (handled) e.preventDefault();
+    if (typing || tag === "AUDIO" || tag === "VIDEO" || tag === "IFRAME") return;
+    if (t && t.closest && t.closest(".kib-activity, [role=tablist], [role=grid], [role=slider]")) return;
+    var handled = true;
+    switch (e.key) {
+    case "ArrowRight": case "PageDown": K.next(); break;
+    case "ArrowLeft": case "PageUp": K.previous(); break;
+    case "Home": K.first(); break;
+    case "End": K.last(); break;
+    default: handled = false;
     }
+    if (handled) e.preventDefault();
+  }
 
-    /* ---------- cover ---------- */
+  /* ---------- cover ---------- */
 
-    function buildCover() {
-        var cover = byId("kib-cover"), b = K.book;
-        nodes.cover = cover;
-        var card = cover.querySelector(".kib-cover-card") || cover;
-        var logo = K.ui.image(b.logo, K.t("logo"), "kib-logo");
-        if (logo) {
-            if (b.lnklogo) {
-                var a = ui.el("a", "kib-logo-link");
-                a.href = b.lnklogo;
-                a.target = "_blank";
-                a.rel = "noopener";
-                a.appendChild(logo);
-                logo = a;
-            }
-            card.insertBefore(logo, card.firstChild);
-        }
-        var title = cover.querySelector(".kib-title");
-        if (title && !title.textContent.trim()) title.textContent = K.decode(b.titulo || document.title);
-        var sub = cover.querySelector(".kib-subtitle");
-        if (sub && !sub.textContent.trim()) sub.hidden = true;
-        if (b.autor) card.appendChild(ui.el("p", "kib-author", b.autor));
-        if (b.iden) card.appendChild(ui.el("p", "kib-iden", b.iden));
-        var start = ui.button(K.t("start"), function () { K.show(0); }, "kib-start");
-        start.id = "kib-start";
-        if (!K.order.length) start.disabled = true;
-        card.appendChild(start);
-        var files = String(b.adxuntos || "").split(",").filter(function (f) { return f.trim(); });
-        if (files.length) {
-            var box = ui.el("div", "kib-attachments");
-            box.appendChild(ui.el("span", "kib-attachments-label", K.t("attachments")));
-            files.forEach(function (f) {
-                var link = ui.el("a", "kib-file", f.trim());
-                link.href = K.bookMedia(f.trim());
-                link.target = "_blank";
-                link.rel = "noopener";
-                box.appendChild(link);
-            });
-            card.appendChild(box);
-        }
-        if (b.licencia) card.appendChild(ui.el("p", "kib-licence", b.licencia));
+  function buildCover() {
+    var cover = byId("kib-cover"), b = K.book;
+    nodes.cover = cover;
+    var card = cover.querySelector(".kib-cover-card") || cover;
+    var logo = K.ui.image(b.logo, K.t("logo"), "kib-logo");
+    if (logo) {
+      if (b.lnklogo) {
+        var a = ui.el("a", "kib-logo-link");
+        a.href = b.lnklogo;
+        a.target = "_blank";
+        a.rel = "noopener";
+        a.appendChild(logo);
+        logo = a;
+      }
+      card.insertBefore(logo, card.firstChild);
     }
-
-    /* ---------- pages ---------- */
-
-    function renderPage(page) {
-        page.rendered = true;
-        var p = page.props, section = page.section;
-        // The page's HTML fragment arrives inside a <template>, so nothing in it runs or loads
-        // before it is filtered to the editor's dialect.
-        var t = page.fragment;
-        if (t && t.tagName === "TEMPLATE") {
-            page.fragment = ui.el("div", "kib-fragment");
-            page.fragment.appendChild(document.importNode(ui.clean(t.content), true));
-            section.replaceChild(page.fragment, t);
-        }
-        var renderer = K.rendererFor(p);
-        var sheet = ui.el("article", "kib-sheet");
-        section.classList.add("kib-type-" + (p.type || "none"));
-        var number = K.typeNumber(p);
-        if (number) section.setAttribute("data-type", String(number));
-        // Every page has a heading to take the focus after a page change; "Page k" when the
-        // author gave none, for screen readers only.
-        var head = ui.el("h2", "kib-page-head" + (p.txcabe ? "" : " kib-sr"));
-        head.textContent = p.txcabe ? K.plain(p.txcabe) : K.t("page") + " " + (page.index + 1);
-        head.id = "kib-head-" + page.index;
-        head.tabIndex = -1;
-        sheet.appendChild(head);
-        section.setAttribute("aria-labelledby", head.id);
-        page.head = head;
-        var body = ui.el("div", "kib-page-body");
-        sheet.appendChild(body);
-        var figure = null;
-        if (p.imaxe && !(renderer && renderer.ownsImage)) {
-            figure = ui.media(p.imaxe, p.altim, "kib-page-image");
-            if (figure) {
-                body.classList.add("kib-with-figure");
-                var side = ui.el("div", "kib-page-figure");
-                side.appendChild(figure);
-                body.appendChild(side);
-            }
-        }
-        var content = ui.el("div", "kib-activity");
-        body.appendChild(content);
-        if (page.error) {
-            content.appendChild(ui.note(K.t("unreadable")));
-            if (window.console) console.error("Page " + page.number + " could not be read: " + page.error);
-        } else if (renderer) {
-            try {
-                var act = page.activity;
-                var draw = act.state === "solved" && act.restored && renderer.showSolved ? renderer.showSolved : renderer.render;
-                draw.call(act, content, p, page);
-            } catch (e) {
-                content.appendChild(ui.note(K.t("unreadable")));
-                if (window.console) console.error("Page " + page.number + " (" + p.type + "): " + e.message);
-            }
-        } else {
-            content.appendChild(ui.note(K.t("unknown")));
-        }
-        if (page.fragment && page.fragment.parentNode === section && page.fragment.innerHTML.trim()) {
-            content.appendChild(ui.clean(page.fragment));
-        }
-        if (!content.childNodes.length) content.classList.add("kib-empty");
-        if (p.ison) {
-            var audio = ui.audio(p.ison, K.t("sound"));
-            audio.classList.add("kib-page-sound");
-            page.audio = audio.querySelector("audio");
-            sheet.appendChild(audio);
-        }
-        var foot = null;
-        if (p.txpe) {
-            foot = ui.el("footer", "kib-page-foot");
-            foot.appendChild(ui.text(p.txpe));
-        }
-        var more = K.fields(p.pxliga);
-        if (more[0]) {
-            foot = foot || ui.el("footer", "kib-page-foot");
-            var link = ui.el("a", "kib-more", more[0]);
-            link.href = "javascript:;";
-            link.addEventListener("click", function (e) { e.preventDefault(); K.salto(more[1]); });
-            foot.appendChild(link);
-        }
-        if (foot) sheet.appendChild(foot);
-        section.appendChild(sheet);
+    var title = cover.querySelector(".kib-title");
+    if (title && !title.textContent.trim()) title.textContent = K.decode(b.titulo || document.title);
+    var sub = cover.querySelector(".kib-subtitle");
+    if (sub && !sub.textContent.trim()) sub.hidden = true;
+    if (b.autor) card.appendChild(ui.el("p", "kib-author", b.autor));
+    if (b.iden) card.appendChild(ui.el("p", "kib-iden", b.iden));
+    var start = ui.button(K.t("start"), function () { K.show(0); }, "kib-start");
+    start.id = "kib-start";
+    if (!K.order.length) start.disabled = true;
+    card.appendChild(start);
+    var files = String(b.adxuntos || "").split(",").filter(function (f) { return f.trim(); });
+    if (files.length) {
+      var box = ui.el("div", "kib-attachments");
+      box.appendChild(ui.el("span", "kib-attachments-label", K.t("attachments")));
+      files.forEach(function (f) {
+        var link = ui.el("a", "kib-file", f.trim());
+        link.href = K.bookMedia(f.trim());
+        link.target = "_blank";
+        link.rel = "noopener";
+        box.appendChild(link);
+      });
+      card.appendChild(box);
     }
+    if (b.licencia) card.appendChild(ui.el("p", "kib-licence", b.licencia));
+  }
 
-    // A page whose state was restored after it was drawn is drawn again.
-    view.rerender = function (page) {
-        var sheet = page.section.querySelector(".kib-sheet");
-        if (!sheet) return;
-        if (page.fragment) page.section.appendChild(page.fragment);
-        page.section.removeChild(sheet);
-        renderPage(page);
-        view.refreshStatus();
-    };
+  /* ---------- pages ---------- */
 
-    view.build = function () {
-        applyLook();
-        buildBand();
-        buildCover();
-        buildNav();
-        nodes.message = ui.el("div", "kib-message");
-        nodes.message.setAttribute("role", "status");
-        nodes.message.setAttribute("aria-live", "polite");
-        document.body.appendChild(nodes.message);
-        document.addEventListener("keydown", keyboard);
-        // A phone's on-screen keyboard shrinks the view: the field being written stays in sight.
-        if (window.visualViewport) {
-            window.visualViewport.addEventListener("resize", function () {
-                var f = document.activeElement;
-                if (f && /^(INPUT|TEXTAREA)$/.test(f.tagName)) f.scrollIntoView({ block: "center" });
-            });
-        }
-        document.body.classList.add("kib-ready");
-    };
-
-    view.show = function (pos, moved) {
-        var n = K.order.length;
-        var shown = pos >= 0 ? K.pages[K.order[pos]] : null;
-        K.pages.forEach(function (page) {
-            if (page !== shown) {
-                page.section.hidden = true;
-                if (page.audio && !page.audio.paused) page.audio.pause();
-            }
-        });
-        nodes.cover.hidden = !!shown;
-        document.body.classList.toggle("kib-on-cover", !shown);
-        if (shown) {
-            if (!shown.rendered) renderPage(shown);
-            shown.section.hidden = false;
-            if (shown.audio && shown.props.autoson === "1") {
-                var played = shown.audio.play();
-                if (played && played.catch) played.catch(function () {});
-            }
-        }
-        nodes.counter.textContent = shown ? (pos + 1) + " / " + n : "";
-        nodes.jump.value = String(pos);
-        nodes.first.disabled = nodes.prev.disabled = pos < 0;
-        nodes.last.disabled = pos >= n - 1;
-        nodes.next.disabled = pos >= n - 1;
-        nodes.finish.hidden = !(K.book.final && pos === n - 1);
-        view.refreshStatus();
-        view.clearMessage();
-        view.toggleMenu(false);
-        if (document.body.classList.contains("kib-menu-bar") || document.body.classList.contains("kib-menu-side")) {
-            if (nodes.menu) document.body.classList.remove("kib-menu-open");
-        }
-        try {
-            history.replaceState(null, "", shown ? "#p" + (pos + 1) : location.pathname + location.search);
-        } catch (e) { /* some browsers refuse history changes on file:// pages */ }
-        window.scrollTo(0, 0);
-        if (moved && shown && shown.head) shown.head.focus({ preventScroll: true });
-    };
-
-    // A move the teacher's lock refuses: the page stays, the jump list says where the reader is.
-    view.refused = function () {
-        nodes.jump.value = String(K.current);
-        view.message(K.t("solveFirst"), false);
-    };
-
-    view.refreshStatus = function () {
-        K.pages.forEach(function (page) {
-            var state = page.activity ? page.activity.state : "open";
-            page.section.setAttribute("data-state", state);
-        });
-    };
-
-    view.showLearner = function (name) {
-        nodes.learner.textContent = name;
-        nodes.learner.hidden = !name;
-    };
-
-    // The live region: results stay until the student acts again; picks, drops and blocked
-    // moves are said there too, one at a time.
-    view.message = function (text, good, sound) {
-        if (sound) {
-            var a = new Audio(sound);
-            var p = a.play();
-            if (p && p.catch) p.catch(function () {});
-        }
-        if (!text) return;
-        nodes.message.textContent = text;
-        nodes.message.className = "kib-message kib-visible " + (good ? "kib-good" : "kib-bad");
-    };
-
-    view.say = function (text) {
-        nodes.message.textContent = text;
-        nodes.message.className = "kib-message kib-said";
-    };
-
-    view.clearMessage = function () {
-        nodes.message.className = "kib-message";
-        nodes.message.textContent = "";
-    };
-
-    /* ---------- big pictures ---------- */
-
-    // A modal dialog: the rest of the page is inert while it is open, Tab stays on its close
-    // button, Escape or a click beside the picture closes it and focus goes back.
-    view.lightbox = function (src, caption) {
-        view.closeLightbox();
-        var box = ui.el("div", "kib-lightbox");
-        box.setAttribute("role", "dialog");
-        box.setAttribute("aria-modal", "true");
-        box.setAttribute("aria-label", caption || K.t("picture").replace("{0}", "").trim());
-        var frame = ui.el("div", "kib-lightbox-frame");
-        var close = iconButton("close", K.t("close"), function () { view.closeLightbox(); });
-        var bar = ui.el("div", "kib-lightbox-bar");
-        bar.appendChild(close);
-        frame.appendChild(bar);
-        var fig = ui.image(src, caption, "kib-lightbox-image");
-        if (caption) fig.appendChild(ui.el("figcaption", "", caption));
-        frame.appendChild(fig);
-        box.appendChild(frame);
-        box.addEventListener("click", function (e) { if (e.target === box) view.closeLightbox(); });
-        nodes.lightboxReturn = document.activeElement;
-        nodes.inert = Array.prototype.filter.call(document.body.children, function (n) {
-            return n !== nodes.message && !n.inert && n.tagName !== "SCRIPT";
-        });
-        nodes.inert.forEach(function (n) { n.inert = true; });
-        document.body.appendChild(box);
-        nodes.lightbox = box;
-        nodes.lightboxClose = close;
-        close.focus();
-    };
-
-    function lightboxKeys(e) {
-        if (e.key === "Escape") {
-            e.preventDefault();
-            view.closeLightbox();
-        } else if (e.key === "Tab") {
-            e.preventDefault();
-            nodes.lightboxClose.focus();
-        } else if (e.target === document.body || !nodes.lightbox.contains(e.target)) {
-            e.preventDefault();
-        }
+  function renderPage(page) {
+    page.rendered = true;
+    var p = page.props, section = page.section;
+    // The page's HTML fragment arrives inside a <template>, so nothing in it runs or loads
+    // before it is filtered to the editor's dialect.
+    var t = page.fragment;
+    if (t && t.tagName === "TEMPLATE") {
+      page.fragment = ui.el("div", "kib-fragment");
+      page.fragment.appendChild(document.importNode(ui.clean(t.content), true));
+      section.replaceChild(page.fragment, t);
     }
+    var renderer = K.rendererFor(p);
+    var sheet = ui.el("article", "kib-sheet");
+    section.classList.add("kib-type-" + (p.type || "none"));
+    var number = K.typeNumber(p);
+    if (number) section.setAttribute("data-type", String(number));
+    // Every page has a heading to take the focus after a page change; "Page k" when the
+    // author gave none, for screen readers only.
+    var head = ui.el("h2", "kib-page-head" + (p.txcabe ? "" : " kib-sr"));
+    head.textContent = p.txcabe ? K.plain(p.txcabe) : K.t("page") + " " + (page.index + 1);
+    head.id = "kib-head-" + page.index;
+    head.tabIndex = -1;
+    sheet.appendChild(head);
+    section.setAttribute("aria-labelledby", head.id);
+    page.head = head;
+    var body = ui.el("div", "kib-page-body");
+    sheet.appendChild(body);
+    var figure = null;
+    if (p.imaxe && !(renderer && renderer.ownsImage)) {
+      figure = ui.media(p.imaxe, p.altim, "kib-page-image");
+      if (figure) {
+        body.classList.add("kib-with-figure");
+        var side = ui.el("div", "kib-page-figure");
+        side.appendChild(figure);
+        body.appendChild(side);
+      }
+    }
+    var content = ui.el("div", "kib-activity");
+    body.appendChild(content);
+    if (page.error) {
+      content.appendChild(ui.note(K.t("unreadable")));
+      if (window.console) console.error("Page " + page.number + " could not be read: " + page.error);
+    } else if (renderer) {
+      try {
+        var act = page.activity;
+        var draw = act.state === "solved" && act.restored && renderer.showSolved ? renderer.showSolved : renderer.render;
+        draw.call(act, content, p, page);
+      } catch (e) {
+        content.appendChild(ui.note(K.t("unreadable")));
+        if (window.console) console.error("Page " + page.number + " (" + p.type + "): " + e.message);
+      }
+    } else {
+      content.appendChild(ui.note(K.t("unknown")));
+    }
+    if (page.fragment && page.fragment.parentNode === section && page.fragment.innerHTML.trim()) {
+      content.appendChild(ui.clean(page.fragment));
+    }
+    if (!content.childNodes.length) content.classList.add("kib-empty");
+    if (p.ison) {
+      var audio = ui.audio(p.ison, K.t("sound"));
+      audio.classList.add("kib-page-sound");
+      page.audio = audio.querySelector("audio");
+      sheet.appendChild(audio);
+    }
+    var foot = null;
+    if (p.txpe) {
+      foot = ui.el("footer", "kib-page-foot");
+      foot.appendChild(ui.text(p.txpe));
+    }
+    var more = K.fields(p.pxliga);
+    if (more[0]) {
+      foot = foot || ui.el("footer", "kib-page-foot");
+      var link = ui.el("a", "kib-more", more[0]);
+      link.href = "javascript:;";
+      link.addEventListener("click", function (e) { e.preventDefault(); K.salto(more[1]); });
+      foot.appendChild(link);
+    }
+    if (foot) sheet.appendChild(foot);
+    section.appendChild(sheet);
+  }
 
-    view.closeLightbox = function () {
-        if (!nodes.lightbox) return false;
-        nodes.lightbox.parentNode.removeChild(nodes.lightbox);
-        nodes.lightbox = null;
-        (nodes.inert || []).forEach(function (n) { n.inert = false; });
-        nodes.inert = null;
-        if (nodes.lightboxReturn && nodes.lightboxReturn.focus) nodes.lightboxReturn.focus();
-        return true;
-    };
+  // A page whose state was restored after it was drawn is drawn again.
+  view.rerender = function (page) {
+    var sheet = page.section.querySelector(".kib-sheet");
+    if (!sheet) return;
+    if (page.fragment) page.section.appendChild(page.fragment);
+    page.section.removeChild(sheet);
+    renderPage(page);
+    view.refreshStatus();
+  };
 
-    view.icon = icon;
-    K.view = view;
+  view.build = function () {
+    applyLook();
+    buildBand();
+    buildCover();
+    buildNav();
+    nodes.message = ui.el("div", "kib-message");
+    nodes.message.setAttribute("role", "status");
+    nodes.message.setAttribute("aria-live", "polite");
+    document.body.appendChild(nodes.message);
+    document.addEventListener("keydown", keyboard);
+    // A phone's on-screen keyboard shrinks the view: the field being written stays in sight.
+    if (window.visualViewport) {
+      window.visualViewport.addEventListener("resize", function () {
+        var f = document.activeElement;
+        if (f && /^(INPUT|TEXTAREA)$/.test(f.tagName)) f.scrollIntoView({ block: "center" });
+      });
+    }
+    document.body.classList.add("kib-ready");
+  };
+
+  view.show = function (pos, moved) {
+    var n = K.order.length;
+    var shown = pos >= 0 ? K.pages[K.order[pos]] : null;
+    K.pages.forEach(function (page) {
+      if (page !== shown) {
+        page.section.hidden = true;
+        if (page.audio && !page.audio.paused) page.audio.pause();
+      }
+    });
+    nodes.cover.hidden = !!shown;
+    document.body.classList.toggle("kib-on-cover", !shown);
+    if (shown) {
+      if (!shown.rendered) renderPage(shown);
+      shown.section.hidden = false;
+      if (shown.audio && shown.props.autoson === "1") {
+        var played = shown.audio.play();
+        if (played && played.catch) played.catch(function () {});
+      }
+    }
+    nodes.counter.textContent = shown ? (pos + 1) + " / " + n : "";
+    nodes.jump.value = String(pos);
+    nodes.first.disabled = nodes.prev.disabled = pos < 0;
+    nodes.last.disabled = pos >= n - 1;
+    nodes.next.disabled = pos >= n - 1;
+    nodes.finish.hidden = !(K.book.final && pos === n - 1);
+    view.refreshStatus();
+    view.clearMessage();
+    view.toggleMenu(false);
+    if (document.body.classList.contains("kib-menu-bar") || document.body.classList.contains("kib-menu-side")) {
+      if (nodes.menu) document.body.classList.remove("kib-menu-open");
+    }
+    try {
+      history.replaceState(null, "", shown ? "#p" + (pos + 1) : location.pathname + location.search);
+    } catch (e) { /* some browsers refuse history changes on file:// pages */ }
+    window.scrollTo(0, 0);
+    if (moved && shown && shown.head) shown.head.focus({ preventScroll: true });
+  };
+
+  // A move the teacher's lock refuses: the page stays, the jump list says where the reader is.
+  view.refused = function () {
+    nodes.jump.value = String(K.current);
+    view.message(K.t("solveFirst"), false);
+  };
+
+  view.refreshStatus = function () {
+    K.pages.forEach(function (page) {
+      var state = page.activity ? page.activity.state : "open";
+      page.section.setAttribute("data-state", state);
+    });
+  };
+
+  view.showLearner = function (name) {
+    nodes.learner.textContent = name;
+    nodes.learner.hidden = !name;
+  };
+
+  // The live region: results stay until the student acts again; picks, drops and blocked
+  // moves are said there too, one at a time.
+  view.message = function (text, good, sound) {
+    if (sound) {
+      var a = new Audio(sound);
+      var p = a.play();
+      if (p && p.catch) p.catch(function () {});
+    }
+    if (!text) return;
+    nodes.message.textContent = text;
+    nodes.message.className = "kib-message kib-visible " + (good ? "kib-good" : "kib-bad");
+  };
+
+  view.say = function (text) {
+    nodes.message.textContent = text;
+    nodes.message.className = "kib-message kib-said";
+  };
+
+  view.clearMessage = function () {
+    nodes.message.className = "kib-message";
+    nodes.message.textContent = "";
+  };
+
+  /* ---------- big pictures ---------- */
+
+  // A modal dialog: the rest of the page is inert while it is open, Tab stays on its close
+  // button, Escape or a click beside the picture closes it and focus goes back.
+  view.lightbox = function (src, caption) {
+    view.closeLightbox();
+    var box = ui.el("div", "kib-lightbox");
+    box.setAttribute("role", "dialog");
+    box.setAttribute("aria-modal", "true");
+    box.setAttribute("aria-label", caption || K.t("picture").replace("{0}", "").trim());
+    var frame = ui.el("div", "kib-lightbox-frame");
+    var close = iconButton("close", K.t("close"), function () { view.closeLightbox(); });
+    var bar = ui.el("div", "kib-lightbox-bar");
+    bar.appendChild(close);
+    frame.appendChild(bar);
+    var fig = ui.image(src, caption, "kib-lightbox-image");
+    if (caption) fig.appendChild(ui.el("figcaption", "", caption));
+    frame.appendChild(fig);
+    box.appendChild(frame);
+    box.addEventListener("click", function (e) { if (e.target === box) view.closeLightbox(); });
+    nodes.lightboxReturn = document.activeElement;
+    nodes.inert = Array.prototype.filter.call(document.body.children, function (n) {
+      return n !== nodes.message && !n.inert && n.tagName !== "SCRIPT";
+    });
+    nodes.inert.forEach(function (n) { n.inert = true; });
+    document.body.appendChild(box);
+    nodes.lightbox = box;
+    nodes.lightboxClose = close;
+    close.focus();
+  };
+
+  function lightboxKeys(e) {
+    if (e.key === "Escape") {
+      e.preventDefault();
+      view.closeLightbox();
+    } else if (e.key === "Tab") {
+      e.preventDefault();
+      nodes.lightboxClose.focus();
+    } else if (e.target === document.body || !nodes.lightbox.contains(e.target)) {
+      e.preventDefault();
+    }
+  }
+
+  view.closeLightbox = function () {
+    if (!nodes.lightbox) return false;
+    nodes.lightbox.parentNode.removeChild(nodes.lightbox);
+    nodes.lightbox = null;
+    (nodes.inert || []).forEach(function (n) { n.inert = false; });
+    nodes.inert = null;
+    if (nodes.lightboxReturn && nodes.lightboxReturn.focus) nodes.lightboxReturn.focus();
+    return true;
+  };
+
+  view.icon = icon;
+  K.view = view;
 })(KIB);
