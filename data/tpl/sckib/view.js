@@ -386,15 +386,20 @@
     document.body.classList.add("kib-ready");
   };
 
+  var visible = null;
+
   view.show = function (pos, moved) {
     var n = K.order.length;
     var shown = pos >= 0 ? K.pages[K.order[pos]] : null;
-    K.pages.forEach(function (page) {
+    // Only the page on screen needs hiding (all of them the first time): a page change costs
+    // the same in a book of any size.
+    (visible ? [visible] : K.pages).forEach(function (page) {
       if (page !== shown) {
         page.section.hidden = true;
         if (page.audio && !page.audio.paused) page.audio.pause();
       }
     });
+    visible = shown;
     nodes.cover.hidden = !!shown;
     document.body.classList.toggle("kib-on-cover", !shown);
     if (shown) {
@@ -433,7 +438,7 @@
   view.refreshStatus = function () {
     K.pages.forEach(function (page) {
       var state = page.activity ? page.activity.state : "open";
-      page.section.setAttribute("data-state", state);
+      if (page.stateShown !== state) page.section.setAttribute("data-state", page.stateShown = state);
     });
   };
 
