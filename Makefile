@@ -2,6 +2,10 @@
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 SAMPLE := data/samples/animals/animals.kibe
+# One page of every type (page n is of type n); the screenshots show a panel of each family from it.
+EVERYTHING := data/samples/everything/everything.kibe
+# Page (= type) per family in the screenshots: words, images, numbers, questions, text.
+FAMILY_PAGES := words:47 images:24 numbers:25 questions:10 text:38
 OUT := build/out
 FUZZ_SECONDS ?= 300
 
@@ -94,7 +98,12 @@ screenshots: build
 	    --screenshot $(SHOTS)/book-properties.png && \
 	shoot build/release/src/app/tabrix $(SAMPLE) --language ENG --size 1100x760 --sheet 8 \
 	    --screenshot $(SHOTS)/page-editor.png && \
-	echo "Written: $(SHOTS)/start-sheet.png $(SHOTS)/book-properties.png $(SHOTS)/page-editor.png"
+	for family in $(FAMILY_PAGES); do \
+	    shoot build/release/src/app/tabrix $(EVERYTHING) --language ENG --size 1100x760 \
+	        --page $${family#*:} --screenshot $(SHOTS)/panel-$${family%%:*}.png || exit 1; \
+	done && \
+	echo "Written: $(SHOTS)/start-sheet.png $(SHOTS)/book-properties.png $(SHOTS)/page-editor.png" \
+	    $(foreach f,$(FAMILY_PAGES),$(SHOTS)/panel-$(firstword $(subst :, ,$(f))).png)
 
 clean:
 	rm -rf build

@@ -23,6 +23,10 @@ using namespace tabrix;
 
 namespace {
 
+// What the editor must hold on every type: a page switch within 2 ms (median), a first panel within 30 ms.
+constexpr double kSwitchLimitMs = 2.0;
+constexpr double kCreationLimitMs = 30.0;
+
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -144,14 +148,14 @@ int main(int argc, char** argv) {
         std::printf("%4d  %16.3f  %14.3f\n", type, m, creation[type]);
         if (m > median(switches[slowType])) slowType = type;
         if (creation[type] > creation[slowCreation]) slowCreation = type;
-        ok = ok && m <= 5.0 && creation[type] <= 30.0;
+        ok = ok && m <= kSwitchLimitMs && creation[type] <= kCreationLimitMs;
     }
     const double slow = median(switches[slowType]);
     std::printf("reference (properties sheet in and out): %.3f ms\n", ref);
-    std::printf("slowest switch: type %d, %.3f ms (target <= 5 ms), %.2f x reference\n", slowType, slow,
-                ref > 0 ? slow / ref : 0.0);
-    std::printf("slowest first panel: type %d, %.3f ms (target <= 30 ms), %.2f x reference\n", slowCreation,
-                creation[slowCreation], ref > 0 ? creation[slowCreation] / ref : 0.0);
+    std::printf("slowest switch: type %d, %.3f ms (limit %.0f ms, median of %d), %.2f x reference\n",
+                slowType, slow, kSwitchLimitMs, kRounds, ref > 0 ? slow / ref : 0.0);
+    std::printf("slowest first panel: type %d, %.3f ms (limit %.0f ms), %.2f x reference\n", slowCreation,
+                creation[slowCreation], kCreationLimitMs, ref > 0 ? creation[slowCreation] / ref : 0.0);
     std::printf("%s\n", ok ? "ok" : "OVER");
     return 0;
 }

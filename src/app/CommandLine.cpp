@@ -53,10 +53,14 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         QStringLiteral("With --screenshot: show sheet N first (0 start, 4 book properties, 7 and up the page "
                        "editors)."),
         QStringLiteral("N"));
+    const QCommandLineOption pageOption(
+        QStringLiteral("page"),
+        QStringLiteral("With --screenshot: show page K of the book (1 the first) in its page editor."),
+        QStringLiteral("K"));
     const QCommandLineOption quit(
         QStringLiteral("quit-when-idle"),
         QStringLiteral("Exit as soon as the window is shown and the program has nothing left to do."));
-    parser.addOptions({help, version, language, screenshot, size, sheetOption, quit});
+    parser.addOptions({help, version, language, screenshot, size, sheetOption, pageOption, quit});
     parser.addPositionalArgument(QStringLiteral("book"),
                                  QStringLiteral("A book file (.kibe, .kib or .xml) to open."),
                                  QStringLiteral("[book]"));
@@ -103,6 +107,13 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         c.sheet = parser.value(sheetOption).toInt(&ok);
         if (!ok || c.sheet < 0 || c.sheet >= sheet::Count)
             return failure(QStringLiteral("--sheet takes a number from 0 to %1").arg(sheet::Count - 1));
+    }
+    if (parser.isSet(pageOption)) {
+        // A book holds at most 100 pages; a number past its last page shows the last one.
+        bool ok = false;
+        c.page = parser.value(pageOption).toInt(&ok);
+        if (!ok || c.page < 1 || c.page > 100)
+            return failure(QStringLiteral("--page takes a number from 1 to 100"));
     }
     c.quitWhenIdle = parser.isSet(quit);
     return c;

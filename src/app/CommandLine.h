@@ -23,6 +23,7 @@ struct CommandLine {
     QString screenshot;     // --screenshot FILE
     QSize size;             // --size WxH; invalid when not given
     int sheet = -1;         // --sheet N; -1 when not given
+    int page = -1;          // --page K (1 the first page); -1 when not given
     bool quitWhenIdle = false;
 
     // `arguments` as QCoreApplication gives them: the program's name first.

@@ -1,6 +1,7 @@
 // Start-up of the desktop program: splash, main window, the book named on the command line, event loop.
 //
-//   tabrix [BOOK] [--language CODE] [--screenshot FILE [--size WxH] [--sheet N]] [--quit-when-idle]
+//   tabrix [BOOK] [--language CODE] [--screenshot FILE [--size WxH] [--sheet N] [--page K]]
+//   [--quit-when-idle]
 //
 // --screenshot draws the main window into FILE (PNG) once it is built and ends the program; the
 // screenshots of the documentation are made this way. --language shows the interface in the language of
@@ -14,6 +15,7 @@
 #include "app/ProgramFolders.h"
 #include "app/SplashWindow.h"
 #include "book/BookReader.h"
+#include "editor/PageEditor.h"
 #include "publish/PublishFolders.h"
 
 #include <QApplication>
@@ -120,6 +122,13 @@ int main(int argc, char** argv) {
 
     if (options.size.isValid()) window.resize(options.size);
     if (options.sheet >= 0) window.showSheet(options.sheet);
+    if (options.page > 0)
+        if (auto* editor = window.findChild<tabrix::PageEditor*>()) {
+            // An opened book stands on its first page without showing it: the jump goes nowhere there,
+            // and the Pages command then shows the page it stands on.
+            editor->saltaapaxina(options.page);
+            editor->bpaxinas();
+        }
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
     if (!window.grab().save(options.screenshot)) {

@@ -749,6 +749,23 @@ void PanelTablesTest::mediaRowsFillWithoutADrag() {
     f.dialogs->files = {folder + "in.png"};
     f.find<QAbstractButton>("elixir_txtimaxg1")->click();
     QCOMPARE(q(b.at(b.CurrentPage, 7)), folder + "in.png");
+
+    // The external activity takes any file, a web page from elsewhere copied in first; its icon shows.
+    write(f.path("game.html"));
+    newPage(f, 16);
+    QVERIFY(!f.find("Image42")->isVisibleTo(&f.w()));
+    f.dialogs->files = {f.path("game.html")};
+    f.find<QAbstractButton>("elixir_txtext")->click();
+    QCOMPARE(f.dialogs->asked.back().text, folder);
+    QVERIFY(f.dialogs->asked.back().filter.contains(QStringLiteral("*.html")));
+    QVERIFY(QFile::exists(folder + "game.html"));
+    QCOMPARE(q(b.at(b.CurrentPage, 1)), folder + "game.html");
+    QCOMPARE(f.find<QLineEdit>("txtext")->text(), QStringLiteral("game.html"));
+    QVERIFY(f.find("Image42")->isVisibleTo(&f.w()));
+    // Cancelled: the activity stays.
+    f.dialogs->files = {};
+    f.find<QAbstractButton>("elixir_txtext")->click();
+    QCOMPARE(q(b.at(b.CurrentPage, 1)), folder + "game.html");
 }
 
 QTEST_MAIN(PanelTablesTest)

@@ -33,7 +33,8 @@ expect 0 "--quit-when-idle" "" -- "${nodisplay[@]}" "$tabrix" -h
 expect 0 "^tabrix [0-9]+\.[0-9]+\.[0-9]+$" "" -- "${nodisplay[@]}" "$tabrix" --version
 expect 0 "^tabrix [0-9]+\.[0-9]+\.[0-9]+$" "" -- "${nodisplay[@]}" "$tabrix" book.kibe --version
 for wrong in "--bogus" "-bogus" "--quit-when-idle --bogus book.kibe" "--language" "--language XX" "--size 800" \
-    "--size 0x600" "--sheet 58" "--sheet two" "one.kibe two.kibe"; do
+    "--size 0x600" "--sheet 58" "--sheet two" "--page 0" \
+    "--page 101" "one.kibe two.kibe"; do
     # shellcheck disable=SC2086 # each case is a word list on purpose
     expect 2 "" "$usage" -- "${nodisplay[@]}" "$tabrix" $wrong
 done

@@ -109,12 +109,16 @@ const ResourceSelection& PageEditor::selection() {
 }
 
 QString PageEditor::chooseResource(QWidget* parent, bool sound) {
-    ResourcePanel* resources = window_.resourcePanel();
-    const QString folder = resources ? resources->resourceFolder() : QString();
     const std::string masks =
         sound ? std::string(kSoundMask) : std::string(kImageMask) + ";" + std::string(kAnimationMask);
     const QString filter = interfaceText(sound ? 34 : 33) + QLatin1Char('|') + QString::fromStdString(masks);
-    const QString chosen = dialogs().openFile(parent, interfaceText(sound ? 34 : 33), filter, folder);
+    return chooseResourceFile(parent, interfaceText(sound ? 34 : 33), filter);
+}
+
+QString PageEditor::chooseResourceFile(QWidget* parent, const QString& title, const QString& filter) {
+    ResourcePanel* resources = window_.resourcePanel();
+    const QString folder = resources ? resources->resourceFolder() : QString();
+    const QString chosen = dialogs().openFile(parent, title, filter, folder);
     if (chosen.isEmpty() || folder.isEmpty()) return chosen;
     const QFileInfo file(chosen);
     if (QFileInfo(file.absolutePath()) == QFileInfo(folder)) return chosen;

@@ -35,6 +35,8 @@ class PageEditor : public QObject {
     // elsewhere is copied into the folder first, as the resources panel imports files. Returns the
     // path the slot takes, or "" when the person cancelled or the copy failed (which is then said).
     QString chooseResource(QWidget* parent, bool sound);
+    // The same with the dialog's own title and filter (in the dialogs' notation, "HTML|*.html|*.*|*.*").
+    QString chooseResourceFile(QWidget* parent, const QString& title, const QString& filter);
     // The chooser, its buttons made.
     TypeChooser* chooser() const;
 

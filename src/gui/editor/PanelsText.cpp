@@ -1,5 +1,6 @@
 // Panel tables of the text family: image and text, links, menu and external activity.
 #include "app/CaptionPatterns.h"
+#include "app/InterfaceTexts.h"
 #include "app/ProgramIcons.h"
 #include "book/Book.h"
 #include "editor/ColorSwatch.h"
@@ -18,8 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QToolButton>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <array>
@@ -386,15 +387,29 @@ PanelTable externalActivityPanel() {
         auto* e = new DropNameEdit(QStringLiteral("txtext"), &p);
         e->setTypingAllowed(true);
         line->addWidget(e, 1);
+        // Without a mouse drag: the file dialog on the resources folder, any kind of file (an activity
+        // is mostly a web page, but may be any file the player can frame).
+        auto* choose = new QToolButton(&p);
+        choose->setObjectName(QStringLiteral("elixir_txtext"));
+        choose->setIcon(programIcon(ProgramIcon::Open));
+        setCaption(choose, QStringLiteral("{0}"), CaptionPart::Hint);
+        choose->setAutoRaise(true);
+        line->addWidget(choose);
         p.top()->addLayout(line);
-        // Any picked file or a typed address names the activity.
-        e->canDrop = [&p] { return p.currentPage() > 0 && p.editor().selection().hasFileName(); };
-        e->dropped = [&p, e, icon] {
-            const QString path = p.editor().selection().SelectedResource;
+        const auto name = [&p, e, icon](const QString& path) {
             p.book().at(p.currentPage(), 1) = path.toStdString();
             e->setReference(path);
             icon->setVisible(true);
         };
+        QObject::connect(choose, &QToolButton::clicked, &p, [&p, name] {
+            if (p.currentPage() < 1) return;
+            const QString path = p.editor().chooseResourceFile(&p, interfaceText(95).trimmed(),
+                                                               QStringLiteral("HTML|*.html;*.htm|*.*|*.*"));
+            if (!path.isEmpty()) name(path);
+        });
+        // Any picked file or a typed address names the activity.
+        e->canDrop = [&p] { return p.currentPage() > 0 && p.editor().selection().hasFileName(); };
+        e->dropped = [&p, name] { name(p.editor().selection().SelectedResource); };
         QObject::connect(e, &QLineEdit::textEdited, &p, [&p, icon](const QString& typed) {
             if (p.currentPage() < 1) return;
             p.book().at(p.currentPage(), 1) = typed.toStdString();

@@ -202,15 +202,20 @@ QWidget* TypePanel::buildField(const PageRow& row, QString& label) {
     }
     case BindingKind::Buttons: {
         auto* w = new QWidget(this);
-        auto* h = new QHBoxLayout(w);
-        h->setContentsMargins(0, 0, 0, 0);
         const QStringList names = splitBar(row.control);
+        // A long choice (the nine operations of type 33) goes on a grid of three columns: on one line
+        // its long captions (German) run past the panel's edge even in a wide window.
+        constexpr int kOneLine = 5, kColumns = 3;
+        auto* g = new QGridLayout(w);
+        g->setContentsMargins(0, 0, 0, 0);
+        g->setVerticalSpacing(2);
+        const int columns = names.size() > kOneLine ? kColumns : static_cast<int>(names.size());
         for (int i = 0; i < names.size(); ++i) {
             auto* r = captioned(new QRadioButton(w), captionPattern(row.caption, i));
             r->setObjectName(names[i]);
-            h->addWidget(r);
+            g->addWidget(r, i / columns, i % columns);
         }
-        h->addStretch(1);
+        g->setColumnStretch(columns, 1);
         label.clear();
         return w;
     }
