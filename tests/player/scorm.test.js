@@ -302,7 +302,8 @@ describe('the SCORM script in an LMS', () => {
         await lms.sco.evaluate(() => KIB.pages[8].activity.right('473'));
         assert.ok(await lms.commits() > commits, 'committed after the report of page 9');
         const log = await lms.end();
-        assert.deepEqual(interactions(log), { 2: { id: 'Pagina9', result: 'correct', student_response: '473',
+        // Page 9 is an operation (type 26): a numeric interaction.
+        assert.deepEqual(interactions(log), { 2: { id: 'Pagina9', type: 'numeric', result: 'correct', student_response: '473',
                                                    latency: interactions(log)[2].latency } });
         assert.match(interactions(log)[2].latency, LATENCY);
         assert.deepEqual(refused(log), []);
