@@ -21,9 +21,17 @@ class PageStep : public QUndoCommand {
 
     const PageSnapshot& before() const { return before_; }
     const PageSnapshot& after() const { return after_; }
+    // The pages as the undo left them, once the page shown was loaded into its panel (which may fill
+    // slots the stored book left empty).
+    const PageSnapshot& undone() const { return undone_; }
     void setAfter(PageSnapshot after) { after_ = std::move(after); }
 
-    void undo() override { restore(before_); }
+    void undo() override {
+        restore(before_);
+        ++history_.depth_;
+        undone_ = history_.capture();
+        --history_.depth_;
+    }
     void redo() override {
         // Pushed after the change was made: the pages already are as they should be.
         if (done_) return;
@@ -41,6 +49,7 @@ class PageStep : public QUndoCommand {
     PageHistory& history_;
     PageSnapshot before_;
     PageSnapshot after_;
+    PageSnapshot undone_;
     bool done_ = true;
 };
 
@@ -104,10 +113,10 @@ void PageHistory::redo() {
     ++depth_;
     PageSnapshot now = capture();
     --depth_;
-    if (!(now == step->before())) {
+    if (!(now == step->undone())) {
         // Typed since the undo: a redo would throw that away. The typing becomes a step of its own,
         // which ends the redo as any new change does.
-        stack_.push(new PageStep(*this, QString(), step->before(), std::move(now)));
+        stack_.push(new PageStep(*this, QString(), step->undone(), std::move(now)));
         return;
     }
     stack_.redo();
