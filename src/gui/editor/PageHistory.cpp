@@ -89,7 +89,8 @@ void PageHistory::record(const char* caption, const std::function<void()>& chang
     ++depth_;
     PageSnapshot before = capture();
     change();
-    PageSnapshot after = capture();
+    // The book as the change left it: a panel it showed holds just that, and is stored when left.
+    PageSnapshot after = PageSnapshot::of(editor_.book());
     --depth_;
     if (before == after) return;
     stack_.push(new PageStep(*this, programText(caption), std::move(before), std::move(after)));
