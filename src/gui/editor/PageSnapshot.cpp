@@ -1,5 +1,7 @@
 #include "editor/PageSnapshot.h"
 
+#include <algorithm>
+
 namespace tabrix {
 
 PageSnapshot PageSnapshot::of(const Book& book) {
