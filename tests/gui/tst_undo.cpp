@@ -156,6 +156,8 @@ void UndoTest::typingAfterAStepComesBackWithItsRedo() {
     const std::string typed = fileNow(f);
     editorOf(f).history().undo();
     QCOMPARE(int(f.w().book().PageCount), 2);
+    // Going to another page after the undo keeps the redo.
+    f.w().runCommand(Command::Last);
     editorOf(f).history().redo();
     QCOMPARE(fileNow(f), typed);
     QCOMPARE(f.find<QLineEdit>("txtcabe")->text(), QStringLiteral("typed on the clone"));

@@ -4,6 +4,7 @@
 #include "app/InterfaceTexts.h"
 #include "app/MainWindow.h"
 #include "app/UnsavedChanges.h"
+#include "book/BookWriter.h"
 #include "editor/PageEditor.h"
 
 #include <QAction>
@@ -12,6 +13,24 @@
 #include <QToolButton>
 
 namespace tabrix {
+
+namespace {
+
+// Whether the book and the book with `pages` would be written as the same file: showing a page fills
+// slots the stored book left empty, which the file does not tell apart.
+bool sameFile(const Book& book, const PageSnapshot& pages) {
+    if (PageSnapshot::of(book).samePages(pages)) return true;
+    Book other = book;
+    pages.applyTo(other);
+    other.CurrentPage = book.CurrentPage;
+    try {
+        return bookFileText(book) == bookFileText(other);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
 
 // One step: the pages before and after it.
 class PageStep : public QUndoCommand {
@@ -114,7 +133,7 @@ void PageHistory::redo() {
     ++depth_;
     PageSnapshot now = capture();
     --depth_;
-    if (!(now == step->undone())) {
+    if (!sameFile(editor_.book(), step->undone())) {
         // Typed since the undo: a redo would throw that away. The typing becomes a step of its own,
         // which ends the redo as any new change does.
         stack_.push(new PageStep(*this, QString(), step->undone(), std::move(now)));

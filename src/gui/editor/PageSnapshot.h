@@ -18,6 +18,10 @@ struct PageSnapshot {
     void applyTo(Book& book) const;
 
     bool operator==(const PageSnapshot&) const = default;
+    // The same pages, whichever is shown.
+    bool samePages(const PageSnapshot& other) const {
+        return pageCount == other.pageCount && records == other.records && texts == other.texts;
+    }
 };
 
 } // namespace tabrix
