@@ -8,6 +8,7 @@
 #include "book/Book.h"
 #include "editor/DropNameEdit.h"
 #include "editor/MediaSlots.h"
+#include "editor/PageHistory.h"
 #include "editor/TypeChooser.h"
 #include "editor/TypePanel.h"
 #include "pages/PageCatalogue.h"
@@ -87,6 +88,7 @@ PageEditor::PageEditor(MainWindow& window) : QObject(&window), window_(window) {
 
     registerPanels();
     registerCommands();
+    history_ = new PageHistory(*this);
     connect(&window, &MainWindow::sheetChanged, this, &PageEditor::onSheetChanged);
     connect(&window, &MainWindow::bookOpened, this, [this] { refreshJumpList(); });
     connect(&window, &MainWindow::bookReset, this, [this] { refreshJumpList(); });
@@ -194,13 +196,16 @@ void PageEditor::buildSharedControls() {
 
     txtson->canDrop = [this] { return pageShowing() && acceptsSound(selection()); };
     txtson->dropped = [this, plson, txtson, autoson] {
-        Book& b = book();
-        if (ponerson(plson, txtson, selection(), b, b.CurrentPage, slot::Sound))
-            b.at(b.CurrentPage, slot::SoundAuto) = autoson->isChecked() ? "1" : "0";
+        history_->record("undo", [&] {
+            Book& b = book();
+            if (ponerson(plson, txtson, selection(), b, b.CurrentPage, slot::Sound))
+                b.at(b.CurrentPage, slot::SoundAuto) = autoson->isChecked() ? "1" : "0";
+        });
     };
     connect(quita, &QToolButton::clicked, this, [this, plson, txtson] {
         if (!pageShowing()) return;
-        quitarson(plson, txtson, book(), book().CurrentPage, slot::Sound, 0);
+        history_->record("undo",
+                         [&] { quitarson(plson, txtson, book(), book().CurrentPage, slot::Sound, 0); });
     });
     connect(autoson, &QCheckBox::clicked, this, [this](bool on) {
         if (pageShowing()) book().at(book().CurrentPage, slot::SoundAuto) = on ? "1" : "0";

@@ -14,7 +14,9 @@ namespace tabrix {
 class Book;
 class DialogProvider;
 class MainWindow;
+class PageHistory;
 class TypeChooser;
+struct PageSnapshot;
 struct ResourceSelection;
 
 // Page editing in the main window: the controls every page shares, loading and storing their part of
@@ -39,6 +41,11 @@ class PageEditor : public QObject {
     QString chooseResourceFile(QWidget* parent, const QString& title, const QString& filter);
     // The chooser, its buttons made.
     TypeChooser* chooser() const;
+    // Undo and redo of the page operations.
+    PageHistory& history() { return *history_; }
+    // Puts the pages of a snapshot into the book and shows them: the page order window stays and lists
+    // them anew; otherwise the current page shows in its panel (the chooser when there is none).
+    void showPages(const PageSnapshot& pages);
 
     // entrapaxina, the part shared by every type: header, footer, page properties, page sound and the
     // two page options; records the type in slot 0 and selects the page in the jump list.
@@ -88,6 +95,7 @@ class PageEditor : public QObject {
 
     MainWindow& window_;
     TypeChooser* chooser_ = nullptr;
+    PageHistory* history_ = nullptr;
     QComboBox* jump_ = nullptr;
     QLabel* titular_ = nullptr;
     QListWidget* order_ = nullptr;

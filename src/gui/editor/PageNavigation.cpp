@@ -6,6 +6,7 @@
 #include "app/ProgramIcons.h"
 #include "book/PageList.h"
 #include "editor/PageEditor.h"
+#include "editor/PageHistory.h"
 #include "pages/PageCatalogue.h"
 
 #include <QComboBox>
@@ -126,27 +127,31 @@ void PageEditor::tellPageLimit() {
 }
 
 void PageEditor::iniciatipo(int type) {
-    Book& b = book();
     if (type < 1 || type > kPageTypeCount) return;
-    if (!b.paxinanova(1)) {
-        // The page shown before keeps its type and its contents.
-        tellPageLimit();
-        showCurrentPage();
-        return;
-    }
-    b.at(b.CurrentPage, slot::Type) = std::to_string(type);
-    if (type == 39) b.at(b.CurrentPage, 26) = "1";
-    refreshJumpList();
-    window_.findChild<QWidget*>(QStringLiteral("panelsonavega"))->show();
-    window_.showSheet(type + sheet::FirstPageType - 1);
+    history_->record("undo", [this, type] {
+        Book& b = book();
+        if (!b.paxinanova(1)) {
+            // The page shown before keeps its type and its contents.
+            tellPageLimit();
+            showCurrentPage();
+            return;
+        }
+        b.at(b.CurrentPage, slot::Type) = std::to_string(type);
+        if (type == 39) b.at(b.CurrentPage, 26) = "1";
+        refreshJumpList();
+        window_.findChild<QWidget*>(QStringLiteral("panelsonavega"))->show();
+        window_.showSheet(type + sheet::FirstPageType - 1);
+    });
 }
 
 void PageEditor::clone() {
     Book& b = book();
     if (b.CurrentPage < 1) return;
-    transit();
-    if (!clonePage(b)) tellPageLimit();
-    showCurrentPage();
+    history_->record("undo", [this, &b] {
+        transit();
+        if (!clonePage(b)) tellPageLimit();
+        showCurrentPage();
+    });
 }
 
 void PageEditor::deleteCurrentPage() {
@@ -156,11 +161,30 @@ void PageEditor::deleteCurrentPage() {
     if (dialogs().message(&window_, QMessageBox::Question, programTitle(), question,
                           QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return;
-    // Leave the panel first: what it stores goes into the page that is about to go.
+    history_->record("undo", [this, &b] {
+        // Leave the panel first: what it stores goes into the page that is about to go.
+        transit();
+        deletePage(b);
+        refreshJumpList();
+        if (b.CurrentPage > 0)
+            showCurrentPage();
+        else
+            newPage();
+    });
+}
+
+void PageEditor::showPages(const PageSnapshot& pages) {
+    if (window_.currentSheet() == sheet::PageOrder) {
+        pages.applyTo(book());
+        refreshJumpList();
+        showPageOrder();
+        return;
+    }
+    // Leave the panel first, so that it stores into the pages that are about to be replaced.
     transit();
-    deletePage(b);
+    pages.applyTo(book());
     refreshJumpList();
-    if (b.CurrentPage > 0)
+    if (book().CurrentPage > 0)
         showCurrentPage();
     else
         newPage();
@@ -205,7 +229,7 @@ void PageEditor::applyPageOrder() {
         const int old = order_->item(i)->text().left(2).toInt(&ok);
         order.push_back(ok ? old : 1);
     }
-    reorderPages(b, order);
+    history_->record("undo", [&b, &order] { reorderPages(b, order); });
     order_->clear();
     for (int k = 1; k <= b.PageCount; ++k)
         order_->addItem(QString::fromStdString(pageOrderItem(b, k)));

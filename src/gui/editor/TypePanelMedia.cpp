@@ -7,6 +7,7 @@
 #include "book/Book.h"
 #include "editor/MediaSlots.h"
 #include "editor/PageEditor.h"
+#include "editor/PageHistory.h"
 #include "editor/PictureBox.h"
 #include "resources/FileKind.h"
 #include "resources/ResourceSelection.h"
@@ -78,53 +79,57 @@ QToolButton* TypePanel::chooseButton(const PageRow& row, QWidget* parent) {
 }
 
 void TypePanel::putMedia(const BoundRow& b, const ResourceSelection& sel) {
-    Book& bk = book();
-    const int page = currentPage();
-    if (page < 1) return;
-    const int slot = slotOf(*b.row);
-    bool put = false;
-    switch (b.row->kind) {
-    case BindingKind::Image:
-        put = ponerim(static_cast<PictureBox*>(b.control), b.edit, sel, bk, page, slot);
-        break;
-    case BindingKind::Sound:
-        put = ponerson(static_cast<QAbstractButton*>(b.control), b.edit, sel, bk, page, slot);
-        break;
-    case BindingKind::FileName:
-        // A big picture of a gallery: only its name is shown.
-        if (sel.ResourceListState == ResourceSelection::Images ||
-            sel.ResourceListState == ResourceSelection::Animations) {
-            bk.at(page, slot) = sel.SelectedResource.toStdString();
-            showFileName(b.edit, sel.SelectedResource);
-            put = true;
+    editor().history().record("undo", [&] {
+        Book& bk = book();
+        const int page = currentPage();
+        if (page < 1) return;
+        const int slot = slotOf(*b.row);
+        bool put = false;
+        switch (b.row->kind) {
+        case BindingKind::Image:
+            put = ponerim(static_cast<PictureBox*>(b.control), b.edit, sel, bk, page, slot);
+            break;
+        case BindingKind::Sound:
+            put = ponerson(static_cast<QAbstractButton*>(b.control), b.edit, sel, bk, page, slot);
+            break;
+        case BindingKind::FileName:
+            // A big picture of a gallery: only its name is shown.
+            if (sel.ResourceListState == ResourceSelection::Images ||
+                sel.ResourceListState == ResourceSelection::Animations) {
+                bk.at(page, slot) = sel.SelectedResource.toStdString();
+                showFileName(b.edit, sel.SelectedResource);
+                put = true;
+            }
+            break;
+        default:
+            break;
         }
-        break;
-    default:
-        break;
-    }
-    if (put && table_.afterMedia) table_.afterMedia(*this, *b.row);
+        if (put && table_.afterMedia) table_.afterMedia(*this, *b.row);
+    });
 }
 
 void TypePanel::removeMedia(const BoundRow& b) {
-    Book& bk = book();
-    const int page = currentPage();
-    if (page < 1) return;
-    const int slot = slotOf(*b.row);
-    switch (b.row->kind) {
-    case BindingKind::Image:
-        quitarim(static_cast<PictureBox*>(b.control), b.edit, bk, page, slot, 0);
-        break;
-    case BindingKind::Sound:
-        quitarson(static_cast<QAbstractButton*>(b.control), b.edit, bk, page, slot, 0);
-        break;
-    case BindingKind::FileName:
-        bk.at(page, slot).clear();
-        showFileName(b.edit, QString());
-        break;
-    default:
-        return;
-    }
-    if (table_.afterMedia) table_.afterMedia(*this, *b.row);
+    editor().history().record("undo", [&] {
+        Book& bk = book();
+        const int page = currentPage();
+        if (page < 1) return;
+        const int slot = slotOf(*b.row);
+        switch (b.row->kind) {
+        case BindingKind::Image:
+            quitarim(static_cast<PictureBox*>(b.control), b.edit, bk, page, slot, 0);
+            break;
+        case BindingKind::Sound:
+            quitarson(static_cast<QAbstractButton*>(b.control), b.edit, bk, page, slot, 0);
+            break;
+        case BindingKind::FileName:
+            bk.at(page, slot).clear();
+            showFileName(b.edit, QString());
+            break;
+        default:
+            return;
+        }
+        if (table_.afterMedia) table_.afterMedia(*this, *b.row);
+    });
 }
 
 void TypePanel::clearMedia(const BoundRow& b) {

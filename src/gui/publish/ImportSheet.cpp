@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "app/ProgramIcons.h"
 #include "book/BookReader.h"
+#include "editor/PageHistory.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -147,8 +148,11 @@ bool ImportSheet::engadir() {
     const QString path = arquivoengadir_->text();
     if (path.isEmpty()) return false;
     Book& book = window_.book();
-    const ImportResult r = tabrix::engadir(book, path.toStdString(), engadedesde_->text().toStdString(),
-                                           engadeata_->text().toStdString());
+    ImportResult r;
+    PageHistory::run(&window_, "undo", [&] {
+        r = tabrix::engadir(book, path.toStdString(), engadedesde_->text().toStdString(),
+                            engadeata_->text().toStdString());
+    });
     if (!r.result.ok) {
         // A file that is no readable book gets the open's message; a refused range says why.
         const bool unreadable = !r.result.detail.empty();
