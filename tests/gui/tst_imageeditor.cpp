@@ -104,7 +104,7 @@ class TestImageEditor : public QObject {
         QCOMPARE(f.child<QPushButton>("btgrd")->text(), QStringLiteral("Save"));
         QCOMPARE(f.child<QPushButton>("btgrdc")->text(), QStringLiteral("Save as"));
         QCOMPARE(f.child<QPushButton>("btccel")->text(), QStringLiteral("Cancel"));
-        QCOMPARE(f.child<QPushButton>("btfixar")->text(), QStringLiteral("Aply"));
+        QCOMPARE(f.child<QPushButton>("btfixar")->text(), QStringLiteral("Apply"));
         QCOMPARE(f.child<QPushButton>("bttamorg")->text(), QStringLiteral("1:1"));
         QCOMPARE(f.child<QLabel>("ltitulo")->text(), QStringLiteral("Zoom"));
         QCOMPARE(f.child<QLabel>("editim")->text(), QStringLiteral("Photo 1.png"));

@@ -147,12 +147,13 @@ void MainWindowTest::pageTypeSheetsAreMadeWhenFirstShownAndStoredWhenLeft() {
     QCOMPARE(changes.at(0).at(0).toInt(), sheet::Start);
     QCOMPARE(changes.at(0).at(1).toInt(), 7);
 
-    // A type nobody has a panel for yet shows the transit sheet, and its number stays the current sheet.
+    // Every type has its panel: the last one, type 51's, is also made when first shown.
+    QVERIFY(!f.w().sheetWidget(57));
     f.w().showSheet(57);
     QCOMPARE(f.w().currentSheet(), 57);
     QCOMPARE(int(f.w().currentPageType()), 51);
-    QCOMPARE(qobject_cast<QStackedWidget*>(f.find("tipaxinas"))->currentWidget(), f.find("TabSheet2"));
-    QVERIFY(!f.w().sheetWidget(57));
+    QVERIFY(f.w().sheetWidget(57));
+    QCOMPARE(qobject_cast<QStackedWidget*>(f.find("tipaxinas"))->currentWidget(), f.w().sheetWidget(57));
 }
 
 void MainWindowTest::keyboardRule_data() {
