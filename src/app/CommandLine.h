@@ -23,6 +23,8 @@ struct CommandLine {
     QString screenshot;     // --screenshot FILE
     QSize size;             // --size WxH; invalid when not given
     int sheet = -1;         // --sheet N; -1 when not given
+    QString tool;           // --tool: "visual" or "plain" (on the shown text pane), or "image"
+    QString toolFile;       // with --tool image:FILE, the picture
     bool quitWhenIdle = false;
 
     // `arguments` as QCoreApplication gives them: the program's name first.
