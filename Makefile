@@ -89,6 +89,7 @@ bench: build
 # The pictures of the README: the start sheet and the book-properties sheet with the sample book, in
 # English, drawn without a screen (under Xvfb when it is installed, else Qt's offscreen platform).
 SHOTS := docs/screenshots
+TOOLS_SAMPLE := data/samples/everything/everything.kibe
 screenshots: build
 	@mkdir -p $(SHOTS)
 	@shoot() { if command -v xvfb-run >/dev/null; then xvfb-run -a "$$@"; else QT_QPA_PLATFORM=offscreen "$$@"; fi; }; \
@@ -104,6 +105,21 @@ screenshots: build
 	done && \
 	echo "Written: $(SHOTS)/start-sheet.png $(SHOTS)/book-properties.png $(SHOTS)/page-editor.png" \
 	    $(foreach f,$(FAMILY_PAGES),$(SHOTS)/panel-$(firstword $(subst :, ,$(f))).png)
+	@# The text editors on a page of the seaside book, and the image editor on a photo-like picture made
+	@# here, each in English and Galician.
+	@shoot() { if command -v xvfb-run >/dev/null; then xvfb-run -a "$$@"; else QT_QPA_PLATFORM=offscreen "$$@"; fi; }; \
+	mkdir -p build/screenshots && \
+	gm convert -size 1600x1067 plasma:fractal -blur 0x3 -modulate 100,70 build/screenshots/photo.jpg && \
+	for lang in ENG GAL; do \
+	    l=$$(echo $$lang | tr A-Z a-z); \
+	    for tool in visual plain; do \
+	        shoot build/release/src/app/tabrix $(TOOLS_SAMPLE) --language $$lang --sheet 8 --tool $$tool \
+	            --screenshot $(SHOTS)/$$tool-editor-$$l.png || exit 1; \
+	    done; \
+	    shoot build/release/src/app/tabrix $(TOOLS_SAMPLE) --language $$lang --tool image:build/screenshots/photo.jpg \
+	        --screenshot $(SHOTS)/image-editor-$$l.png || exit 1; \
+	done; \
+	echo "Written: $(SHOTS)/visual-editor-*.png $(SHOTS)/plain-editor-*.png $(SHOTS)/image-editor-*.png"
 
 clean:
 	rm -rf build

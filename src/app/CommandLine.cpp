@@ -61,6 +61,13 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         QStringLiteral("quit-when-idle"),
         QStringLiteral("Exit as soon as the window is shown and the program has nothing left to do."));
     parser.addOptions({help, version, language, screenshot, size, sheetOption, pageOption, quit});
+    const QCommandLineOption toolOption(
+        QStringLiteral("tool"),
+        QStringLiteral("With --screenshot: draw a tool window instead of the main window: visual or plain "
+                       "(the text editors, on the first text pane of the sheet shown), or image:FILE (the "
+                       "image editor on a picture)."),
+        QStringLiteral("TOOL"));
+    parser.addOption(toolOption);
     parser.addPositionalArgument(QStringLiteral("book"),
                                  QStringLiteral("A book file (.kibe, .kib or .xml) to open."),
                                  QStringLiteral("[book]"));
@@ -116,6 +123,18 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
             return failure(QStringLiteral("--page takes a number from 1 to 100"));
     }
     c.quitWhenIdle = parser.isSet(quit);
+    if (parser.isSet(toolOption)) {
+        const QString tool = parser.value(toolOption);
+        if (tool == QLatin1String("visual") || tool == QLatin1String("plain")) {
+            c.tool = tool;
+        } else if (tool.startsWith(QLatin1String("image:")) && tool.size() > 6) {
+            c.tool = QStringLiteral("image");
+            c.toolFile = tool.mid(6);
+        } else {
+            return failure(QStringLiteral("--tool takes visual, plain or image:FILE"));
+        }
+        if (c.screenshot.isEmpty()) return failure(QStringLiteral("--tool goes with --screenshot"));
+    }
     return c;
 }
 

@@ -24,6 +24,8 @@ struct CommandLine {
     QSize size;             // --size WxH; invalid when not given
     int sheet = -1;         // --sheet N; -1 when not given
     int page = -1;          // --page K (1 the first page); -1 when not given
+    QString tool;           // --tool: "visual" or "plain" (on the shown text pane), or "image"
+    QString toolFile;       // with --tool image:FILE, the picture
     bool quitWhenIdle = false;
 
     // `arguments` as QCoreApplication gives them: the program's name first.

@@ -8,7 +8,9 @@
 // a code (ENG, ESP, GAL ...) for this run without saving the choice. --quit-when-idle ends the program
 // as soon as the window is shown and the event loop has nothing left to do, so a benchmark can time a
 // whole start-up. `tabrix --help` lists them all.
+// With --screenshot, --tool visual|plain|image:FILE draws a text editor or the image editor instead.
 #include "CommandLine.h"
+#include "ToolScreenshot.h"
 
 #include "app/DialogProvider.h"
 #include "app/MainWindow.h"
@@ -131,7 +133,18 @@ int main(int argc, char** argv) {
         }
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
-    if (!window.grab().save(options.screenshot)) {
+    QWidget* shown = &window;
+    if (!options.tool.isEmpty()) {
+        QString error;
+        shown = tabrix::openToolForScreenshot(window, options.tool, options.toolFile, error);
+        if (!shown) {
+            std::fprintf(stderr, "tabrix: %s\n", qPrintable(error));
+            return 1;
+        }
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+    if (!shown->grab().save(options.screenshot)) {
         std::fprintf(stderr, "tabrix: cannot write %s\n", qPrintable(options.screenshot));
         return 1;
     }

@@ -34,7 +34,8 @@ expect 0 "^tabrix [0-9]+\.[0-9]+\.[0-9]+$" "" -- "${nodisplay[@]}" "$tabrix" --v
 expect 0 "^tabrix [0-9]+\.[0-9]+\.[0-9]+$" "" -- "${nodisplay[@]}" "$tabrix" book.kibe --version
 for wrong in "--bogus" "-bogus" "--quit-when-idle --bogus book.kibe" "--language" "--language XX" "--size 800" \
     "--size 0x600" "--sheet 58" "--sheet two" "--page 0" \
-    "--page 101" "one.kibe two.kibe"; do
+    "--page 101" "one.kibe two.kibe" "--tool visual" \
+    "--tool bogus --screenshot shot.png" "--tool image: --screenshot shot.png"; do
     # shellcheck disable=SC2086 # each case is a word list on purpose
     expect 2 "" "$usage" -- "${nodisplay[@]}" "$tabrix" $wrong
 done
@@ -46,6 +47,14 @@ export QT_QPA_PLATFORM=offscreen
 expect 1 "" "O arquivo :: missing.kibe :: non é correcto" -- "$tabrix" missing.kibe --quit-when-idle
 expect 1 "" "O arquivo :: missing.kibe :: non é correcto" -- "$tabrix" missing.kibe --screenshot shot.png
 [ ! -e shot.png ] || fail "a screenshot was drawn for a book that is not there"
+# A tool window drawn instead of the main window; a picture the library cannot read ends the run with 1
+# instead of a message nobody closes.
+gm convert -size 301x201 gradient:red-blue picture.jpg
+expect 0 "" "" -- "$tabrix" --tool image:picture.jpg --screenshot tool.png
+[ "$(gm identify -format '%w' tool.png 2>/dev/null)" -gt 0 ] 2>/dev/null || fail "no picture drawn of the image editor"
+echo "not a picture" >broken.jpg
+expect 1 "" "cannot read the picture broken.jpg" -- "$tabrix" --tool image:broken.jpg --screenshot broken.png
+[ ! -e broken.png ] || fail "a screenshot was drawn for a picture that cannot be read"
 # "--" ends the options: a book may begin with "-".
 expect 1 "" "O arquivo :: -odd.kibe :: non é correcto" -- "$tabrix" --quit-when-idle -- -odd.kibe
 

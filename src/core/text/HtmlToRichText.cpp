@@ -15,17 +15,20 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
+// Tag and attribute names are ASCII. The C library's toupper and tolower ask the locale for every
+// byte, which made up a tenth of reading a long text; and in a single-byte locale they would change the
+// bytes of a UTF-8 value.
 std::string upper(std::string_view s) {
     std::string out(s);
     for (char& c : out)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return out;
 }
 
 std::string lower(std::string_view s) {
     std::string out(s);
     for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return out;
 }
 
@@ -187,7 +190,9 @@ class Reader {
     }
 
     void apply(const Tag& t) {
-        const std::string& name = t.name;
+        // Compared as a view: the length is compared first, so most of the names a tag is tried against
+        // are passed over without comparing characters.
+        const std::string_view name = t.name;
         if (name == "P" || name == "DIV" || name == "/P" || name == "/DIV") {
             // Paragraphs of another tool stay paragraphs. The editor's own paragraph tags follow a
             // line break already and add none.

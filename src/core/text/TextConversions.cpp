@@ -31,14 +31,16 @@ constexpr std::string_view kMarkup[][2] = {
 std::string MarkupToHtml(std::string_view text) {
     std::string out(text);
     for (const auto& piece : kMarkup)
-        out = replaceAll(out, piece[0], piece[1]);
+        if (out.find(piece[0]) != std::string::npos) out = replaceAll(out, piece[0], piece[1]);
     return out;
 }
 
 std::string HtmlToMarkup(std::string_view html) {
     std::string out(html);
+    // Most texts have no links nor pictures: a tag form that is not there costs a search, not a copy of
+    // the whole text.
     for (const auto& piece : kMarkup)
-        out = replaceAll(out, piece[1], piece[0]);
+        if (out.find(piece[1]) != std::string::npos) out = replaceAll(out, piece[1], piece[0]);
     return out;
 }
 

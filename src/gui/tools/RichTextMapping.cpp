@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace tabrix {
@@ -127,21 +128,39 @@ QTextCharFormat charFormat(const RunAttributes& a) {
     return f;
 }
 
+namespace {
+
+// The attributes a character format stands for, the font name viewed in the run it comes from: a
+// lookup builds no string.
+struct FormatKey {
+    std::string_view font;
+    int size;
+    uint32_t colour;
+    int style;
+    bool operator==(const FormatKey&) const = default;
+};
+
+struct FormatKeyHash {
+    size_t operator()(const FormatKey& k) const {
+        size_t h = std::hash<std::string_view>()(k.font);
+        h = h * 31 + static_cast<size_t>(k.size);
+        h = h * 31 + k.colour;
+        return h * 31 + static_cast<size_t>(k.style);
+    }
+};
+
+} // namespace
+
 void insertRuns(QTextCursor& cursor, const RichText& runs) {
     // A text uses few distinct formats however often they change: each is made once.
-    std::unordered_map<std::string, QTextCharFormat> formats;
-    std::string key;
+    std::unordered_map<FormatKey, QTextCharFormat, FormatKeyHash> formats;
     QTextBlockFormat block = cursor.blockFormat();
     Qt::Alignment blockAlignment = block.alignment();
     bool blockHasText = false;
     for (const TextRun& run : runs) {
         const RunAttributes& a = run.attributes;
-        key.assign(a.fontName);
-        key += '\0';
-        key += std::to_string(a.size);
-        key += '/';
-        key += std::to_string(a.colour);
-        key += static_cast<char>('0' + (a.bold ? 1 : 0) + (a.italic ? 2 : 0) + (a.underline ? 4 : 0));
+        const FormatKey key{a.fontName, a.size, a.colour,
+                            (a.bold ? 1 : 0) + (a.italic ? 2 : 0) + (a.underline ? 4 : 0)};
         auto found = formats.find(key);
         if (found == formats.end()) found = formats.emplace(key, charFormat(a)).first;
         const QTextCharFormat& format = found->second;
