@@ -89,7 +89,6 @@ bench: build
 # The pictures of the README: the start sheet and the book-properties sheet with the sample book, in
 # English, drawn without a screen (under Xvfb when it is installed, else Qt's offscreen platform).
 SHOTS := docs/screenshots
-TOOLS_SAMPLE := data/samples/everything/everything.kibe
 screenshots: build
 	@mkdir -p $(SHOTS)
 	@shoot() { if command -v xvfb-run >/dev/null; then xvfb-run -a "$$@"; else QT_QPA_PLATFORM=offscreen "$$@"; fi; }; \
@@ -113,10 +112,10 @@ screenshots: build
 	for lang in ENG GAL; do \
 	    l=$$(echo $$lang | tr A-Z a-z); \
 	    for tool in visual plain; do \
-	        shoot build/release/src/app/tabrix $(TOOLS_SAMPLE) --language $$lang --sheet 8 --tool $$tool \
+	        shoot build/release/src/app/tabrix $(EVERYTHING) --language $$lang --sheet 8 --tool $$tool \
 	            --screenshot $(SHOTS)/$$tool-editor-$$l.png || exit 1; \
 	    done; \
-	    shoot build/release/src/app/tabrix $(TOOLS_SAMPLE) --language $$lang --tool image:build/screenshots/photo.jpg \
+	    shoot build/release/src/app/tabrix $(EVERYTHING) --language $$lang --tool image:build/screenshots/photo.jpg \
 	        --screenshot $(SHOTS)/image-editor-$$l.png || exit 1; \
 	done; \
 	echo "Written: $(SHOTS)/visual-editor-*.png $(SHOTS)/plain-editor-*.png $(SHOTS)/image-editor-*.png"
