@@ -83,7 +83,8 @@ bench: build
 	@echo "== bench/player.js"; node bench/player.js
 
 # The pictures of the README: the start sheet and the book-properties sheet with the sample book, in
-# English, drawn without a screen (under Xvfb when it is installed, else Qt's offscreen platform).
+# English, drawn without a screen (under Xvfb when it is installed, else Qt's offscreen platform);
+# then three activities of the published sample book being done, in headless Chromium.
 SHOTS := docs/screenshots
 screenshots: build
 	@mkdir -p $(SHOTS)
@@ -95,6 +96,7 @@ screenshots: build
 	shoot build/release/src/app/tabrix $(SAMPLE) --language ENG --size 1100x760 --sheet 8 \
 	    --screenshot $(SHOTS)/page-editor.png && \
 	echo "Written: $(SHOTS)/start-sheet.png $(SHOTS)/book-properties.png $(SHOTS)/page-editor.png"
+	node tests/player/screenshots.js
 
 clean:
 	rm -rf build
