@@ -85,6 +85,8 @@ describe('operations with digit tiles', () => {
       await ways[way](page, '⌫', 0);
       assert.deepEqual(await page.$$eval(shown + '.kib-digit-row .kib-drop', (p) => p.map((e) => e.textContent)), ['', '1', '2', '', '0']);
       assert.equal(await page.getAttribute(place(1), 'aria-label'), 'Place: Quotient 2, holds: 1');
+      // The tiles used stay in the bank, in their order.
+      assert.deepEqual(await page.$$eval(shown + '.kib-digit-bank .kib-item', (t) => t.map((e) => e.textContent)), [...'0123456789⌫']);
       if (way === 'keyboard') {
         while (!(await page.evaluate(() => document.activeElement.matches('.kib-check')))) await page.keyboard.press('Tab');
         await page.keyboard.press('Enter');
@@ -105,6 +107,9 @@ describe('operations with digit tiles', () => {
     await page.waitForSelector('.kib-page[data-state="failed"]:not([hidden])');
     assert.ok((await page.textContent('.kib-message')).length > 0);
     assert.deepEqual(await page.$$eval(shown + '.kib-digit-row', (rows) => rows.map((r) => r.getAttribute('aria-invalid'))), ['true', null]);
+    await page.addScriptTag({ path: path.join(h.ROOT, 'node_modules', 'axe-core', 'axe.min.js') });
+    assert.deepEqual(await page.evaluate(async () => (await axe.run(document.querySelector('.kib-page:not([hidden])'))).violations
+      .filter((v) => v.impact === 'serious' || v.impact === 'critical').map((v) => v.id + ': ' + v.nodes[0].html)), []);
     await page.click('#kib-next');
     await page.waitForFunction(() => window.reports.length === 1);
     assert.deepEqual(await page.evaluate(() => window.reports), [['avmal', 26]]);

@@ -261,6 +261,8 @@
     var d = ui.dnd({ activity: act, bankLabel: K.t("digits"), places: places, onChange: function (item) {
       var place = places[item.place];
       d.put(item, -1);
+      // Back at its own spot in the bank, so the digits stay in order.
+      item.li.parentNode.insertBefore(item.li, item.li.parentNode.children[item.index]);
       if (act.state === "solved") return;
       place.ch = tiles[item.index];
       if (place.row.classList.contains("kib-wrong")) ui.unmark(place.row);
@@ -291,7 +293,8 @@
       if (o.results.length > 1) {
         fields = [numField(K.t("quotient"), keys), numField(K.t("remainder"), keys)];
         shape = put(ui.el("div", "kib-division" + (o.op === "d" ? " kib-division-d" : "")),
-                    [ui.el("span", "kib-op-number", n[0]), ui.el("span", "kib-divisor", n[1])].concat(fields));
+                    [ui.el("span", "kib-op-number", n[0]), ui.el("span", "kib-divisor", n[1])]
+                      .concat(fields.map((f) => put(ui.el("div", "kib-op-answer"), [f]))));
       } else {
         fields = [numField(K.t("result"), keys)];
         shape = put(ui.el("div", "kib-column-op"), n.map(function (x, i) {
