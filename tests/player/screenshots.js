@@ -28,6 +28,7 @@ async function dragOnPhone(browser, pub) {
   await item('boat').click();
   await sea.click();
   await page.waitForSelector(`${shown}.kib-group >> nth=0 >> img[src*="boat"]`);
+  await page.waitForFunction(() => document.getAnimations().length === 0);
   // The fish near the top of the screen, the sea below it.
   await page.evaluate((y) => window.scrollBy(0, y - 150), (await item('fish').boundingBox()).y);
   const [x0, y0] = centre(await item('fish').boundingBox()), [x1, y1] = centre(await sea.boundingBox());
@@ -58,6 +59,7 @@ async function wordSearch(browser, pub) {
     await page.mouse.up();
   }
   await page.waitForFunction(() => document.querySelectorAll('.kib-page:not([hidden]) .kib-found').length >= 7);
+  await page.waitForFunction(() => document.getAnimations().length === 0);
   await page.screenshot({ path: path.join(OUT, 'player-word-search.png') });
   return problems;
 }
