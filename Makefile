@@ -87,7 +87,8 @@ bench: build
 	@echo "== bench/player.js"; node bench/player.js
 
 # The pictures of the README: the start sheet and the book-properties sheet with the sample book, in
-# English, drawn without a screen (under Xvfb when it is installed, else Qt's offscreen platform).
+# English, drawn without a screen (under Xvfb when it is installed, else Qt's offscreen platform);
+# then three activities of the published sample book being done, in headless Chromium.
 SHOTS := docs/screenshots
 screenshots: build
 	@mkdir -p $(SHOTS)
@@ -119,6 +120,7 @@ screenshots: build
 	        --screenshot $(SHOTS)/image-editor-$$l.png || exit 1; \
 	done; \
 	echo "Written: $(SHOTS)/visual-editor-*.png $(SHOTS)/plain-editor-*.png $(SHOTS)/image-editor-*.png"
+	node tests/player/screenshots.js
 
 clean:
 	rm -rf build

@@ -122,13 +122,11 @@ describe('the sample book of every page type published by tabrix-cli', () => {
         });
     }
 
-    // Known fault of the player's layout: a sentence row of type 48 with a 160 px picture is wider
-    // than the phone. Reported; kept here so that it shows until it is mended.
-    it('fits every page into a 360 px phone without sideways scrolling',
-       { todo: 'type 48 rows with 160 px pictures overflow a 360 px screen' }, async () => {
+    // Pictures beside a sentence (type 48), bank and places side by side: all must fit a phone.
+    it('fits every page into a 360 px phone without sideways scrolling', async () => {
         const { page } = await h.open(browser.context, pub.url, { width: 360, height: 740 });
         const wide = [];
-        for (let k = 0; k < 51; k++) {
+        for (let k = 0; k < await page.evaluate(() => KIB.pages.length); k++) {
             await page.evaluate((p) => KIB.show(p), k);
             await h.picturesOf(page);
             const w = await page.evaluate(() => document.documentElement.scrollWidth);

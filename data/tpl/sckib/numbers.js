@@ -225,6 +225,65 @@
     return parent;
   }
 
+  // Mode "1": each answer field becomes a row of places, as many as the longest result operands
+  // of these sizes could give (so their count tells nothing), filled with copies of the bank's
+  // digit tiles. The row stands in for the field: it has a value, can be marked and focused.
+  function digitBank(act, box, o, fields) {
+    var n = o.numbers, len = n.map((x) => String(Math.floor(Math.abs(x))).length);
+    var dec = Math.max.apply(null, n.map((x) => (String(x).split(".")[1] || "").length));
+    var signed = o.op === "-" || n.some((x) => x < 0), point = (1.5).toLocaleString(document.documentElement.lang)[1];
+    if (o.op === "x") dec *= n.length;
+    var widths = o.results.length > 1 ? len : [(o.op === "x" ? len.reduce((a, b) => a + b) : Math.max.apply(null, len) + (o.op === "+"))
+      + (dec && dec + 1) + signed];
+    var tiles = "0123456789".split("").concat(signed ? ["−"] : [], dec ? [point] : [], [""]), places = [], rows = [];
+    fields.forEach(function (f, r) {
+      var row = set(ui.el("div", "kib-digit-row kib-num-field"), { role: "group", "aria-label": f.getAttribute("aria-label") });
+      row.cells = [];
+      for (var i = 0; i < widths[r]; i++) {
+        row.cells.push(places.length);
+        places.push({ label: f.getAttribute("aria-label") + " " + (i + 1), node: ui.el("div"), row: row, ch: "" });
+      }
+      Object.defineProperty(row, "value", {
+        get: function () {
+          var s = row.cells.map((c) => places[c].ch || " ").join("").trim();
+          return /\s/.test(s) ? "?" : s;
+        },
+        set: function (v) {
+          var chars = Array.from(dec ? (+v).toFixed(dec).replace(".", point) : String(v).replace("-", "−"));
+          row.cells.forEach(function (c, i) { places[c].ch = chars[i - row.cells.length + chars.length] || ""; });
+          show();
+        }
+      });
+      row.focus = () => places[row.cells[0]].drop.focus();
+      f.replaceWith(row);
+      rows.push(row);
+    });
+    var d = ui.dnd({ activity: act, bankLabel: K.t("digits"), places: places, onChange: function (item) {
+      var place = places[item.place];
+      d.put(item, -1);
+      // Back at its own spot in the bank, so the digits stay in order.
+      item.li.parentNode.insertBefore(item.li, item.li.parentNode.children[item.index]);
+      if (act.state === "solved") return;
+      place.ch = tiles[item.index];
+      if (place.row.classList.contains("kib-wrong")) ui.unmark(place.row);
+      show();
+    }, items: tiles.map((t) => ({ label: t || K.t("erase"), node: t ? null : ui.el("span", "", "⌫") })) });
+    places.forEach(function (p, i) {
+      p.drop = d.places[i].drop;
+      p.row.appendChild(p.node);
+    });
+    function show() {
+      places.forEach(function (p) {
+        p.drop.textContent = p.ch;
+        p.drop.setAttribute("aria-label", K.t("place").replace("{0}", p.label).replace("{1}", p.ch || K.t("nothing")));
+      });
+    }
+    show();
+    d.bank.classList.add("kib-digit-bank");
+    box.appendChild(d.bank);
+    fields.splice.apply(fields, [0, fields.length].concat(rows));
+  }
+
   K.register("operacion", {
     types: [26, 33], interaction: "numeric",
     variant: (p) => p.alea === "1" ? 33 : 26,
@@ -234,7 +293,8 @@
       if (o.results.length > 1) {
         fields = [numField(K.t("quotient"), keys), numField(K.t("remainder"), keys)];
         shape = put(ui.el("div", "kib-division" + (o.op === "d" ? " kib-division-d" : "")),
-                    [ui.el("span", "kib-op-number", n[0]), ui.el("span", "kib-divisor", n[1])].concat(fields));
+                    [ui.el("span", "kib-op-number", n[0]), ui.el("span", "kib-divisor", n[1])]
+                      .concat(fields.map((f) => put(ui.el("div", "kib-op-answer"), [f]))));
       } else {
         fields = [numField(K.t("result"), keys)];
         shape = put(ui.el("div", "kib-column-op"), n.map(function (x, i) {
@@ -243,7 +303,8 @@
         }).concat(put(ui.el("div", "kib-op-line kib-op-result"), [ui.el("span", "kib-op-sign", "="), fields[0]])));
       }
       box.appendChild(set(shape, { role: "group", "aria-label": n.join(" " + SIGNS[o.op] + " ") }));
-      if (keys) keypad(box, fields);
+      if (p.modo === "1") digitBank(this, box, o, fields);
+      else if (keys) keypad(box, fields);
       grade(this, box, fields, function () {
         return fields.map((f, i) => near(num(f.value), o.results[i]));
       }, fields.length > 1, () => o.results);
