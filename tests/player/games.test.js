@@ -6,6 +6,8 @@
 
 const { describe, it, before, after } = require('node:test');
 const assert = require('node:assert/strict');
+const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const h = require('./helpers');
 const { pages } = require('../fixtures/player/all-types-pages');
@@ -38,8 +40,10 @@ async function openPage(k, opts = {}) {
         window.kib_sc = (name, value) => { if (/^(avben|avmal|estado)$/.test(name)) window.reports.push([name, value]); };
         const Real = window.Audio;
         window.Audio = function (src) { window.played.push(src); return new Real(src); };
-        if (!sessionStorage.getItem('kib-test')) {
-            sessionStorage.setItem('kib-test', '1');
+        // A fresh reader for each test, but a reload keeps what the reader did: the window's name
+        // lives as long as the tab (session storage is not always there yet when a reload starts).
+        if (window.name !== 'kib-test') {
+            window.name = 'kib-test';
             localStorage.clear();
         }
     });
@@ -126,6 +130,16 @@ async function phoneFit(page) {
 
 // Reloaded, a solved page shows its solved view: solved, nothing left to do, nothing reported again.
 async function expectRestored(page, problems) {
+    // The browser keeps a page's storage writes to itself for a moment before it hands them on; a
+    // reload in a new process right away would read the state from before. Wait until another
+    // page of the same origin sees what this one stored.
+    const stored = await page.evaluate(() => JSON.stringify(Object.entries(localStorage)));
+    const probe = await browser.context.newPage();
+    const probeFile = path.join(os.tmpdir(), 'kib-storage-probe.html');
+    fs.writeFileSync(probeFile, '<!DOCTYPE html><title>probe</title>');
+    await probe.goto('file://' + probeFile);
+    await probe.waitForFunction((want) => JSON.stringify(Object.entries(localStorage)) === want, stored);
+    await probe.close();
     await page.reload();
     await page.waitForFunction(() => document.body.classList.contains('kib-ready'));
     await page.waitForSelector(S + '.kib-g, ' + S + '.kib-cards-grid, ' + S + '.kib-cards');
