@@ -1,6 +1,7 @@
 // Any bytes, opened as a book and published: the book object and every page's properties are valid
-// JSON, and the player page made from the program's template holds exactly one data block per page
-// plus the book's own, each of which parses as JSON where an HTML parser would cut it.
+// JSON, the formatted texts and the menu hold nothing that runs or ends their element, and the player
+// page made from the program's template holds exactly one data block per page plus the book's own,
+// each of which parses as JSON where an HTML parser would cut it.
 
 #include "../core/publish_test_support.h"
 #include "book/BookReader.h"
@@ -9,6 +10,7 @@
 #include "publish/TemplateExpander.h"
 #include "util/FileIO.h"
 
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -22,8 +24,9 @@ using tabrix::testing::StrictJson;
 namespace {
 
 [[noreturn]] void finding(const char* what, std::string_view text, const std::string& why) {
-    std::fprintf(stderr, "%s: %s\n---\n%.*s\n---\n", what, why.c_str(), static_cast<int>(text.size()),
-                 text.data());
+    std::fprintf(stderr, "%s: %s\n---\n", what, why.c_str());
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fprintf(stderr, "\n---\n");
     std::abort();
 }
 
@@ -69,6 +72,57 @@ void checkPage(std::string_view page, size_t pages) {
                 std::to_string(blocks) + " data blocks for " + std::to_string(pages) + " pages");
 }
 
+bool space(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+// The HTML of a text or the menu, read as a browser's tokenizer reads text: no comment (an unclosed
+// one swallows the rest of the page), no element that runs or holds raw text, and no template tag
+// (the text stands inside one).
+void checkMarkup(const char* what, std::string_view html) {
+    size_t i = 0;
+    auto readName = [&] {
+        std::string name;
+        while (i < html.size() && !space(html[i]) && html[i] != '/' && html[i] != '>')
+            name += lower(html[i++]);
+        return name;
+    };
+    while ((i = html.find('<', i)) != std::string_view::npos) {
+        ++i;
+        if (html.substr(i, 3) == "!--") finding(what, html, "comment at " + std::to_string(i));
+        const bool end = i < html.size() && html[i] == '/';
+        if (end) ++i;
+        if (i >= html.size() || !std::isalpha(static_cast<unsigned char>(html[i]))) continue;
+        const std::string name = readName();
+        for (std::string_view bad : {"script", "template", "iframe", "style", "textarea", "title", "xmp",
+                                     "noembed", "noframes", "plaintext"})
+            if (name == bad) finding(what, html, (end ? "</" : "<") + name);
+        // Attributes up to the end of the tag; a quoted value may hold any "<" or ">".
+        while (i < html.size() && html[i] != '>') {
+            if (space(html[i]) || html[i] == '/') {
+                ++i;
+                continue;
+            }
+            ++i; // the first character of a name may be anything, even "="
+            while (i < html.size() && !space(html[i]) && html[i] != '/' && html[i] != '>' && html[i] != '=')
+                ++i;
+            while (i < html.size() && space(html[i]))
+                ++i;
+            if (i >= html.size() || html[i] != '=') continue;
+            ++i;
+            while (i < html.size() && space(html[i]))
+                ++i;
+            if (i < html.size() && (html[i] == '"' || html[i] == '\'')) {
+                const size_t close = html.find(html[i], i + 1);
+                i = close == std::string_view::npos ? html.size() : close + 1;
+            } else {
+                while (i < html.size() && !space(html[i]) && html[i] != '>')
+                    ++i;
+            }
+        }
+    }
+}
+
 const std::string& playerTemplate() {
     static const std::string text = [] {
         const auto t = readFile(std::string(TABRIX_DATA) + "/tpl/html.tlm");
@@ -107,6 +161,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     mustBeJson("book object", json.bookObject);
     for (const std::string& properties : json.properties)
         mustBeJson("page properties", properties);
+    for (const std::string& fragment : json.fragments)
+        checkMarkup("page fragment", fragment);
+    checkMarkup("menu", json.menuHtml);
 
     publish::TemplateValues values;
     values.title = book.settings.titulo;
