@@ -1,8 +1,10 @@
-// A stress book in the editor, offscreen: 99 pages of every type with a panel, 100 KB of text on each
-// and 300 media files made here (small PNG pictures and WAV sounds). The book is opened, every page is
-// shown in the editor, saved, opened again, shown again and saved again: the two saves must be byte-
-// identical. Then it is published. Prints the time of each step and the peak memory of the process
-// (target under 200 MB); exits 1 when a step fails or the saves differ.
+// A stress book in the editor, offscreen: 99 pages of the types whose panel shows a formatted text,
+// 100 KB of text on each and 300 media files made here (small PNG pictures and WAV sounds). The book
+// is opened, every page is shown in the editor, saved through the window's save command, opened
+// again, shown again and saved again: the two saves must be byte-identical. Then it is published. Prints the
+// time of each step and the peak memory of the process (target under 200 MB); exits 1 when a step fails or
+// the saves differ.
+#include "app/DialogProvider.h"
 #include "app/MainWindow.h"
 #include "app/ProgramFolders.h"
 #include "book/Book.h"
@@ -21,6 +23,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
@@ -199,6 +202,31 @@ size_t smallestPageText(const Book& book) {
     return least;
 }
 
+// Answers the window's questions without a screen: the save dialog names the file the benchmark
+// wants, a question about unsaved work is answered "don't save" (every save here is explicit), and
+// any error or warning is printed and counted.
+class ScriptedDialogs : public DialogProvider {
+  public:
+    QString nextSave;
+    int errors = 0;
+
+    QString openFile(QWidget*, const QString&, const QString&) override { return {}; }
+    QString saveFile(QWidget*, const QString&, const QString&, const QString&) override { return nextSave; }
+    QString folder(QWidget*, const QString&, const QString&) override { return {}; }
+    std::optional<QColor> colour(QWidget*, const QColor&) override { return std::nullopt; }
+    QMessageBox::StandardButton message(QWidget*, QMessageBox::Icon icon, const QString&, const QString& text,
+                                        QMessageBox::StandardButtons buttons,
+                                        const QString& detail) override {
+        if (icon == QMessageBox::Critical || icon == QMessageBox::Warning) {
+            std::printf("message: %s %s\n", qPrintable(text), qPrintable(detail));
+            ++errors;
+        }
+        for (auto b : {QMessageBox::Discard, QMessageBox::No, QMessageBox::Ok})
+            if (buttons & b) return b;
+        return QMessageBox::NoButton;
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -228,7 +256,9 @@ int main(int argc, char** argv) {
 
     const auto folders =
         ProgramFolders::fix(root + QStringLiteral("/bin/tabrix"), root, root, QDir::tempPath());
-    MainWindow window(folders);
+    auto scripted = std::make_unique<ScriptedDialogs>();
+    ScriptedDialogs& dialogs = *scripted;
+    MainWindow window(folders, std::move(scripted));
     Book& book = window.book();
     bool ok = true;
 
@@ -241,12 +271,12 @@ int main(int argc, char** argv) {
             std::printf("page switching stopped at page %d of %d\n", book.CurrentPage, kPages);
             ok = false;
         }
-        window.showSheet(sheet::Transit); // stores the last page
     };
     auto save = [&](const std::string& path) {
-        const SaveResult r = gardalocal(book, path);
-        if (!r) {
-            std::printf("save to %s failed: %s\n", path.c_str(), r.reason.c_str());
+        dialogs.nextSave = QString::fromStdString(path);
+        window.saveAs();
+        if (!QFile::exists(dialogs.nextSave)) {
+            std::printf("the save to %s wrote nothing\n", path.c_str());
             ok = false;
         }
     };
@@ -284,7 +314,8 @@ int main(int argc, char** argv) {
     const double publishMs = millis([&] { published = publish::Export(book, fields, env); });
     const int copied =
         static_cast<int>(QDir(root + QStringLiteral("/web/recursos")).entryList(QDir::Files).size());
-    if (leastText < kTextPerPage / 2) {
+    if (dialogs.errors > 0) ok = false;
+    if (leastText < kTextPerPage * 9 / 10) {
         std::printf("a page came back with only %zu characters of text\n", leastText);
         ok = false;
     }
