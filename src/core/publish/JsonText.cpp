@@ -126,6 +126,11 @@ std::string jsonSafe(std::string_view s) {
         } else if (c == '<' && i + 1 < s.size() && s[i + 1] == '/') {
             out += "<\\/";
             i += 2;
+        } else if (c == '<' && s.substr(i, 4) == "<!--") {
+            // In a script element "<!--" followed by "<script" makes the browser skip the closing
+            // tag, and the rest of the page becomes part of the data.
+            out += "\\u003C!--";
+            i += 4;
         } else if (c < 0x80) {
             out += static_cast<char>(c);
             ++i;

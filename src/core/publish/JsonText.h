@@ -28,8 +28,8 @@ std::string jsonRaw(std::string_view s);
 
 // Makes text meant as the inside of a JSON string valid and safe inside an HTML script element:
 // escape pairs already made (\" \\ \/) are kept, a lone backslash or quote is escaped, control
-// characters become JSON escapes, "</" becomes "<\/", U+2028 / U+2029 are escaped and malformed
-// UTF-8 becomes U+FFFD.
+// characters become JSON escapes, "</" becomes "<\/", "<!--" becomes "\u003C!--", U+2028 / U+2029
+// are escaped and malformed UTF-8 becomes U+FFFD.
 std::string jsonSafe(std::string_view s);
 
 // A media reference as the player names it. Export mode: web addresses unchanged; otherwise the
