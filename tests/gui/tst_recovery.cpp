@@ -32,13 +32,11 @@ int runChild(const QString& bookFile) {
     f.w().openBookFile(bookFile);
     f.find<QLineEdit>("txtautor")->setText(QStringLiteral("Edited before the kill"));
     const QString copy = f.w().autoSave().recoveryFile();
-    QDeadlineTimer deadline(30000);
-    while (!QFile::exists(copy) && !deadline.hasExpired())
-        QTest::qWait(20); // the child only waits for its own timer; the test itself waits on its output
+    // The child only waits for its own timer's copy; the test itself waits on the child's output.
+    QTest::qWaitFor([&copy] { return QFile::exists(copy); }, 30000);
     std::printf("ready %s\n", qPrintable(copy));
     std::fflush(stdout);
-    for (;;)
-        QTest::qWait(1000);
+    return QCoreApplication::exec(); // until the test kills it
 }
 
 } // namespace
