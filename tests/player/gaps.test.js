@@ -36,25 +36,7 @@ after(async () => {
     fs.rmSync(pub.dir, { recursive: true, force: true });
 });
 
-async function openAt(k, viewport, touch) {
-    const page = await browser.context.newPage();
-    if (viewport) await page.setViewportSize(viewport);
-    const problems = [];
-    page.on('pageerror', (e) => problems.push('page error: ' + e.message));
-    page.on('console', (m) => { if (m.type() === 'error') problems.push('console error: ' + m.text()); });
-    await page.addInitScript(() => {
-        localStorage.clear();
-        window.reports = [];
-        window.kib_sc = (name, value) => { if (/^(avben|avmal|estado)$/.test(name)) window.reports.push([name, value]); };
-    });
-    if (touch) {
-        const cdp = await page.context().newCDPSession(page);
-        await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
-    }
-    await page.goto(pub.url + '?kibseed=1#p' + k);
-    await page.waitForFunction(() => document.body.classList.contains('kib-ready'));
-    return { page, problems };
-}
+const openAt = (k, viewport, touch) => h.openRecording(browser.context, pub.url, k, viewport, touch);
 
 const reports = (page) => page.evaluate(() => window.reports);
 const focusedIs = (page, selector) => page.evaluate((s) => !!document.activeElement && document.activeElement.matches(s), selector);

@@ -105,4 +105,28 @@ async function picturesOf(page) {
     return page.$$eval('.kib-page:not([hidden]) img', (imgs) => imgs.map((i) => ({ src: i.getAttribute('src'), w: i.naturalWidth })));
 }
 
-module.exports = { ROOT, TPL, SCORM_SCRIPT, FIXTURES, CLI, publish, publishEdited, launch, open, picturesOf };
+
+// Opens page k of a published book as a fresh reader (nothing stored, `?kibseed=1` for fixed random
+// choices) and records the page's reports (avben, avmal, estado) in `window.reports`; `touch` turns
+// on touch input. Returns the page and the script errors it shows.
+async function openRecording(context, url, k, viewport, touch) {
+    const page = await context.newPage();
+    if (viewport) await page.setViewportSize(viewport);
+    const problems = [];
+    page.on('pageerror', (e) => problems.push('page error: ' + e.message));
+    page.on('console', (m) => { if (m.type() === 'error') problems.push('console error: ' + m.text()); });
+    await page.addInitScript(() => {
+        localStorage.clear();
+        window.reports = [];
+        window.kib_sc = (name, value) => { if (/^(avben|avmal|estado)$/.test(name)) window.reports.push([name, value]); };
+    });
+    if (touch) {
+        const cdp = await page.context().newCDPSession(page);
+        await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
+    }
+    await page.goto(url + '?kibseed=1#p' + k);
+    await page.waitForFunction(() => document.body.classList.contains('kib-ready'));
+    return { page, problems };
+}
+
+module.exports = { ROOT, TPL, SCORM_SCRIPT, FIXTURES, CLI, publish, publishEdited, launch, open, openRecording, picturesOf };
