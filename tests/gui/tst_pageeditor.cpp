@@ -1,6 +1,7 @@
 // The page editor through its real widgets: chooser, loading and storing every page type, page list
 // commands, the page order window and media drops.
 #include "GuiTestSupport.h"
+#include "PageEditorTestSupport.h"
 
 #include "app/InterfaceTexts.h"
 #include "book/BookReader.h"
@@ -29,41 +30,6 @@ using namespace tabrix;
 using namespace tabrix::test;
 
 namespace {
-
-PageEditor& editorOf(Fixture& f) {
-    return *f.w().findChild<PageEditor*>(QStringLiteral("pageEditor"));
-}
-
-// A mouse click delivered to the widget itself (the window is never shown, so a click by position
-// could land elsewhere).
-void clickOn(QWidget* w, QPoint at = {4, 4}) {
-    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
-}
-
-// Clicks a type button of the chooser, as the author does.
-void choose(Fixture& f, int type) {
-    f.w().runCommand(Command::NewPage);
-    clickOn(editorOf(f).chooser()->typeButton(type));
-}
-
-// Drops the resource the lists published on a widget.
-bool drop(QWidget* target, int list, const QString& path, ResourceSelection& selection) {
-    selection.ResourceListState = list;
-    selection.SelectedResource = path;
-    QMimeData data;
-    data.setData(QString::fromLatin1(kResourceMimeType), path.toUtf8());
-    const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted()) return false;
-    QDropEvent dropEvent(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &dropEvent);
-    return dropEvent.isAccepted();
-}
 
 QString writePicture(const QString& path, int w, int h) {
     QPixmap p(w, h);

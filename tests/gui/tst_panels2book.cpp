@@ -2,6 +2,7 @@
 // typed into with the keyboard, pictures and sounds dropped from the resource lists, saved and opened
 // again. The file and the panels hold what was typed.
 #include "GuiTestSupport.h"
+#include "PageEditorTestSupport.h"
 
 #include "editor/CharacterGrid.h"
 #include "editor/PageEditor.h"
@@ -21,37 +22,6 @@ using namespace tabrix;
 using namespace tabrix::test;
 
 namespace {
-
-PageEditor& editorOf(Fixture& f) {
-    return *f.w().findChild<PageEditor*>(QStringLiteral("pageEditor"));
-}
-
-void clickOn(QWidget* w) {
-    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(type, QPointF(4, 4), w->mapToGlobal(QPointF(4, 4)), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
-}
-
-void choose(Fixture& f, int type) {
-    f.w().runCommand(Command::NewPage);
-    clickOn(editorOf(f).chooser()->typeButton(type));
-}
-
-bool drop(QWidget* target, int list, const QString& path, ResourceSelection& selection) {
-    selection.ResourceListState = list;
-    selection.SelectedResource = path;
-    QMimeData data;
-    data.setData(QString::fromLatin1(kResourceMimeType), path.toUtf8());
-    const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted()) return false;
-    QDropEvent dropEvent(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &dropEvent);
-    return dropEvent.isAccepted();
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // list, the formula grid counted in characters, text of the wrong kind, values outside a choice, and
 // the media rows.
 #include "GuiTestSupport.h"
+#include "PageEditorTestSupport.h"
 
 #include "app/InterfaceCaptions.h"
 #include "app/InterfaceTexts.h"
@@ -35,23 +36,6 @@ using namespace tabrix::test;
 
 namespace {
 
-PageEditor& editorOf(Fixture& f) {
-    return *f.w().findChild<PageEditor*>(QStringLiteral("pageEditor"));
-}
-
-void clickOn(QWidget* w) {
-    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(type, QPointF(4, 4), w->mapToGlobal(QPointF(4, 4)), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
-}
-
-void choose(Fixture& f, int type) {
-    f.w().runCommand(Command::NewPage);
-    clickOn(editorOf(f).chooser()->typeButton(type));
-}
-
 TypePanel* panelOf(Fixture& f, int type) {
     for (TypePanel* p : f.w().findChildren<TypePanel*>())
         if (p->type() == type) return p;
@@ -64,21 +48,6 @@ void typeInto(QWidget* w, const QString& text) {
     QApplication::sendEvent(w, &press);
     QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, text);
     QApplication::sendEvent(w, &release);
-}
-
-// Drops the resource the lists published on a widget.
-bool drop(QWidget* target, int list, const QString& path, ResourceSelection& selection) {
-    selection.ResourceListState = list;
-    selection.SelectedResource = path;
-    QMimeData data;
-    data.setData(QString::fromLatin1(kResourceMimeType), path.toUtf8());
-    const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted()) return false;
-    QDropEvent dropEvent(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &dropEvent);
-    return dropEvent.isAccepted();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Undo and redo of the page operations: each step undone and redone gives back the very book file
 // there was, a hundred steps go back and forth, and Ctrl+Z in a text field stays the field's own.
 #include "GuiTestSupport.h"
+#include "PageEditorTestSupport.h"
 
 #include "app/UnsavedChanges.h"
 #include "book/BookWriter.h"
@@ -22,37 +23,6 @@ using namespace tabrix;
 using namespace tabrix::test;
 
 namespace {
-
-PageEditor& editorOf(Fixture& f) {
-    return *f.w().findChild<PageEditor*>(QStringLiteral("pageEditor"));
-}
-
-void clickOn(QWidget* w) {
-    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(type, QPointF(4, 4), w->mapToGlobal(QPointF(4, 4)), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
-}
-
-void choose(Fixture& f, int type) {
-    f.w().runCommand(Command::NewPage);
-    clickOn(editorOf(f).chooser()->typeButton(type));
-}
-
-bool drop(QWidget* target, int list, const QString& path, ResourceSelection& selection) {
-    selection.ResourceListState = list;
-    selection.SelectedResource = path;
-    QMimeData data;
-    data.setData(QString::fromLatin1(kResourceMimeType), path.toUtf8());
-    const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted()) return false;
-    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &dropped);
-    return dropped.isAccepted();
-}
 
 // A book of `pages` image-and-text pages whose headers are prefix + page number.
 QString writeBook(const QString& path, int pages, const std::string& prefix) {
