@@ -122,26 +122,8 @@ async function solveByKeys(page, c) {
     await kb.press('Enter');
 }
 
-// A finger's tap, with the target in mid-screen (clear of the fixed page bar).
-async function tap(page, locator) {
-    await locator.evaluate((e) => e.scrollIntoView({ block: 'center' }));
-    const b = await locator.boundingBox();
-    const point = { x: b.x + b.width / 2, y: b.y + b.height / 2 };
-    const cdp = await page.context().newCDPSession(page);
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-    await cdp.detach();
-}
-
-async function drag(page, from, to) {
-    await from.scrollIntoViewIfNeeded();
-    const a = await from.boundingBox(), b = await to.boundingBox();
-    await page.mouse.move(a.x + a.width / 2, a.y + a.height / 2);
-    await page.mouse.down();
-    await page.mouse.move(a.x + a.width / 2 + 12, a.y + a.height / 2 + 12, { steps: 3 });
-    await page.mouse.move(b.x + b.width / 2, b.y + b.height / 2, { steps: 6 });
-    await page.mouse.up();
-}
+const tap = h.tap;
+const drag = h.drag;
 
 // Mouse: tiles and pictures dragged onto their places; finger: taps (tile, then place; or the
 // tile alone where a tap places it).
