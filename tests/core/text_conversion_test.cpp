@@ -111,6 +111,8 @@ TEST(TextConversion, RunsToHtml) {
          "<p align=\"right\">a<br></p><p align=\"left\">b</font></p>"},
         {"a quote in a font name", runs({{"q", attrs("My \"Font\"")}}),
          "<font face=\"My &quot;Font&quot;\" size=\"12\" color=\"#000000\">q</font></p>"},
+        {"a line feed in a font name is a character reference, not a break tag", runs({{"q", attrs("A\nB")}}),
+         "<font face=\"A&#10;B\" size=\"12\" color=\"#000000\">q</font></p>"},
     };
     for (const RunCase& c : cases)
         EXPECT_EQ(RichTextToHtml(c.input), c.expected) << c.name;
@@ -157,6 +159,10 @@ TEST(TextConversion, HtmlToRuns) {
          runs({{"[[http://x.org/?a=1&b=2][go]] {{p q.png}}", plain}})},
         {"a < that opens no tag is text; comments and scripts are no text",
          "a < b<!-- c --><script>d<e</script>f<", runs({{"a < bf<", plain}})},
+        {"a size above 1000 reads as 12, as it is written", "<font size=\"1400\">x", runs({{"x", plain}})},
+        {"carriage returns in an address are dropped as in text", "<img src=\"a\rb.png\">",
+         runs({{"{{ab.png}}", plain}})},
+        {"a line feed in a font name comes back", "<font face=\"A&#10;B\">q", runs({{"q", attrs("A\nB")}})},
         {"a < before the > ends the tag", "<b x<i>y", runs({{"y", attrs("Arial", 12, 0, true, true)}})},
     };
     for (const RunCase& c : cases)

@@ -211,7 +211,8 @@ class Reader {
         } else if (name == "FONT") {
             if (auto face = t.get("face"); face && !trim(*face).empty()) current_.fontName = trim(*face);
             if (auto size = t.get("size"))
-                if (auto v = decimal(*size); v && *v > 0) current_.size = *v;
+                // The writer's rule: a size over 1000 points stands for the default.
+                if (auto v = decimal(*size); v && *v > 0) current_.size = *v > 1000 ? 12 : *v;
             if (auto colour = t.get("color"))
                 if (auto v = hexColour(*colour)) current_.colour = *v;
         } else if (name == "B" || name == "/B") {
@@ -230,15 +231,22 @@ class Reader {
             // A link the markup does not stand for yet (another tool's): kept as markup, so the text
             // written back still links.
             if (auto href = t.get("href")) {
-                append("[[" + *href + "][");
+                append("[[" + asText(*href) + "][");
                 linkOpen_ = true;
             }
         } else if (name == "/A") {
             if (linkOpen_) append("]]");
             linkOpen_ = false;
         } else if (name == "IMG") {
-            if (auto src = t.get("src")) append("{{" + *src + "}}");
+            if (auto src = t.get("src")) append("{{" + asText(*src) + "}}");
         }
+    }
+
+    // An attribute value put into the text as markup obeys the text's rule for carriage returns, or
+    // the text written back would read differently.
+    static std::string asText(std::string value) {
+        std::erase(value, '\r');
+        return value;
     }
 
     // Text goes on the current line; a line break a closed paragraph asked for comes first.

@@ -54,7 +54,8 @@ void appendEscaped(std::string& out, std::string_view text, bool quote) {
             out += "&amp;";
             break;
         case '\n':
-            out += "<br>";
+            // A break tag inside a quoted value would end the tag that holds it.
+            out += quote ? "&#10;" : "<br>";
             break;
         case '"':
             if (quote) {
