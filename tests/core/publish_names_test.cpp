@@ -82,6 +82,7 @@ TEST(ExportFields, SheetOpensWithTheBooksValues) {
     Book book;
     book.bookName = "ciencias";
     book.BookFolder = "/home/ana/libros/";
+    book.filePath = "/home/ana/libros/ciencias.kibe";
     book.settings.adxuntos = {"/home/ana/guia.pdf"};
     book.settings.licencia = "CC BY";
     ExportFields f;
@@ -92,11 +93,15 @@ TEST(ExportFields, SheetOpensWithTheBooksValues) {
     EXPECT_EQ(f.adxuntos, book.settings.adxuntos);
     EXPECT_EQ(f.txtlicencia, "CC BY");
 
-    ExportFields g;
-    Book fresh;
-    TabSheet5Show(g, fresh, "", "/tmp/");
-    EXPECT_EQ(g.donde, "/tmp/book_web/");
-    EXPECT_EQ(g.nlibro, "");
+    // A new book, after another was open: the folder of that book is not the new book's.
+    for (const char* lastOpened : {"", "/home/ana/libros/"}) {
+        ExportFields g;
+        Book fresh;
+        fresh.BookFolder = lastOpened;
+        TabSheet5Show(g, fresh, "", "/tmp/");
+        EXPECT_EQ(g.donde, "/tmp/book_web/") << lastOpened;
+        EXPECT_EQ(g.nlibro, "");
+    }
 }
 
 } // namespace

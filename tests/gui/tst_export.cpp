@@ -424,6 +424,13 @@ void ExportSheetTest::aNewBookEmptiesTheNames() {
     QVERIFY(f.box("sihtml")->isChecked());
     QVERIFY(!f.box("empa")->isChecked());
     QCOMPARE(f.find<AttachmentList>("adxuntos")->count(), 0);
+
+    // The new book, never saved, is not published beside the book open before it.
+    f.w().book().paxinanova(1);
+    f.w().book().at(1, 0) = "29";
+    f.w().runCommand(Command::Export);
+    QCOMPARE(f.w().currentSheet(), sheet::Export);
+    QCOMPARE(f.edit("donde")->text(), f.w().folders().WorkingFolder + QStringLiteral("book_web/"));
 }
 
 void ExportSheetTest::publishingWithTheDefaultsNeverTouchesTheBook() {

@@ -10,9 +10,10 @@ void TabSheet5Show(ExportFields& f, const Book& book, const std::string& resourc
     if (!f.nlibro.empty() && extensionOf(f.nlibro).empty()) f.nlibro += ".kib";
     if (!resourceFolderName.empty()) f.nalmacen = resourceFolderName;
     // A folder of its own beside the book: the web files never mix with the author's files, and the
-    // exported book file cannot land on the book.
+    // exported book file cannot land on the book. A book never saved has no folder of its own (the
+    // folder of the book opened before New is another book's).
     if (f.donde.empty()) {
-        std::string base = !book.BookFolder.empty() ? book.BookFolder : currentFolder;
+        std::string base = !book.filePath.empty() ? std::string(folderOf(book.filePath)) : currentFolder;
         if (!base.empty() && base.back() != '/') base += '/';
         f.donde = base + (book.bookName.empty() ? std::string("book") : book.bookName) + "_web/";
     }

@@ -26,8 +26,8 @@ struct ExportFields {
 };
 
 // TabSheet5Show: defaults when the sheet opens. The book's name and its resources folder name fill the
-// empty fields; the target is a new folder named after the book + "_web" beside it (in the current
-// folder for a book that has none); attachments and licence come from the book.
+// empty fields; the target is a new folder named after the book + "_web" beside its file (in the current
+// folder for a book never saved); attachments and licence come from the book.
 void TabSheet5Show(ExportFields& f, const Book& book, const std::string& resourceFolderName,
                    const std::string& currentFolder);
 // nlibroExit: the book name takes nlibro when it has none; ".kib" is added when nlibro has no extension.
