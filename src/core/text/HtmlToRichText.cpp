@@ -204,9 +204,9 @@ class Reader {
         if (name == "P" || name == "DIV" || name == "SPAN") {
             if (auto align = t.get("align")) {
                 const std::string a = lower(trim(*align));
-                if (a == "left") current_.alignment = Alignment::Left;
-                if (a == "center") current_.alignment = Alignment::Center;
-                if (a == "right") current_.alignment = Alignment::Right;
+                if (a == "left") setAlignment(Alignment::Left);
+                if (a == "center") setAlignment(Alignment::Center);
+                if (a == "right") setAlignment(Alignment::Right);
             }
         } else if (name == "FONT") {
             if (auto face = t.get("face"); face && !trim(*face).empty()) current_.fontName = trim(*face);
@@ -239,6 +239,35 @@ class Reader {
             linkOpen_ = false;
         } else if (name == "IMG") {
             if (auto src = t.get("src")) append("{{" + asText(*src) + "}}");
+        }
+    }
+
+    // A line has one alignment. The break a closed paragraph asked for ends its line with the old one;
+    // an alignment set in the middle of a line (a span) is the whole line's, as the editing box would
+    // show it, so the text written back reads the same.
+    void setAlignment(Alignment alignment) {
+        if (alignment == current_.alignment) return;
+        if (breakPending_) breakLine();
+        current_.alignment = alignment;
+        if (atLineStart_) return;
+        RichText line;
+        while (!runs_.empty()) {
+            TextRun& last = runs_.back();
+            const size_t feed = last.text.rfind('\n');
+            if (feed == std::string::npos) {
+                line.insert(line.begin(), std::move(last));
+                runs_.pop_back();
+                continue;
+            }
+            if (feed + 1 < last.text.size()) {
+                line.insert(line.begin(), TextRun{last.text.substr(feed + 1), last.attributes});
+                last.text.resize(feed + 1);
+            }
+            break;
+        }
+        for (TextRun& run : line) {
+            run.attributes.alignment = alignment;
+            appendRun(runs_, run.text, run.attributes);
         }
     }
 
