@@ -165,8 +165,8 @@ TEST(TextConversion, HtmlToRuns) {
         {"a < that opens no tag is text; comments and scripts are no text",
          "a < b<!-- c --><script>d<e</script>f<", runs({{"a < bf<", plain}})},
         {"a size above 1000 reads as 12, as it is written", "<font size=\"1400\">x", runs({{"x", plain}})},
-        {"carriage returns in an address are dropped as in text", "<img src=\"a\rb.png\">",
-         runs({{"{{ab.png}}", plain}})},
+        {"carriage returns in an address or as a reference are dropped as in text",
+         "<img src=\"a\rb.png\">&#13;&#xd;", runs({{"{{ab.png}}", plain}})},
         {"a line feed in a font name comes back", "<font face=\"A&#10;B\">q", runs({{"q", attrs("A\nB")}})},
         {"a < before the > ends the tag", "<b x<i>y", runs({{"y", attrs("Arial", 12, 0, true, true)}})},
     };

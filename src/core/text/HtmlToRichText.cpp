@@ -137,7 +137,8 @@ class Reader {
             } else if (c == '&') {
                 std::string decoded;
                 if (const size_t len = decodeHtmlEntity(html.substr(i), decoded)) {
-                    append(decoded);
+                    // "&#13;" is a carriage return like any other: no character of the text.
+                    append(asText(std::move(decoded)));
                     i += len;
                 } else {
                     append("&");
