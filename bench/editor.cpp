@@ -3,19 +3,16 @@
 // be made the first time. The reference, measured in the same run, is a switch to the book-properties
 // sheet and back to the transit sheet (the shell's own load and store).
 #include "app/MainWindow.h"
-#include "app/ProgramFolders.h"
 #include "book/Book.h"
 #include "editor/PageEditor.h"
 #include "editor/TypePanel.h"
+#include "common/EditorBenchSupport.h"
 #include "pages/PageCatalogue.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -32,12 +29,6 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-template <class F> double millis(F&& f) {
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 // Every bound slot of the type's page holds a value of its kind.
 void fillPage(Book& book, int page, int type) {
     book.at(page, 0) = std::to_string(type);
@@ -48,40 +39,12 @@ void fillPage(Book& book, int page, int type) {
             continue;
         }
         std::string& v = book.at(page, row.slot);
-        const QStringList values = splitBar(row.values);
-        switch (row.kind) {
-        case BindingKind::Flag:
-            v = "1";
-            break;
-        case BindingKind::InvertedFlag:
-            v = "0";
-            break;
-        case BindingKind::Buttons:
-            // A button that several values tick: the first of them.
-            v = values.last().section(QLatin1Char(','), 0, 0).toStdString();
-            break;
-        case BindingKind::Colour:
-            v = "3366CC";
-            break;
-        case BindingKind::Left:
-        case BindingKind::Top:
-            v = "120";
-            break;
-        case BindingKind::Width:
-        case BindingKind::Height:
-            v = "200";
-            break;
-        case BindingKind::Image:
-        case BindingKind::FileName:
+        if (row.kind == BindingKind::Image || row.kind == BindingKind::FileName)
             v = "/nonexistent/picture.png";
-            break;
-        case BindingKind::Sound:
+        else if (row.kind == BindingKind::Sound)
             v = "/nonexistent/sound.ogg";
-            break;
-        default:
-            v = "a text of the page";
-            break;
-        }
+        else
+            bench::fillRow(v, row);
     }
     for (int s : {34, 35, 38, 39, 40, 41})
         book.at(page, s) = "shared text";
@@ -93,13 +56,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("bin"));
-    QFile cfg(dir.path() + QStringLiteral("/bin/tabrix.cfg"));
-    if (cfg.open(QIODevice::WriteOnly)) cfg.write("ENG\n");
-    cfg.close();
-    const auto folders = ProgramFolders::fix(dir.path() + QStringLiteral("/bin/tabrix"), dir.path(),
-                                             dir.path(), QDir::tempPath());
-    MainWindow window(folders);
+    MainWindow window(bench::englishProgramFolders(dir.path()));
     window.newBook();
     Book& book = window.book();
     constexpr int kTypes = kPageTypeCount;
@@ -114,7 +71,7 @@ int main(int argc, char** argv) {
     std::vector<double> creation(kTypes + 1);
     for (int type = 1; type <= kTypes; ++type) {
         book.CurrentPage = static_cast<uint8_t>(type);
-        creation[type] = millis([&] { window.showSheet(type + 6); });
+        creation[type] = bench::millis([&] { window.showSheet(type + 6); });
         window.showSheet(sheet::Transit);
     }
 
@@ -125,7 +82,7 @@ int main(int argc, char** argv) {
     window.showSheet(kTypes + 6);
     for (int round = 0; round < kRounds; ++round) {
         for (int type = 1; type <= kTypes; ++type) {
-            switches[type].push_back(millis([&] {
+            switches[type].push_back(bench::millis([&] {
                 window.showSheet(sheet::Transit);
                 book.CurrentPage = static_cast<uint8_t>(type);
                 window.showSheet(type + 6);
@@ -134,7 +91,7 @@ int main(int argc, char** argv) {
     }
     std::vector<double> reference;
     for (int round = 0; round < kRounds; ++round)
-        reference.push_back(millis([&] {
+        reference.push_back(bench::millis([&] {
             window.showSheet(sheet::Properties);
             window.showSheet(sheet::Transit);
         }));

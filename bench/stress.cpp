@@ -9,6 +9,7 @@
 #include "app/ProgramFolders.h"
 #include "book/Book.h"
 #include "book/BookWriter.h"
+#include "common/EditorBenchSupport.h"
 #include "editor/TypePanel.h"
 #include "publish/Export.h"
 
@@ -19,7 +20,6 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -36,12 +36,6 @@ namespace {
 constexpr int kPages = 99;
 constexpr int kMediaCount = 300;
 constexpr size_t kTextPerPage = 100 * 1024;
-
-template <class F> double millis(F&& f) {
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 double peakMegabytes() {
     rusage usage{};
@@ -109,44 +103,11 @@ std::u16string pageText(int page) {
 
 // The formatted text a type's panel shows first (its wide text number), or -1 when it shows none.
 int firstWideText(int type) {
-    const TypeSpec* spec = typeSpec(type);
+    const PanelTable* spec = typePanel(type);
     if (!spec) return -1;
     for (const PageRow& row : spec->rows)
         if (row.kind == BindingKind::Wide) return row.slot - kWideSlot;
     return -1;
-}
-
-// A value of its kind for every other bound slot, so that the type writes all it has to the file.
-void fillRow(std::string& v, const PageRow& row) {
-    const QStringList values = splitBar(row.values);
-    switch (row.kind) {
-    case BindingKind::Flag:
-        v = "1";
-        break;
-    case BindingKind::InvertedFlag:
-        v = "0";
-        break;
-    case BindingKind::Buttons:
-        v = values.last().toStdString();
-        break;
-    case BindingKind::Colour:
-        v = "3366CC";
-        break;
-    case BindingKind::Left:
-    case BindingKind::Top:
-        v = "120";
-        break;
-    case BindingKind::Width:
-    case BindingKind::Height:
-        v = "200";
-        break;
-    case BindingKind::Choice:
-        v = "0";
-        break;
-    default:
-        v = "a text of the page";
-        break;
-    }
 }
 
 // Page p gets the next type that shows a formatted text, in turn; the stress text goes into that
@@ -172,12 +133,12 @@ int fillBook(Book& book, const std::vector<std::string>& media) {
         const int type = types[static_cast<size_t>(p - 1) % types.size()];
         book.at(p, slot::Type) = std::to_string(type);
         book.text(p, firstWideText(type)) = pageText(p);
-        for (const PageRow& row : typeSpec(type)->rows) {
+        for (const PageRow& row : typePanel(type)->rows) {
             if (row.slot >= kSlotCount || !book.at(p, row.slot).empty()) continue;
             if (row.kind == BindingKind::Image || row.kind == BindingKind::Sound)
                 book.at(p, row.slot) = take(row.kind == BindingKind::Sound);
             else if (row.kind != BindingKind::FileName)
-                fillRow(book.at(p, row.slot), row);
+                bench::fillRow(book.at(p, row.slot), row);
         }
         if (book.at(p, slot::Sound).empty()) book.at(p, slot::Sound) = take(true);
         book.at(p, slot::Header) = "Page " + std::to_string(p);
@@ -210,7 +171,7 @@ class ScriptedDialogs : public DialogProvider {
     QString nextSave;
     int errors = 0;
 
-    QString openFile(QWidget*, const QString&, const QString&) override { return {}; }
+    QString openFile(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     QString saveFile(QWidget*, const QString&, const QString&, const QString&) override { return nextSave; }
     QString folder(QWidget*, const QString&, const QString&) override { return {}; }
     std::optional<QColor> colour(QWidget*, const QColor&) override { return std::nullopt; }
@@ -234,15 +195,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString root = dir.path();
-    QDir(root).mkpath(QStringLiteral("bin"));
     QDir(root).mkpath(QStringLiteral("media"));
     QDir(root).mkpath(QStringLiteral("web"));
-    QFile cfg(root + QStringLiteral("/bin/tabrix.cfg"));
-    if (cfg.open(QIODevice::WriteOnly)) cfg.write("ENG\n");
-    cfg.close();
 
     std::vector<std::string> media;
-    const double makeMs = millis([&] { media = makeMedia(root + QStringLiteral("/media")); });
+    const double makeMs = bench::millis([&] { media = makeMedia(root + QStringLiteral("/media")); });
     const std::string source = (root + QStringLiteral("/stress.kibe")).toStdString();
     int named = 0;
     {
@@ -254,8 +211,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    const auto folders =
-        ProgramFolders::fix(root + QStringLiteral("/bin/tabrix"), root, root, QDir::tempPath());
+    const auto folders = bench::englishProgramFolders(root);
     auto scripted = std::make_unique<ScriptedDialogs>();
     ScriptedDialogs& dialogs = *scripted;
     MainWindow window(folders, std::move(scripted));
@@ -288,14 +244,26 @@ int main(int argc, char** argv) {
         }
     };
 
+    // Each step's time and the peak memory after it: the peak only grows, so the step that raised it
+    // is the one to look at.
+    struct Step {
+        const char* name;
+        double ms;
+        double peakAfter;
+    };
+    std::vector<Step> steps{{"make media", makeMs, peakMegabytes()}};
+    auto timed = [&](const char* name, auto&& f) {
+        steps.push_back({name, bench::millis(f), 0});
+        steps.back().peakAfter = peakMegabytes();
+    };
     const std::string first = (root + QStringLiteral("/first.kibe")).toStdString();
     const std::string second = (root + QStringLiteral("/second.kibe")).toStdString();
-    const double openMs = millis([&] { open(source); });
-    const double switchMs = millis(throughEveryPage);
-    const double saveMs = millis([&] { save(first); });
-    const double reopenMs = millis([&] { open(first); });
-    const double switchAgainMs = millis(throughEveryPage);
-    const double saveAgainMs = millis([&] { save(second); });
+    timed("open", [&] { open(source); });
+    timed("every page shown", throughEveryPage);
+    timed("save", [&] { save(first); });
+    timed("reopen", [&] { open(first); });
+    timed("every page again", throughEveryPage);
+    timed("save again", [&] { save(second); });
     const size_t leastText = smallestPageText(book);
     const std::string a = readAll(first), b = readAll(second);
     const bool identical = !a.empty() && a == b;
@@ -311,7 +279,7 @@ int main(int argc, char** argv) {
     env.programFolder = std::string(TABRIX_DATA) + "/";
     env.confirm = [](int, const std::string&) { return true; };
     publish::ExportResult published;
-    const double publishMs = millis([&] { published = publish::Export(book, fields, env); });
+    timed("publish", [&] { published = publish::Export(book, fields, env); });
     const int copied =
         static_cast<int>(QDir(root + QStringLiteral("/web/recursos")).entryList(QDir::Files).size());
     if (dialogs.errors > 0) ok = false;
@@ -333,14 +301,12 @@ int main(int argc, char** argv) {
                 kTextPerPage / 1024, named, media.size());
     std::printf("book file: %.1f MB; shortest page text after the round trip: %zu characters\n",
                 static_cast<double>(a.size()) / (1024.0 * 1024.0), leastText);
-    std::printf("make media        %9.1f ms\n", makeMs);
-    std::printf("open              %9.1f ms\n", openMs);
-    std::printf("every page shown  %9.1f ms (%.2f ms a page)\n", switchMs, switchMs / kPages);
-    std::printf("save              %9.1f ms\n", saveMs);
-    std::printf("reopen            %9.1f ms\n", reopenMs);
-    std::printf("every page again  %9.1f ms\n", switchAgainMs);
-    std::printf("save again        %9.1f ms\n", saveAgainMs);
-    std::printf("publish           %9.1f ms (%d files in the resources folder)\n", publishMs, copied);
+    for (const Step& step : steps) {
+        std::printf("%-17s %9.1f ms   peak after it %6.1f MB", step.name, step.ms, step.peakAfter);
+        if (step.name == std::string_view("every page shown")) std::printf("  (%.2f ms a page)", step.ms / kPages);
+        std::printf("\n");
+    }
+    std::printf("publish: %d files in the resources folder\n", copied);
     std::printf("saves byte-identical: %s\n", identical ? "yes" : "NO");
     std::printf("peak memory: %.1f MB (target < 200 MB) %s\n", peak, peak < 200.0 ? "ok" : "OVER");
     std::printf("%s\n", ok ? "ok" : "FAILED");

@@ -151,6 +151,7 @@ TEST(Utf16ToUtf8, EveryUnitAtEveryPosition) {
         const std::u16string pre(before, u'a');
         EXPECT_EQ(utf16ToUtf8(pre + tail + pre), std::string(before, 'a') + utf8 + std::string(before, 'a'))
             << before;
+        EXPECT_EQ(utf8Length(pre + tail + pre), utf8.size() + 2 * before) << before;
         std::string out = "x";
         utf16ToUtf8Append(out, pre);
         EXPECT_EQ(out, "x" + std::string(before, 'a'));

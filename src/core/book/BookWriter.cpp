@@ -3,6 +3,7 @@
 #include "book/BookLines.h"
 #include "book/PageMedia.h"
 #include "book/PageWriter.h"
+#include "text/Utf.h"
 #include "util/FileIO.h"
 #include "util/Paths.h"
 
@@ -162,7 +163,7 @@ size_t sizeEstimate(const Book& book, int last) {
         for (const std::string& v : r)
             bytes += v.size();
         for (const std::u16string& t : book.texts(n))
-            bytes += t.size() * 3 / 2;
+            bytes += utf8Length(t);
     }
     return bytes + bytes / 8;
 }

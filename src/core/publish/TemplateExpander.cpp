@@ -36,10 +36,9 @@ size_t ifind(std::string_view text, std::string_view needle, size_t from = 0) {
 
 using Replacements = std::vector<std::pair<std::string_view, std::string_view>>;
 
-// Every placeholder replaced in one left-to-right pass; inserted values are never scanned again.
-std::string replaceAllOnce(std::string_view text, const Replacements& reps) {
-    std::string out;
-    out.reserve(text.size());
+// Every placeholder replaced in one left-to-right pass, appended to `out`; inserted values are never
+// scanned again.
+void appendReplaced(std::string& out, std::string_view text, const Replacements& reps) {
     for (size_t i = 0; i < text.size();) {
         bool hit = false;
         if (text[i] == '[' || text[i] == '{') {
@@ -54,6 +53,12 @@ std::string replaceAllOnce(std::string_view text, const Replacements& reps) {
         }
         if (!hit) out += text[i++];
     }
+}
+
+std::string replaceAllOnce(std::string_view text, const Replacements& reps) {
+    std::string out;
+    out.reserve(text.size());
+    appendReplaced(out, text, reps);
     return out;
 }
 
@@ -119,19 +124,35 @@ std::string expandTemplate(std::string_view templateText, const TemplateValues& 
                           {"[[idioma]]", language}};
     text = replaceAllOnce(text, bookReps);
 
-    std::string pages;
-    for (size_t k = 0; k < book.properties.size(); ++k) {
-        const std::string panel = std::to_string(k), number = std::to_string(k + 1);
-        const std::string& fragment = k < book.fragments.size() ? book.fragments[k] : std::string();
-        Replacements reps{{"[[numpanel]]", panel},
-                          {"[[numpaxina]]", number},
-                          {"[[datpanel]]", book.properties[k]},
-                          {"[[htmlpanel]]", fragment}};
-        reps.insert(reps.end(), bookReps.begin(), bookReps.end());
-        pages += replaceAllOnce(block, reps);
-        pages += '\n';
+    // The pages are written straight into the page at each end marker: a book of many long pages is
+    // held once more as the page, not three times over in growing copies.
+    size_t pagesSize = 0;
+    for (size_t k = 0; k < book.properties.size(); ++k)
+        pagesSize += block.size() + book.properties[k].size() + 16 +
+                     (k < book.fragments.size() ? book.fragments[k].size() : 0);
+    auto appendPages = [&](std::string& out) {
+        for (size_t k = 0; k < book.properties.size(); ++k) {
+            const std::string panel = std::to_string(k), number = std::to_string(k + 1);
+            const std::string& fragment = k < book.fragments.size() ? book.fragments[k] : std::string();
+            Replacements reps{{"[[numpanel]]", panel},
+                              {"[[numpaxina]]", number},
+                              {"[[datpanel]]", book.properties[k]},
+                              {"[[htmlpanel]]", fragment}};
+            reps.insert(reps.end(), bookReps.begin(), bookReps.end());
+            appendReplaced(out, block, reps);
+            out += '\n';
+        }
+    };
+    std::string out;
+    out.reserve(text.size() + pagesSize + pagesSize / 16);
+    const Replacements startMarker{{kBlockStart, ""}};
+    size_t from = 0;
+    for (size_t at; (at = ifind(text, kBlockEnd, from)) != std::string_view::npos; from = at + kBlockEnd.size()) {
+        appendReplaced(out, std::string_view(text).substr(from, at - from), startMarker);
+        appendPages(out);
     }
-    return replaceAllOnce(text, {{kBlockStart, ""}, {kBlockEnd, pages}});
+    appendReplaced(out, std::string_view(text).substr(from), startMarker);
+    return out;
 }
 
 std::string chosenTemplate(const std::string& templateFile, const std::string& programFolder) {

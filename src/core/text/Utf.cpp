@@ -204,4 +204,22 @@ std::vector<std::string> utf8Characters(std::string_view s) {
     return out;
 }
 
+size_t utf8Length(std::u16string_view s) {
+    size_t n = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i];
+        if (c < 0x80) {
+            n += 1;
+        } else if (c < 0x800) {
+            n += 2;
+        } else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
+            n += 4;
+            ++i;
+        } else {
+            n += 3; // a lone surrogate is written as the replacement character
+        }
+    }
+    return n;
+}
+
 } // namespace tabrix

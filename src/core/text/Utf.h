@@ -13,6 +13,8 @@ void utf8ToUtf16Into(std::u16string& out, std::string_view s);
 std::string utf16ToUtf8(std::u16string_view s);
 // The same appended to out.
 void utf16ToUtf8Append(std::string& out, std::u16string_view s);
+// The number of bytes utf16ToUtf8 makes of `s`.
+size_t utf8Length(std::u16string_view s);
 // Each byte of an ISO-8859-1 text to its UTF-8 form.
 std::string latin1ToUtf8(std::string_view s);
 // Appends the UTF-8 bytes of one code point (U+FFFD for values outside Unicode or surrogates).
