@@ -48,8 +48,9 @@ package: build
 test-package: package
 	tests/install/package_test.sh $$(ls -t build/release/tabrix_*.deb | head -n 1)
 
+# The benchmarks are built here too (not run): a benchmark that no longer compiles is found by the tests.
 build/test/build.ninja: CMakeLists.txt
-	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTABRIX_SANITIZE=ON
+	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTABRIX_SANITIZE=ON -DTABRIX_BENCH=ON
 
 test-core: deps build/test/build.ninja
 	cmake --build build/test -j $(JOBS)
