@@ -1,31 +1,21 @@
 /* The player of published KIB books: the one KIB object, the renderer registry, book data,
-  navigation, the book menu and the bridge to the SCORM script. Classic script, no modules:
-  published books are opened straight from file:// where modules are refused.
-
-  Renderers live one file per family of page types (info, choose, write, gaps, drag, order,
-  games, numbers, external) and each registers with K.register(jsonName, {types: [numbers],
-  ...}). A page is matched to its renderer by its type number, not by its JSON name alone:
-  several numbers share a JSON name ("liga" is 9 and 28, "frases" is 8 and 48) and may belong
-  to different families. K.typeNumber(props) tells the number from the data: first the table
-  KINDS below (names whose numbers live in different families), else the renderer's own
-  variant(props), else its first type. Two families may therefore register the same JSON name,
-  each with its own numbers. */
+  navigation and the bridge to the SCORM script. A classic script: books open from file://,
+  where modules are refused. A page finds its renderer by type number, not by JSON name alone:
+  several numbers share a name ("frases" is 8 and 48) and may belong to different families. */
 var KIB = (function () {
   "use strict";
 
   var K = {
     version: "1.0",
-    renderers: {},   // JSON type name -> renderer
-    byNumber: {},    // page type number -> renderer
-    book: {},        // the book object of the page
-    pages: [],       // one entry per published page, in publishing order
-    order: [],       // reading order: indexes into pages (shuffled when the book asks for it)
-    current: -1,     // position in order; -1 is the cover
+    renderers: {}, // by JSON type name
+    byNumber: {}, // by page type number
+    book: {},
+    pages: [], // in publishing order
+    order: [], // reading order: indexes into pages
+    current: -1, // position in order; -1 is the cover
     learner: "",
     started: false
   };
-
-  /* ---------- registry ---------- */
 
   // JSON names whose type numbers are laid out by different families: the data decides.
   var KINDS = {
@@ -52,11 +42,8 @@ var KIB = (function () {
     return K.byNumber[K.typeNumber(props)] || null;
   };
 
-  /* ---------- book data ---------- */
-
-  // The data blocks are JSON written by the publisher; a text slot that still holds a raw line
-  // break or tab would make the whole page unreadable, so such characters are escaped and the
-  // block parsed again before giving up.
+  // A raw line break or tab left in a text slot would make the whole page unreadable: such
+  // characters are escaped and the block parsed again before giving up.
   K.parseData = function (text) {
     text = (text || "").replace(/^\s+|\s+$/g, "");
     if (!text) return null;
@@ -87,7 +74,6 @@ var KIB = (function () {
     return out;
   }
 
-  // Splits a "||" joined item of the data into its fields.
   K.fields = function (item) {
     return String(item == null ? "" : item).split("||");
   };
@@ -97,16 +83,13 @@ var KIB = (function () {
     return Array.isArray(v) ? v : [v];
   };
 
-  /* ---------- small pure helpers ---------- */
-
   // Length in characters as the reader counts them (an accented letter or emoji is one).
   K.chars = function (s) {
     return Array.from(K.decode(String(s == null ? "" : s))).length;
   };
 
   var entityBox = null;
-  // Texts carry HTML entities (the publisher writes apostrophes as &#39;); decode them for
-  // places that show plain text.
+  // Texts carry HTML entities (the publisher writes apostrophes as &#39;).
   K.decode = function (s) {
     s = String(s == null ? "" : s);
     if (s.indexOf("&") < 0) return s;
@@ -145,7 +128,7 @@ var KIB = (function () {
     return parseFloat(s.replace(",", "."));
   };
 
-  // Colours are stored as six hexadecimal digits without "#"; anything else is not a colour.
+  // Six hexadecimal digits without "#"; anything else is not a colour.
   K.colour = function (s) {
     s = String(s || "").replace(/^#/, "");
     return /^[0-9a-fA-F]{6}$/.test(s) ? "#" + s.toLowerCase() : "";
@@ -173,21 +156,16 @@ var KIB = (function () {
     return ext ? "file" : "";
   };
 
-  // The same replacements the publisher applies to media file names, for the names the book
-  // object gives unsanitised (skins, bar image, attachments).
-  var SANITIZE = [
-    [" ", "_"], ["à", "_a"], ["á", "_a"], ["â", "_a"], ["ã", "_a"], ["ä", "_a"],
-    ["è", "_e"], ["é", "_e"], ["ê", "_e"], ["ë", "_e"], ["ì", "_i"], ["í", "_i"], ["î", "_i"],
-    ["ï", "_i"], ["ò", "_o"], ["ó", "_o"], ["ô", "_o"], ["õ", "_o"], ["ö", "_o"], ["ù", "_u"],
-    ["ú", "_u"], ["û", "_u"], ["ü", "uu"], ["À", "A"], ["Á", "A"], ["Â", "A"], ["Ã", "A"],
-    ["Ä", "A"], ["È", "E"], ["É", "E"], ["Ê", "E"], ["Ë", "E"], ["Ì", "I"], ["Í", "I"],
-    ["Î", "I"], ["Ò", "O"], ["Ó", "O"], ["Ô", "O"], ["Õ", "_O"], ["Ö", "_O"], ["Ù", "_U"],
-    ["Ú", "_U"], ["Û", "_U"], ["Ü", "UU"], ["ç", "cc"], ["Ç", "CC"], ["ñ", "nn"], ["Ñ", "NN"],
-    ["º", "_o"], ["ª", "_a"]
-  ];
+  // The publisher's replacements in media file names (each text replaces the letters it is
+  // given), for the names the book object gives unsanitised (skins, bar image, attachments).
+  var SANITIZE = {
+    _: " ", _a: "àáâãäª", _e: "èéêë", _i: "ìíîï", _o: "òóôõöº", _u: "ùúû", uu: "ü", A: "ÀÁÂÃÄ",
+    E: "ÈÉÊË", I: "ÌÍÎ", O: "ÒÓÔ", _O: "ÕÖ", _U: "ÙÚÛ", UU: "Ü", cc: "ç", CC: "Ç", nn: "ñ", NN: "Ñ"
+  };
   K.sanitizeName = function (name) {
-    for (var i = 0; i < SANITIZE.length; i++) name = name.split(SANITIZE[i][0]).join(SANITIZE[i][1]);
-    return name;
+    return name.replace(/[ àáâãäªèéêëìíîïòóôõöºùúûüÀÁÂÃÄÈÉÊËÌÍÎÒÓÔÕÖÙÚÛÜçÇñÑ]/g, function (c) {
+      for (var to in SANITIZE) if (SANITIZE[to].indexOf(c) >= 0) return to;
+    });
   };
 
   // A bare file name from the book object lives in the resources folder.
@@ -226,8 +204,6 @@ var KIB = (function () {
     return a;
   };
 
-  /* ---------- interface texts ---------- */
-
   K.t = function (key) {
     var langs = K.lang || {};
     var code = String(K.book.idioma || "ENG").toUpperCase();
@@ -237,8 +213,6 @@ var KIB = (function () {
     if (fallback && fallback[key] != null) return fallback[key];
     return (langs.ENG && langs.ENG[key]) || key;
   };
-
-  /* ---------- scoring totals and the SCORM bridge ---------- */
 
   // The call the SCORM script makes into the player.
   K.kib_dat = function (what, value) {
@@ -263,7 +237,6 @@ var KIB = (function () {
     return null;
   };
 
-  // Tells the SCORM script, when the page has one, what the reader does.
   K.report = function (variable, value) {
     if (typeof window.kib_sc !== "function") return;
     try {
@@ -272,10 +245,6 @@ var KIB = (function () {
       if (window.console) console.warn("kib_sc(" + variable + ") failed: " + e.message);
     }
   };
-
-  /* ---------- navigation ---------- */
-
-  K.pageCount = function () { return K.order.length; };
 
   // The teacher's lock: a scored page that is not solved may keep the reader from moving on
   // ("dpasar") or back ("ipasar"; the cover counts as back).
@@ -319,11 +288,6 @@ var KIB = (function () {
     return true;
   };
 
-  // The session ends: every page left failed and not yet reported makes its report now.
-  K.reportFailed = function () {
-    K.pages.forEach(function (p) { if (p.activity) p.activity.leave(); });
-  };
-
   K.next = function () { return K.show(K.current + 1); };
   K.previous = function () { return K.show(K.current - 1); };
   K.first = function () { return K.show(0); };
@@ -348,8 +312,6 @@ var KIB = (function () {
     if (!/^(https?:|mailto:|www\.|[\w./-]+$)/i.test(target)) return;
     window.open(target, "_blank", "noopener");
   };
-
-  /* ---------- start ---------- */
 
   function readPages() {
     var sections = document.querySelectorAll(".kib-page");

@@ -37,53 +37,42 @@
     b.title = label;
     b.setAttribute("aria-label", label);
     b.appendChild(icon(name));
-    var text = ui.el("span", "kib-icon-text", label);
-    b.appendChild(text);
+    b.appendChild(ui.el("span", "kib-icon-text", label));
     b.addEventListener("click", onclick);
     return b;
   }
 
-  /* ---------- colours and background of the book ---------- */
-
   function applyLook() {
     var b = K.book, root = document.documentElement.style, body = document.body;
-    var bg = K.colour(b.corfondo), text = K.colour(b.cortexto);
-    var band = K.colour(b.corbanda), nav = K.colour(b.cornavega), msg = K.colour(b.cormensaxes);
-    if (bg) root.setProperty("--kib-bg", bg);
-    if (text) root.setProperty("--kib-text", text);
-    if (band) {
-      root.setProperty("--kib-band", band);
-      root.setProperty("--kib-band-text", K.isDark(band) ? "#ffffff" : "#1d2733");
+    var colours = { bg: b.corfondo, text: b.cortexto, band: b.corbanda, nav: b.cornavega, message: b.cormensaxes };
+    for (var name in colours) {
+      var c = K.colour(colours[name]);
+      if (!c) continue;
+      root.setProperty("--kib-" + name, c);
+      // The bars' words stay readable on any colour the author picks.
+      if (name === "band" || name === "nav") root.setProperty("--kib-" + name + "-text", K.isDark(c) ? "#ffffff" : "#1d2733");
     }
-    if (nav) {
-      root.setProperty("--kib-nav", nav);
-      root.setProperty("--kib-nav-text", K.isDark(nav) ? "#ffffff" : "#1d2733");
-    }
-    if (msg) root.setProperty("--kib-message", msg);
-    if (bg && K.isDark(bg)) body.classList.add("kib-dark");
-    var skin = /^[12]$/.test(String(b.aspectosup || "")) ? b.aspectosup : "";
-    if (skin) body.classList.add("kib-skin-" + skin);
+    if (K.isDark(b.corfondo)) body.classList.add("kib-dark");
+    if (/^[12]$/.test(b.aspectosup)) body.classList.add("kib-skin-" + b.aspectosup);
     var top = K.bookMedia(b.aspectosup), bottom = K.bookMedia(b.aspectoinf), bar = K.bookMedia(b.imbarra);
     if (top) root.setProperty("--kib-band-image", "url(\"" + top + "\")");
     if (bottom || bar) root.setProperty("--kib-nav-image", "url(\"" + (bar || bottom) + "\")");
 
     var im = b.imaxefondo;
-    if (im && typeof im === "object" && im.nome) {
-      var layer = ui.el("div", "kib-bg");
+    if (im && im.nome) {
+      var layer = ui.el("div", "kib-bg"), style = layer.style;
       layer.setAttribute("aria-hidden", "true");
-      layer.style.backgroundImage = "url(\"" + im.nome + "\")";
-      layer.style.backgroundPosition = (parseInt(im.posx, 10) || 0) + "px " + (parseInt(im.posy, 10) || 0) + "px";
-      layer.style.backgroundRepeat = im.repeat === "1" ? "repeat" : "no-repeat";
+      style.backgroundImage = "url(\"" + im.nome + "\")";
+      style.backgroundPosition = (parseInt(im.posx, 10) || 0) + "px " + (parseInt(im.posy, 10) || 0) + "px";
+      style.backgroundRepeat = im.repeat === "1" ? "repeat" : "no-repeat";
       var opacity = parseInt(im.trans, 10);
-      layer.style.opacity = isNaN(opacity) ? 1 : Math.max(0, Math.min(100, opacity)) / 100;
+      style.opacity = isNaN(opacity) ? 1 : Math.max(0, Math.min(100, opacity)) / 100;
       body.insertBefore(layer, body.firstChild);
     }
-    var code = String(b.idioma || "").toUpperCase();
-    var lang = { ESP: "es", GAL: "gl", CAT: "ca", EUS: "eu", POR: "pt", ENG: "en", AST: "ast", VAL: "ca-valencia" }[code];
+    var lang = { ESP: "es", GAL: "gl", CAT: "ca", EUS: "eu", POR: "pt", ENG: "en", AST: "ast", VAL: "ca-valencia" }[
+      String(b.idioma).toUpperCase()];
     if (lang) document.documentElement.lang = lang;
   }
-
-  /* ---------- band, menu, navigation ---------- */
 
   function buildBand() {
     var band = ui.el("header", "kib-band");
