@@ -19,15 +19,9 @@
       sound: "M4 9v6h4l5 4V5L8 9zm12.5 3A4.5 4.5 0 0 0 14 8v8a4.5 4.5 0 0 0 2.5-4z",
       close: "M6.4 5 5 6.4 10.6 12 5 17.6 6.4 19 12 13.4 17.6 19 19 17.6 13.4 12 19 6.4 17.6 5 12 10.6z"
     };
-    var ns = "http://www.w3.org/2000/svg";
-    var svg = document.createElementNS(ns, "svg");
-    svg.setAttribute("viewBox", "0 0 24 24");
-    svg.setAttribute("aria-hidden", "true");
-    svg.setAttribute("class", "kib-svg");
-    var p = document.createElementNS(ns, "path");
-    p.setAttribute("d", paths[name]);
-    svg.appendChild(p);
-    return svg;
+    var span = ui.el("span");
+    span.innerHTML = '<svg viewBox="0 0 24 24" aria-hidden="true" class="kib-svg"><path d="' + paths[name] + '"/></svg>';
+    return span.firstChild;
   }
 
   function iconButton(name, label, onclick, id) {
@@ -77,7 +71,6 @@
   function buildBand() {
     var band = ui.el("header", "kib-band");
     band.id = "kib-band";
-    nodes.band = band;
     var menu = byId("kib-menu");
     if (menu) ui.clean(menu);
     var hasMenu = menu && menu.querySelector("a");
@@ -92,9 +85,8 @@
       nodes.menuButton.setAttribute("aria-controls", "kib-menu");
       nodes.menuButton.setAttribute("aria-expanded", "false");
       band.appendChild(nodes.menuButton);
-      // The publisher writes each entry as a "javascript:KIB.salto('k')" address. Following
-      // such an address is a navigation the browser finishes a task later (or not at all
-      // under a strict policy), so the player jumps itself and the link never navigates.
+      // Following an entry's "javascript:KIB.salto('k')" address is a navigation the browser
+      // finishes later (or never, under a strict policy): the player jumps itself.
       menu.addEventListener("click", function (e) {
         var a = e.target.closest("a");
         if (!a) return;
@@ -107,8 +99,7 @@
       menu.hidden = true;
     }
     band.appendChild(iconButton("home", K.t("cover"), function () { K.cover(); }, "kib-home"));
-    var title = ui.el("div", "kib-band-title", K.book.titulo || document.title);
-    band.appendChild(title);
+    band.appendChild(ui.el("div", "kib-band-title", K.book.titulo || document.title));
     nodes.counter = ui.el("div", "kib-counter");
     nodes.counter.id = "kib-counter";
     nodes.counter.setAttribute("aria-live", "polite");
@@ -136,12 +127,8 @@
     audio.volume = isNaN(volume) || volume <= 1 ? 1 : Math.min(100, volume) / 100;
     audio.loop = parts[2] === "1";
     var b = iconButton("sound", K.t("music"), function () {
-      if (audio.paused) {
-        var p = audio.play();
-        if (p && p.catch) p.catch(function () {});
-      } else {
-        audio.pause();
-      }
+      if (audio.paused) ui.play(audio);
+      else audio.pause();
     }, "kib-sound");
     b.setAttribute("aria-pressed", "false");
     audio.addEventListener("play", function () { b.setAttribute("aria-pressed", "true"); });
@@ -170,7 +157,7 @@
     nodes.prev = iconButton("prev", K.t("previous"), function () { K.previous(); }, "kib-prev");
     nodes.next = iconButton("next", K.t("next"), function () { K.next(); }, "kib-next");
     nodes.last = iconButton("last", K.t("last"), function () { K.last(); }, "kib-last");
-    var select = ui.el("select", "kib-jump");
+    var select = nodes.jump = ui.el("select", "kib-jump");
     select.id = "kib-jump";
     select.setAttribute("aria-label", K.t("goto"));
     select.appendChild(new Option(K.t("cover"), "-1"));
@@ -178,7 +165,6 @@
       select.appendChild(new Option((pos + 1) + ". " + pageLabel(K.pages[index]), String(pos)));
     });
     select.addEventListener("change", function () { K.show(parseInt(select.value, 10)); });
-    nodes.jump = select;
     nodes.finish = ui.button(K.t("finish"), function () {
       if (K.locked(K.order.length)) view.refused();
       else K.salto(K.book.final);
@@ -194,8 +180,8 @@
     return head || K.t("page") + " " + page.number;
   }
 
-  // Page keys belong to the book only while focus is outside the activity and its fields; a
-  // dialog keeps every key to itself.
+  // Page keys belong to the book only while focus is outside the activity; a dialog keeps
+  // every key to itself.
   function keyboard(e) {
     if (nodes.lightbox) return lightboxKeys(e);
     if (e.altKey || e.ctrlKey || e.metaKey || e.defaultPrevented) return;
@@ -218,19 +204,14 @@
     if (handled) e.preventDefault();
   }
 
-  /* ---------- cover ---------- */
-
   function buildCover() {
     var cover = byId("kib-cover"), b = K.book;
     nodes.cover = cover;
     var card = cover.querySelector(".kib-cover-card") || cover;
-    var logo = K.ui.image(b.logo, K.t("logo"), "kib-logo");
+    var logo = ui.image(b.logo, K.t("logo"), "kib-logo");
     if (logo) {
       if (b.lnklogo) {
-        var a = ui.el("a", "kib-logo-link");
-        a.href = b.lnklogo;
-        a.target = "_blank";
-        a.rel = "noopener";
+        var a = ui.link(b.lnklogo, "", "kib-logo-link");
         a.appendChild(logo);
         logo = a;
       }
@@ -251,24 +232,17 @@
       var box = ui.el("div", "kib-attachments");
       box.appendChild(ui.el("span", "kib-attachments-label", K.t("attachments")));
       files.forEach(function (f) {
-        var link = ui.el("a", "kib-file", f.trim());
-        link.href = K.bookMedia(f.trim());
-        link.target = "_blank";
-        link.rel = "noopener";
-        box.appendChild(link);
+        box.appendChild(ui.link(K.bookMedia(f.trim()), f.trim(), "kib-file"));
       });
       card.appendChild(box);
     }
     if (b.licencia) card.appendChild(ui.el("p", "kib-licence", b.licencia));
   }
 
-  /* ---------- pages ---------- */
-
   function renderPage(page) {
     page.rendered = true;
     var p = page.props, section = page.section;
-    // The page's HTML fragment arrives inside a <template>, so nothing in it runs or loads
-    // before it is filtered to the editor's dialect.
+    // The fragment arrives in a <template>: nothing in it runs or loads before it is filtered.
     var t = page.fragment;
     if (t && t.tagName === "TEMPLATE") {
       page.fragment = ui.el("div", "kib-fragment");
@@ -280,8 +254,8 @@
     section.classList.add("kib-type-" + (p.type || "none"));
     var number = K.typeNumber(p);
     if (number) section.setAttribute("data-type", String(number));
-    // Every page has a heading to take the focus after a page change; "Page k" when the
-    // author gave none, for screen readers only.
+    // A heading takes the focus after a page change: "Page k", for screen readers only, when
+    // the author gave none.
     var head = ui.el("h2", "kib-page-head" + (p.txcabe ? "" : " kib-sr"));
     head.textContent = p.txcabe ? K.plain(p.txcabe) : K.t("page") + " " + (page.index + 1);
     head.id = "kib-head-" + page.index;
@@ -380,8 +354,8 @@
   view.show = function (pos, moved) {
     var n = K.order.length;
     var shown = pos >= 0 ? K.pages[K.order[pos]] : null;
-    // Only the page on screen needs hiding (all of them the first time): a page change costs
-    // the same in a book of any size.
+    // Only the page on screen needs hiding (all the first time): a page change costs the same
+    // in a book of any size.
     (visible ? [visible] : K.pages).forEach(function (page) {
       if (page !== shown) {
         page.section.hidden = true;
@@ -394,23 +368,16 @@
     if (shown) {
       if (!shown.rendered) renderPage(shown);
       shown.section.hidden = false;
-      if (shown.audio && shown.props.autoson === "1") {
-        var played = shown.audio.play();
-        if (played && played.catch) played.catch(function () {});
-      }
+      if (shown.audio && shown.props.autoson === "1") ui.play(shown.audio);
     }
     nodes.counter.textContent = shown ? (pos + 1) + " / " + n : "";
     nodes.jump.value = String(pos);
     nodes.first.disabled = nodes.prev.disabled = pos < 0;
-    nodes.last.disabled = pos >= n - 1;
-    nodes.next.disabled = pos >= n - 1;
+    nodes.last.disabled = nodes.next.disabled = pos >= n - 1;
     nodes.finish.hidden = !(K.book.final && pos === n - 1);
     view.refreshStatus();
     view.clearMessage();
     view.toggleMenu(false);
-    if (document.body.classList.contains("kib-menu-bar") || document.body.classList.contains("kib-menu-side")) {
-      if (nodes.menu) document.body.classList.remove("kib-menu-open");
-    }
     try {
       history.replaceState(null, "", shown ? "#p" + (pos + 1) : location.pathname + location.search);
     } catch (e) { /* some browsers refuse history changes on file:// pages */ }
@@ -436,14 +403,9 @@
     nodes.learner.hidden = !name;
   };
 
-  // The live region: results stay until the student acts again; picks, drops and blocked
-  // moves are said there too, one at a time.
+  // The live region: results stay until the student acts again; picks and drops are said there.
   view.message = function (text, good, sound) {
-    if (sound) {
-      var a = new Audio(sound);
-      var p = a.play();
-      if (p && p.catch) p.catch(function () {});
-    }
+    if (sound) ui.play(new Audio(sound));
     if (!text) return;
     nodes.message.textContent = text;
     nodes.message.className = "kib-message kib-visible " + (good ? "kib-good" : "kib-bad");
@@ -459,8 +421,6 @@
     nodes.message.textContent = "";
   };
 
-  /* ---------- big pictures ---------- */
-
   // A modal dialog: the rest of the page is inert while it is open, Tab stays on its close
   // button, Escape or a click beside the picture closes it and focus goes back.
   view.lightbox = function (src, caption) {
@@ -471,9 +431,7 @@
     box.setAttribute("aria-label", caption || K.t("picture").replace("{0}", "").trim());
     var frame = ui.el("div", "kib-lightbox-frame");
     var close = iconButton("close", K.t("close"), function () { view.closeLightbox(); });
-    var bar = ui.el("div", "kib-lightbox-bar");
-    bar.appendChild(close);
-    frame.appendChild(bar);
+    frame.appendChild(ui.el("div", "kib-lightbox-bar")).appendChild(close);
     var fig = ui.image(src, caption, "kib-lightbox-image");
     if (caption) fig.appendChild(ui.el("figcaption", "", caption));
     frame.appendChild(fig);
@@ -512,6 +470,5 @@
     return true;
   };
 
-  view.icon = icon;
   K.view = view;
 })(KIB);

@@ -236,20 +236,15 @@
     audio.src = src;
     var bar = ui.el("div", "kib-player");
     var play = ui.button(K.t("play"), function () {
-      if (audio.paused) {
-        var r = audio.play();
-        if (r && r.catch) r.catch(function () {});
-      } else {
-        audio.pause();
-      }
+      if (audio.paused) ui.play(audio);
+      else audio.pause();
     }, "kib-play");
     play.setAttribute("aria-pressed", "false");
     audio.addEventListener("play", function () { play.textContent = K.t("pause"); play.setAttribute("aria-pressed", "true"); });
     audio.addEventListener("pause", function () { play.textContent = K.t("play"); play.setAttribute("aria-pressed", "false"); });
     var again = ui.button(K.t("restart"), function () {
       audio.currentTime = 0;
-      var r = audio.play();
-      if (r && r.catch) r.catch(function () {});
+      ui.play(audio);
     }, "kib-replay");
     bar.appendChild(audio);
     bar.appendChild(play);
