@@ -85,7 +85,7 @@ var KIB = (function () {
 
   // Length in characters as the reader counts them (an accented letter or emoji is one).
   K.chars = function (s) {
-    return Array.from(K.decode(String(s == null ? "" : s))).length;
+    return Array.from(K.decode(s)).length;
   };
 
   var entityBox = null;
@@ -135,10 +135,8 @@ var KIB = (function () {
   };
 
   K.isDark = function (hex) {
-    var c = K.colour(hex);
-    if (!c) return false;
-    var r = parseInt(c.substr(1, 2), 16), g = parseInt(c.substr(3, 2), 16), b = parseInt(c.substr(5, 2), 16);
-    return (0.299 * r + 0.587 * g + 0.114 * b) < 140;
+    var c = parseInt(K.colour(hex).substr(1), 16);
+    return c >= 0 && (0.299 * (c >> 16) + 0.587 * (c >> 8 & 255) + 0.114 * (c & 255)) < 140;
   };
 
   K.extension = function (ref) {
@@ -163,9 +161,8 @@ var KIB = (function () {
     E: "ÈÉÊË", I: "ÌÍÎ", O: "ÒÓÔ", _O: "ÕÖ", _U: "ÙÚÛ", UU: "Ü", cc: "ç", CC: "Ç", nn: "ñ", NN: "Ñ"
   };
   K.sanitizeName = function (name) {
-    return name.replace(/[ àáâãäªèéêëìíîïòóôõöºùúûüÀÁÂÃÄÈÉÊËÌÍÎÒÓÔÕÖÙÚÛÜçÇñÑ]/g, function (c) {
-      for (var to in SANITIZE) if (SANITIZE[to].indexOf(c) >= 0) return to;
-    });
+    for (var to in SANITIZE) name = name.replace(new RegExp("[" + SANITIZE[to] + "]", "g"), to);
+    return name;
   };
 
   // A bare file name from the book object lives in the resources folder.
@@ -192,13 +189,18 @@ var KIB = (function () {
     return m ? parseInt(m[1], 10) : Math.floor(Math.random() * 4294967295) + 1;
   };
 
-  K.shuffle = function (items, seed) {
-    var a = items.slice(), rnd = K.random(seed);
+  function mix(items, rnd) {
+    var a = items.slice();
     for (var i = a.length - 1; i > 0; i--) {
       var j = Math.floor(rnd() * (i + 1)), t = a[i];
       a[i] = a[j];
       a[j] = t;
     }
+    return a;
+  }
+
+  K.shuffle = function (items, seed) {
+    var a = mix(items, K.random(seed));
     // A shuffle that leaves everything in place would give the answer away.
     if (a.length > 1 && a.every(function (x, k) { return x === items[k]; })) a.push(a.shift());
     return a;
@@ -350,14 +352,7 @@ var KIB = (function () {
 
   function shuffledOrder() {
     var order = K.pages.map(function (p, i) { return i; });
-    if (K.book.desordenar !== "1" || order.length < 2) return order;
-    var a = order.slice();
-    for (var i = a.length - 1; i > 0; i--) {
-      var j = Math.floor(Math.random() * (i + 1)), t = a[i];
-      a[i] = a[j];
-      a[j] = t;
-    }
-    return a;
+    return K.book.desordenar === "1" ? mix(order, Math.random) : order;
   }
 
   // Builds activities for every page at once, so the totals the SCORM script asks for are

@@ -38,13 +38,16 @@
 
   function applyLook() {
     var b = K.book, root = document.documentElement.style, body = document.body;
-    var colours = { bg: b.corfondo, text: b.cortexto, band: b.corbanda, nav: b.cornavega, message: b.cormensaxes };
+    var colours = {
+      bg: b.corfondo, text: b.cortexto, band: b.corbanda, nav: b.cornavega, message: b.cormensaxes
+    };
     for (var name in colours) {
       var c = K.colour(colours[name]);
       if (!c) continue;
       root.setProperty("--kib-" + name, c);
       // The bars' words stay readable on any colour the author picks.
-      if (name === "band" || name === "nav") root.setProperty("--kib-" + name + "-text", K.isDark(c) ? "#ffffff" : "#1d2733");
+      var dark = K.isDark(c) ? "#ffffff" : "#1d2733";
+      if (name === "band" || name === "nav") root.setProperty("--kib-" + name + "-text", dark);
     }
     if (K.isDark(b.corfondo)) body.classList.add("kib-dark");
     if (/^[12]$/.test(b.aspectosup)) body.classList.add("kib-skin-" + b.aspectosup);

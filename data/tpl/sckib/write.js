@@ -1,12 +1,12 @@
-/* Write pages (pattern W): X rays, sentences, questions, pyramid, template and dictation. One
-  labelled field per item, checked by the text rule item by item; right fields are locked. */
+/* Write pages: X rays, sentences, questions, pyramid, template and dictation. One labelled
+  field per item, checked by the text rule item by item; right fields are locked. */
 (function (K) {
   "use strict";
   var ui = K.ui;
 
   function filled(s) { return K.norm(s, true) !== ""; }
 
-  // Pattern W over fields and their expected answers; a solved page shows the answers.
+  // A solved page shows the answers.
   function write(act, box, fields, expected, exact) {
     var check = ui.check(act, box, { fields: fields, expected: expected, exact: exact });
     if (act.state === "solved") {
@@ -21,10 +21,8 @@
 
   // One answer under the page's content, labelled by the question when there is one.
   function oneAnswer(act, box, question, expected) {
-    var row = ui.el("div", "kib-answer-row");
     var field = ui.field(question || K.t("answer"));
-    row.appendChild(field);
-    box.appendChild(row);
+    box.appendChild(ui.el("div", "kib-answer-row")).appendChild(field);
     write(act, box, [field], [expected]);
   }
 
@@ -34,26 +32,27 @@
     K.register(name, r);
   }
 
-  /* ----- X rays: a round lens shows the hidden picture over the background ----- */
+  // X rays: a round lens shows the hidden picture over the background.
+
+  function picture(cls, src) {
+    var img = ui.el("img", cls);
+    img.src = src || "";
+    img.alt = "";
+    return img;
+  }
 
   function xray(act, box, p) {
     var question = p.texto ? ui.text(p.texto, "kib-question") : null;
     if (question) box.appendChild(question);
     var scene = ui.el("div", "kib-xray");
-    var bg = ui.el("img", "kib-xray-bg");
-    bg.src = p.imfondo || "";
-    bg.alt = "";
-    scene.appendChild(bg);
+    var bg = scene.appendChild(picture("kib-xray-bg", p.imfondo));
     var size = Math.max(24, parseInt(p.rdim, 10) || 50);
     var lens = ui.el("button", "kib-lens");
     lens.type = "button";
     lens.setAttribute("aria-label", K.t("lens"));
     var ring = K.colour(p.ctapa);
     if (ring) lens.style.borderColor = ring;
-    var hidden = ui.el("img", "kib-lens-image");
-    hidden.src = p.imaxe || "";
-    hidden.alt = "";
-    lens.appendChild(hidden);
+    var hidden = lens.appendChild(picture("kib-lens-image", p.imaxe));
     scene.appendChild(lens);
     box.appendChild(scene);
     // The lens centre in the background's own pixels, so it keeps its place when scaled.
@@ -83,24 +82,20 @@
       if (e.pointerType !== "mouse") scene.setPointerCapture(e.pointerId);
     });
     lens.addEventListener("keydown", function (e) {
-      var step = e.shiftKey ? 50 : 10, dx = 0, dy = 0;
-      if (e.key === "ArrowLeft") dx = -step;
-      else if (e.key === "ArrowRight") dx = step;
-      else if (e.key === "ArrowUp") dy = -step;
-      else if (e.key === "ArrowDown") dy = step;
-      else return;
+      var step = e.shiftKey ? 50 : 10;
+      var d = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] }[e.key];
+      if (!d) return;
       e.preventDefault();
-      at = { x: at.x + dx, y: at.y + dy };
+      at = { x: at.x + d[0] * step, y: at.y + d[1] * step };
       place();
     });
-    lens.getCentre = function () { return { x: at.x, y: at.y }; };
     if (act.scored) oneAnswer(act, box, question, p.resp);
   }
 
   register("raiosx", { types: [5], ownsImage: true, interaction: "fill-in",
              activity: function (p) { return filled(p.resp); } }, function (box, p) { xray(this, box, p); });
 
-  /* ----- sentences: the visible part and its sound, the whole sentence written ----- */
+  // Sentences: the visible part and its sound, the whole sentence written.
 
   function sentences(p) {
     var visible = K.list(p.textos), sounds = K.list(p.sons), pictures = K.list(p.imaxes);
@@ -132,7 +127,7 @@
     if (fields.length) write(this, box, fields, items.map(function (s) { return s.answer; }));
   });
 
-  /* ----- questions: an answer under each; "modo" 1 keeps the author's order ----- */
+  // Questions: an answer under each; "modo" 1 keeps the author's order.
 
   register("preguntas", { types: [10], interaction: "fill-in",
               activity: function (p) { return K.list(p.resp).some(filled); } }, function (box, p) {
@@ -158,7 +153,7 @@
     if (fields.length) write(this, box, fields, expected);
   });
 
-  /* ----- pyramid: a row of letter boxes per word; the first row is given ----- */
+  // Pyramid: a row of letter boxes per word; the first row is given.
 
   function words(p) { return K.list(p.palabras).filter(filled); }
 
@@ -190,7 +185,7 @@
     if (this.scored) write(this, box, fields, list.slice(1));
   });
 
-  /* ----- template: the author's page, one answer under it, a button that jumps ----- */
+  // Template: the author's page, one answer under it, a button that jumps.
 
   register("plantilla", { types: [38], ownsImage: true, interaction: "fill-in",
               activity: function (p) { return filled(p.resp); } }, function (box, p, page) {
@@ -205,7 +200,7 @@
     if (filled(b[0])) box.appendChild(ui.button(b[0], function () { K.salto(b[1]); }, "kib-link-button"));
   });
 
-  /* ----- dictation: listen and write the whole text; exact rule ----- */
+  // Dictation: listen and write the whole text; exact rule.
 
   function tokens(s) { return K.norm(s, true).split(" ").filter(Boolean); }
 
@@ -246,9 +241,7 @@
       audio.currentTime = 0;
       ui.play(audio);
     }, "kib-replay");
-    bar.appendChild(audio);
-    bar.appendChild(play);
-    bar.appendChild(again);
+    [audio, play, again].forEach(function (n) { bar.appendChild(n); });
     box.appendChild(bar);
   }
 
