@@ -281,11 +281,10 @@ var KIB = (function () {
     var before = K.current >= 0 ? K.pages[K.order[K.current]] : null;
     if (before && pos !== K.current && before.activity) before.activity.leave();
     var moved = pos !== K.current;
-    var previous = K.current;
     K.current = pos;
     K.view.show(pos, moved && !force);
     if (pos >= 0) K.pages[K.order[pos]].activity.show();
-    K.store.shown(pos, previous);
+    K.store.shown(pos);
     if (pos >= 0 && K.announced) K.report("paxina", K.order[pos] + 1);
     return true;
   };

@@ -25,9 +25,7 @@
     return h;
   }
 
-  function pad(s, width) {
-    return String(s).padStart(width, "0");
-  }
+  function pad(s, width) { return String(s).padStart(width, "0"); }
 
   function base36(n, width) { return pad(n.toString(36), width); }
 
@@ -80,11 +78,9 @@
     if (m[5] != null) {
       if (m[5].length !== 2 * n) return null;
       order = [];
-      var used = {};
       for (var j = 0; j < n; j++) {
         var index = parseInt(m[5].substr(2 * j, 2), 36);
-        if (index >= n || used[index]) return null;
-        used[index] = true;
+        if (index >= n || order.indexOf(index) >= 0) return null;
         order.push(index);
       }
     }
@@ -103,10 +99,7 @@
   }
 
   // Reading position of page k, or -1 when the book has no such page.
-  store.positionOf = function (k) {
-    for (var pos = 0; pos < K.order.length; pos++) if (K.order[pos] === k - 1) return pos;
-    return -1;
-  };
+  store.positionOf = function (k) { return K.order.indexOf(k - 1); };
 
   function preview() { return !!K.book.npax; }
   function local() { return store.lms !== true && !preview(); }
@@ -163,23 +156,16 @@
       location.replace(location.pathname + location.search);
     }, "kib-restart");
     again.id = "kib-restart";
-    var row = K.ui.el("div", "kib-cover-actions");
-    start.parentNode.insertBefore(row, start);
-    row.appendChild(go);
-    row.appendChild(start);
-    row.appendChild(again);
+    var row = start.parentNode.insertBefore(K.ui.el("div", "kib-cover-actions"), start);
+    [go, start, again].forEach(function (n) { row.appendChild(n); });
   };
 
-  // A page was shown (pos -1 is the cover). The page left behind, if failed and not yet
-  // reported, makes its one report now.
-  store.shown = function (pos, previous) {
-    if (previous >= 0 && previous !== pos) K.pages[K.order[previous]].activity.leave();
+  // A page was shown (pos -1 is the cover).
+  store.shown = function (pos) {
     if (pos >= 0) {
-      var page = K.pages[K.order[pos]], a = page.activity;
-      store.seenPages[page.index] = true;
-      a.seen = true;
-      if (!a.shownAt) a.shownAt = Date.now();
-      store.last = page.index + 1;
+      var index = K.order[pos];
+      store.seenPages[index] = true;
+      store.last = index + 1;
     }
     store.save();
   };
