@@ -41,7 +41,7 @@
     this.scored = !!scored && !page.error;
     this.interaction = renderer && renderer.interaction;
     if (typeof this.interaction === "function") this.interaction = this.interaction(this.props);
-    if (renderer && renderer.activity && !this.scored && !page.error && window.console) {
+    if (renderer && renderer.activity && !this.scored && !page.error) {
       console.warn("Page " + (page.index + 1) + " (" + this.props.type + ") has no answer to check; it only informs.");
     }
   }

@@ -244,7 +244,7 @@ var KIB = (function () {
     try {
       window.kib_sc(variable, value);
     } catch (e) {
-      if (window.console) console.warn("kib_sc(" + variable + ") failed: " + e.message);
+      console.warn("kib_sc(" + variable + ") failed: " + e.message);
     }
   };
 
@@ -345,7 +345,7 @@ var KIB = (function () {
       K.book = K.parseData(node ? node.textContent : "") || {};
     } catch (e) {
       K.book = {};
-      if (window.console) console.error("The book settings could not be read: " + e.message);
+      console.error("The book settings could not be read: " + e.message);
     }
   }
 

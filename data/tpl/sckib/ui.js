@@ -29,16 +29,9 @@
   // steps of HTML, and links to addresses should not replace the book.
   ui.rich = function (html, cls) {
     var box = ui.el("div", "kib-rich" + (cls ? " " + cls : ""));
-    ui.setRich(box, html);
-    return box;
-  };
-
-  ui.setRich = function (box, html) {
     var t = document.createElement("template");
     t.innerHTML = String(html == null ? "" : html);
-    ui.clean(t.content);
-    box.textContent = "";
-    box.appendChild(t.content);
+    box.appendChild(ui.clean(t.content));
     return box;
   };
 

@@ -156,10 +156,11 @@
     var nav = ui.el("nav", "kib-nav");
     nav.id = "kib-nav";
     nav.setAttribute("aria-label", K.t("navigation"));
-    nodes.first = iconButton("first", K.t("first"), function () { K.first(); }, "kib-first");
-    nodes.prev = iconButton("prev", K.t("previous"), function () { K.previous(); }, "kib-prev");
-    nodes.next = iconButton("next", K.t("next"), function () { K.next(); }, "kib-next");
-    nodes.last = iconButton("last", K.t("last"), function () { K.last(); }, "kib-last");
+    // Buttons by icon name; the word and the move go by the key.
+    ["first", "prev", "next", "last"].forEach(function (name, i) {
+      var key = ["first", "previous", "next", "last"][i];
+      nodes[name] = iconButton(name, K.t(key), function () { K[key](); }, "kib-" + name);
+    });
     var select = nodes.jump = ui.el("select", "kib-jump");
     select.id = "kib-jump";
     select.setAttribute("aria-label", K.t("goto"));
@@ -259,30 +260,22 @@
     if (number) section.setAttribute("data-type", String(number));
     // A heading takes the focus after a page change: "Page k", for screen readers only, when
     // the author gave none.
-    var head = ui.el("h2", "kib-page-head" + (p.txcabe ? "" : " kib-sr"));
-    head.textContent = p.txcabe ? K.plain(p.txcabe) : K.t("page") + " " + (page.index + 1);
+    var head = page.head = ui.el("h2", "kib-page-head" + (p.txcabe ? "" : " kib-sr"),
+      p.txcabe || K.t("page") + " " + (page.index + 1));
     head.id = "kib-head-" + page.index;
     head.tabIndex = -1;
     sheet.appendChild(head);
     section.setAttribute("aria-labelledby", head.id);
-    page.head = head;
-    var body = ui.el("div", "kib-page-body");
-    sheet.appendChild(body);
-    var figure = null;
-    if (p.imaxe && !(renderer && renderer.ownsImage)) {
-      figure = ui.media(p.imaxe, p.altim, "kib-page-image");
-      if (figure) {
-        body.classList.add("kib-with-figure");
-        var side = ui.el("div", "kib-page-figure");
-        side.appendChild(figure);
-        body.appendChild(side);
-      }
+    var body = sheet.appendChild(ui.el("div", "kib-page-body"));
+    var figure = p.imaxe && !(renderer && renderer.ownsImage) && ui.media(p.imaxe, p.altim, "kib-page-image");
+    if (figure) {
+      body.classList.add("kib-with-figure");
+      body.appendChild(ui.el("div", "kib-page-figure")).appendChild(figure);
     }
-    var content = ui.el("div", "kib-activity");
-    body.appendChild(content);
+    var content = body.appendChild(ui.el("div", "kib-activity"));
     if (page.error) {
       content.appendChild(ui.note(K.t("unreadable")));
-      if (window.console) console.error("Page " + page.number + " could not be read: " + page.error);
+      console.error("Page " + page.number + " could not be read: " + page.error);
     } else if (renderer) {
       try {
         var act = page.activity;
@@ -290,7 +283,7 @@
         draw.call(act, content, p, page);
       } catch (e) {
         content.appendChild(ui.note(K.t("unreadable")));
-        if (window.console) console.error("Page " + page.number + " (" + p.type + "): " + e.message);
+        console.error("Page " + page.number + " (" + p.type + "): " + e.message);
       }
     } else {
       content.appendChild(ui.note(K.t("unknown")));
@@ -305,20 +298,15 @@
       page.audio = audio.querySelector("audio");
       sheet.appendChild(audio);
     }
-    var foot = null;
-    if (p.txpe) {
-      foot = ui.el("footer", "kib-page-foot");
-      foot.appendChild(ui.text(p.txpe));
-    }
-    var more = K.fields(p.pxliga);
+    var foot = ui.el("footer", "kib-page-foot"), more = K.fields(p.pxliga);
+    if (p.txpe) foot.appendChild(ui.text(p.txpe));
     if (more[0]) {
-      foot = foot || ui.el("footer", "kib-page-foot");
       var link = ui.el("a", "kib-more", more[0]);
       link.href = "javascript:;";
       link.addEventListener("click", function (e) { e.preventDefault(); K.salto(more[1]); });
       foot.appendChild(link);
     }
-    if (foot) sheet.appendChild(foot);
+    if (foot.firstChild) sheet.appendChild(foot);
     section.appendChild(sheet);
   }
 
