@@ -49,8 +49,7 @@
       if (answerable) label.appendChild(input);
       if (cards) {
         if (frame) label.style.borderColor = frame;
-        var pic = ui.media(o.picture, o.text || K.t("picture").replace("{0}", k + 1));
-        if (pic) label.appendChild(pic);
+        ui.add(label, ui.media(o.picture, o.text || K.t("picture").replace("{0}", k + 1)));
         if (K.norm(o.text, true)) label.appendChild(ui.text(o.text, "kib-caption"));
       } else {
         label.appendChild(ui.el("span", "kib-option-mark", String.fromCharCode(65 + k)));

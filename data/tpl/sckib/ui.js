@@ -168,7 +168,7 @@
 
   ui.card = function (media, caption, cls) {
     var card = ui.el("div", "kib-card" + (cls ? " " + cls : ""));
-    if (media) card.appendChild(media);
+    ui.add(card, media);
     if (caption != null && caption !== "") card.appendChild(ui.el("div", "kib-caption", caption));
     return card;
   };
@@ -176,7 +176,7 @@
   // Missing cards are left out.
   ui.cardGrid = function (items, cls) {
     var grid = ui.grid(cls || "kib-cards");
-    items.forEach(function (c) { if (c) grid.appendChild(c); });
+    items.forEach(function (c) { ui.add(grid, c); });
     return grid;
   };
 

@@ -42,8 +42,7 @@
   }
 
   function xray(act, box, p) {
-    var question = p.texto ? ui.text(p.texto, "kib-question") : null;
-    if (question) box.appendChild(question);
+    var question = p.texto && box.appendChild(ui.text(p.texto, "kib-question"));
     var scene = ui.el("div", "kib-xray");
     var bg = scene.appendChild(picture("kib-xray-bg", p.imfondo));
     var size = Math.max(24, parseInt(p.rdim, 10) || 50);
@@ -107,23 +106,15 @@
   register("frases", { types: [8], interaction: "fill-in",
              activity: function (p) { return sentences(p).length > 0; } }, function (box, p) {
     var items = sentences(p), fields = [];
-    var list = ui.el("ol", "kib-sentences");
+    var list = box.appendChild(ui.el("ol", "kib-sentences"));
     items.forEach(function (s, i) {
-      var li = ui.el("li", "kib-sentence");
-      var pic = ui.media(s.picture, K.t("picture").replace("{0}", i + 1));
-      if (pic) li.appendChild(pic);
-      var main = ui.el("div", "kib-sentence-main");
-      var text = filled(s.visible) ? ui.text(s.visible, "kib-sentence-text") : null;
-      if (text) main.appendChild(text);
-      var snd = ui.audio(s.sound, K.t("soundN").replace("{0}", i + 1));
-      if (snd) main.appendChild(snd);
-      var field = ui.field(text || K.t("answerN").replace("{0}", i + 1));
-      main.appendChild(field);
-      fields.push(field);
-      li.appendChild(main);
-      list.appendChild(li);
+      var li = list.appendChild(ui.el("li", "kib-sentence"));
+      ui.add(li, ui.media(s.picture, K.t("picture").replace("{0}", i + 1)));
+      var main = li.appendChild(ui.el("div", "kib-sentence-main"));
+      var text = filled(s.visible) && main.appendChild(ui.text(s.visible, "kib-sentence-text"));
+      ui.add(main, ui.audio(s.sound, K.t("soundN").replace("{0}", i + 1)));
+      fields.push(main.appendChild(ui.field(text || K.t("answerN").replace("{0}", i + 1))));
     });
-    box.appendChild(list);
     if (fields.length) write(this, box, fields, items.map(function (s) { return s.answer; }));
   });
 
@@ -135,21 +126,16 @@
     var items = K.list(p.preguntas).map(function (q, i) { return { q: q, a: answers[i] }; })
       .filter(function (it) { return filled(it.q) || filled(it.a); });
     if (p.modo !== "1") items = K.shuffle(items, parseInt(p.id, 10) || 1);
-    var list = ui.el("ol", "kib-questions"), fields = [], expected = [];
+    var list = box.appendChild(ui.el("ol", "kib-questions")), fields = [], expected = [];
     items.forEach(function (it) {
-      var li = ui.el("li");
-      var label = ui.text(it.q, "kib-question-text");
-      li.appendChild(label);
+      var li = list.appendChild(ui.el("li"));
+      var label = li.appendChild(ui.text(it.q, "kib-question-text"));
       // A question without an answer is asked but not checked.
       if (this.scored && filled(it.a)) {
-        var field = ui.field(label);
-        li.appendChild(field);
-        fields.push(field);
+        fields.push(li.appendChild(ui.field(label)));
         expected.push(it.a);
       }
-      list.appendChild(li);
     }, this);
-    box.appendChild(list);
     if (fields.length) write(this, box, fields, expected);
   });
 
@@ -163,9 +149,9 @@
     var clues = String(p.texto || "").split(/<\/?br\s*\/?>|\n/i).filter(filled);
     var beside = clues.length === list.length;
     if (p.texto && !beside) box.appendChild(ui.text(p.texto, "kib-question"));
-    var pyramid = ui.el("div", "kib-pyramid"), fields = [];
+    var pyramid = box.appendChild(ui.el("div", "kib-pyramid")), fields = [];
     list.forEach(function (w, i) {
-      var row = ui.el("div", "kib-pyramid-row");
+      var row = pyramid.appendChild(ui.el("div", "kib-pyramid-row"));
       var n = K.chars(w);
       var clue = beside ? ui.text(clues[i], "kib-pyramid-clue") : null;
       var field = ui.field(clue || K.t("row").replace("{0}", i + 1), { maxlength: n, cls: "kib-boxes" });
@@ -178,10 +164,8 @@
         fields.push(field);
       }
       row.appendChild(field);
-      if (clue) row.appendChild(clue);
-      pyramid.appendChild(row);
+      ui.add(row, clue);
     }, this);
-    box.appendChild(pyramid);
     if (this.scored) write(this, box, fields, list.slice(1));
   });
 
