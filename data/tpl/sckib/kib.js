@@ -45,7 +45,7 @@ var KIB = (function () {
   // A raw line break or tab left in a text slot would make the whole page unreadable: such
   // characters are escaped and the block parsed again before giving up.
   K.parseData = function (text) {
-    text = (text || "").replace(/^\s+|\s+$/g, "");
+    text = (text || "").trim();
     if (!text) return null;
     try {
       return JSON.parse(text);
@@ -270,9 +270,7 @@ var KIB = (function () {
   // Shows reading position pos (0-based; -1 the cover). Returns false when the lock holds.
   // force is for the start and a resume: no lock question, but never past K.reachable.
   K.show = function (pos, force) {
-    var n = K.order.length;
-    if (pos < -1) pos = -1;
-    if (pos > n - 1) pos = n - 1;
+    pos = Math.max(-1, Math.min(K.order.length - 1, pos));
     if (force) pos = K.reachable(pos);
     else if (K.locked(pos)) {
       K.view.refused();
@@ -298,7 +296,7 @@ var KIB = (function () {
   // Target of a menu entry, a link button or a "more" link: a page number jumps inside the
   // book, anything else is an address opened beside the book.
   K.salto = function (target) {
-    target = K.decode(String(target == null ? "" : target)).replace(/^\s+|\s+$/g, "");
+    target = K.decode(target).trim();
     if (!target) return;
     if (/^\d+$/.test(target)) {
       var number = parseInt(target, 10);

@@ -315,7 +315,7 @@
     var sheet = page.section.querySelector(".kib-sheet");
     if (!sheet) return;
     if (page.fragment) page.section.appendChild(page.fragment);
-    page.section.removeChild(sheet);
+    sheet.remove();
     renderPage(page);
     view.refreshStatus();
   };
@@ -343,8 +343,7 @@
   var visible = null;
 
   view.show = function (pos, moved) {
-    var n = K.order.length;
-    var shown = pos >= 0 ? K.pages[K.order[pos]] : null;
+    var n = K.order.length, shown = pos >= 0 ? K.pages[K.order[pos]] : null;
     // Only the page on screen needs hiding (all the first time): a page change costs the same
     // in a book of any size.
     (visible ? [visible] : K.pages).forEach(function (page) {
@@ -397,20 +396,17 @@
   // The live region: results stay until the student acts again; picks and drops are said there.
   view.message = function (text, good, sound) {
     if (sound) ui.play(new Audio(sound));
-    if (!text) return;
-    nodes.message.textContent = text;
-    nodes.message.className = "kib-message kib-visible " + (good ? "kib-good" : "kib-bad");
+    if (text) setMessage(text, " kib-visible " + (good ? "kib-good" : "kib-bad"));
   };
 
-  view.say = function (text) {
-    nodes.message.textContent = text;
-    nodes.message.className = "kib-message kib-said";
-  };
+  view.say = function (text) { setMessage(text, " kib-said"); };
 
-  view.clearMessage = function () {
-    nodes.message.className = "kib-message";
-    nodes.message.textContent = "";
-  };
+  view.clearMessage = function () { setMessage("", ""); };
+
+  function setMessage(text, cls) {
+    nodes.message.textContent = text;
+    nodes.message.className = "kib-message" + cls;
+  }
 
   // A modal dialog: the rest of the page is inert while it is open, Tab stays on its close
   // button, Escape or a click beside the picture closes it and focus goes back.
@@ -420,13 +416,11 @@
     box.setAttribute("role", "dialog");
     box.setAttribute("aria-modal", "true");
     box.setAttribute("aria-label", caption || K.t("picture").replace("{0}", "").trim());
-    var frame = ui.el("div", "kib-lightbox-frame");
+    var frame = box.appendChild(ui.el("div", "kib-lightbox-frame"));
     var close = iconButton("close", K.t("close"), function () { view.closeLightbox(); });
     frame.appendChild(ui.el("div", "kib-lightbox-bar")).appendChild(close);
-    var fig = ui.image(src, caption, "kib-lightbox-image");
+    var fig = frame.appendChild(ui.image(src, caption, "kib-lightbox-image"));
     if (caption) fig.appendChild(ui.el("figcaption", "", caption));
-    frame.appendChild(fig);
-    box.appendChild(frame);
     box.addEventListener("click", function (e) { if (e.target === box) view.closeLightbox(); });
     nodes.lightboxReturn = document.activeElement;
     nodes.inert = Array.prototype.filter.call(document.body.children, function (n) {
@@ -453,7 +447,7 @@
 
   view.closeLightbox = function () {
     if (!nodes.lightbox) return false;
-    nodes.lightbox.parentNode.removeChild(nodes.lightbox);
+    nodes.lightbox.remove();
     nodes.lightbox = null;
     (nodes.inert || []).forEach(function (n) { n.inert = false; });
     nodes.inert = null;
