@@ -189,23 +189,19 @@
   function keyboard(e) {
     if (nodes.lightbox) return lightboxKeys(e);
     if (e.altKey || e.ctrlKey || e.metaKey || e.defaultPrevented) return;
-    var t = e.target, tag = t && t.tagName;
-    var typing = tag === "INPUT" || tag === "TEXTAREA" || tag === "SELECT" || (t && t.isContentEditable);
+    var t = e.target;
     if (e.key === "Escape") {
       if (document.body.classList.contains("kib-menu-open")) view.toggleMenu(false);
       return;
     }
-    if (typing || tag === "AUDIO" || tag === "VIDEO" || tag === "IFRAME") return;
-    if (t && t.closest && t.closest(".kib-activity, [role=tablist], [role=grid], [role=slider]")) return;
-    var handled = true;
-    switch (e.key) {
-    case "ArrowRight": case "PageDown": K.next(); break;
-    case "ArrowLeft": case "PageUp": K.previous(); break;
-    case "Home": K.first(); break;
-    case "End": K.last(); break;
-    default: handled = false;
+    if (!t || /^(INPUT|TEXTAREA|SELECT|AUDIO|VIDEO|IFRAME)$/.test(t.tagName) || t.isContentEditable) return;
+    if (t.closest && t.closest(".kib-activity, [role=tablist], [role=grid], [role=slider]")) return;
+    var move = { ArrowRight: "next", PageDown: "next", ArrowLeft: "previous", PageUp: "previous", Home: "first",
+      End: "last" }[e.key];
+    if (move) {
+      e.preventDefault();
+      K[move]();
     }
-    if (handled) e.preventDefault();
   }
 
   function buildCover() {
