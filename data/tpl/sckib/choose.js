@@ -71,7 +71,7 @@
     function comments() {
       options.forEach(function (o, k) {
         var label = inputs[k].parentNode, note = label.querySelector(".kib-feed");
-        if (note) label.removeChild(note);
+        if (note) note.remove();
         if (inputs[k].checked && K.norm(o.feed, true)) label.appendChild(ui.text(o.feed, "kib-feed", "span"));
       });
     }
@@ -105,7 +105,7 @@
     // A changed choice starts afresh: no marks, no comments.
     set.addEventListener("change", function () {
       inputs.forEach(function (i) { ui.unmark(i); });
-      list.querySelectorAll(".kib-feed").forEach(function (n) { n.parentNode.removeChild(n); });
+      list.querySelectorAll(".kib-feed").forEach(function (n) { n.remove(); });
     });
     if (act.state === "solved") {
       options.forEach(function (o, k) { inputs[k].checked = o.right; });

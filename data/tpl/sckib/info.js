@@ -92,7 +92,7 @@
           if (tab) tab.setAttribute("aria-selected", on ? "true" : "false");
         }
       }
-      Array.prototype.forEach.call(items, function (li, k) {
+      items.forEach(function (li, k) {
         var tab = li.querySelector(".clmenu-bottab");
         if (!tab) return;
         tab.setAttribute("role", "tab");
@@ -152,8 +152,8 @@
         li.appendChild(ui.el("span", "kib-scheme-node", plain.substr(lead.length)));
         stack.push({ depth: depth, list: li.appendChild(ui.el("ul")) });
       });
-      Array.prototype.forEach.call(root.querySelectorAll("ul"), function (u) {
-        if (!u.children.length) u.parentNode.removeChild(u);
+      root.querySelectorAll("ul").forEach(function (u) {
+        if (!u.children.length) u.remove();
       });
       box.appendChild(root);
     }

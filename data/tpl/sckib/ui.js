@@ -47,13 +47,13 @@
 
   ui.clean = function (root, keepEmbeds) {
     var bad = root.querySelectorAll(DROP + (keepEmbeds ? "" : ", " + EMBEDS.join(", ")));
-    for (var i = 0; i < bad.length; i++) if (bad[i].parentNode) bad[i].parentNode.removeChild(bad[i]);
+    bad.forEach(function (n) { n.remove(); });
     var all = root.querySelectorAll("*");
     for (var j = 0; j < all.length; j++) {
       var node = all[j], tag = node.localName.toLowerCase();
       if (DIALECT.indexOf(tag) < 0 && !(keepEmbeds && EMBEDS.indexOf(tag) >= 0)) {
         while (node.firstChild) node.parentNode.insertBefore(node.firstChild, node);
-        node.parentNode.removeChild(node);
+        node.remove();
         continue;
       }
       for (var a = node.attributes.length - 1; a >= 0; a--) {

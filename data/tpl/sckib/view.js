@@ -419,7 +419,7 @@
     if (caption) fig.appendChild(ui.el("figcaption", "", caption));
     box.addEventListener("click", function (e) { if (e.target === box) view.closeLightbox(); });
     nodes.lightboxReturn = document.activeElement;
-    nodes.inert = Array.prototype.filter.call(document.body.children, function (n) {
+    nodes.inert = Array.from(document.body.children).filter(function (n) {
       return n !== nodes.message && !n.inert && n.tagName !== "SCRIPT";
     });
     nodes.inert.forEach(function (n) { n.inert = true; });
