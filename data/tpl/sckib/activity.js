@@ -1,30 +1,17 @@
-/* The base every page shares: its state, attempts and best score, the one report to the SCORM
-  script, feedback, the clock of timed rounds and the resume of a stored state.
+/* The base every page shares: state, attempts, best score, the one report to the SCORM script,
+  feedback, the clock of timed rounds and the resume of a stored state.
 
-  Contract for the renderers (one file per family):
-  - K.register(jsonName, {types: [n], variant(props), activity(props) -> scored?,
-   interaction: SCORM type ("choice", "fill-in", "matching", "sequencing", "numeric",
-   "performance"), render(box, props, page), showSolved(box, props, page)}).
-   activity(props) decides at start, from the data alone, whether the page is scored.
-  - render and showSolved run with `this` = the page's Activity. Keep answers in closures only.
+  Renderers: K.register(jsonName, {types: [n], variant(props), activity(props) -> scored?,
+  interaction: the SCORM type, render(box, props, page), showSolved(box, props, page)}).
+  - render and showSolved run with `this` = the page's Activity; answers live in closures only.
   - A check calls this.right(response) or this.wrong(share, response): share is the part right,
-   0..1, or [right, of] to have "4 of 6 right" said; response is what the student gave, as the
-   SCORM student_response wants it ("a,c", "cat;dog"). Self-checking games call
-   this.mistake(text) for a wrong move inside a round (no attempt) and this.right() at the end.
-  - this.startClock(seconds, onEnd) runs a round's clock (paused while hidden); at zero onEnd()
-   runs and may return the share the round got, then the round is lost (wrong, one attempt). this.touch() when the student changes an
-   answer after a wrong check (K.ui.check does it for the fields in its box).
-  - Random content: K.random(K.seed()), a new seed per round (?kibseed=N fixes it for tests).
-   Compare answers with K.same(given, expected, exact) and K.number(text); build with K.ui
-   (ui.check, ui.field, ui.mark, ui.dnd, ui.gridKeys, ui.keys, ui.cards, ui.timer in patterns.js)
-   and take every visible word from lang.js through K.t(key).
-  - showSolved lays out the solved view of a restored page: right answers in place, read-only,
-   no check button. Without it the page is rendered and shown as solved.
-  - Everything else is here: states ("open", "failed", "solved"; solved is final), reports
-   (avben/avmal once, estado after), feedback text and sound, the live region, storage
-   (K.store.changed after every change) and the lock (K.locked in kib.js).
-  Fields the store and the SCORM bridge read: state, attempts, mistakes, score (best, 0..1),
-  scored, reported, seen, response, shownAt / reportedAt (ms, for the latency). */
+   0..1, or [right, of] to have "4 of 6 right" said; response as SCORM student_response wants it.
+   Self-checking games call this.mistake(text) for a wrong move (no attempt), this.right() at
+   the end, and this.touch() when the student changes an answer after a wrong check.
+  - this.startClock(seconds, onEnd): at zero onEnd() may return the share got; the round is lost.
+  - showSolved lays out a restored solved page: right answers in place, read-only, no check.
+  Everything else is here: states ("open", "failed", "solved"; solved is final), reports (avben
+  or avmal once, estado after), feedback, storage (K.store.changed) and the lock (K.locked). */
 (function (K) {
   "use strict";
 
@@ -38,7 +25,6 @@
     this.score = 0;
     this.reported = false;
     this.seen = false;
-    this.maxTries = null;
     this.seconds = null;
     this.response = "";
     this.shownAt = 0;
@@ -55,7 +41,7 @@
     this.scored = !!scored && !page.error;
     this.interaction = renderer && renderer.interaction;
     if (typeof this.interaction === "function") this.interaction = this.interaction(this.props);
-    if (renderer && renderer.activity && !this.scored && !page.error && window.console) {
+    if (renderer && renderer.activity && !this.scored && !page.error) {
       console.warn("Page " + (page.index + 1) + " (" + this.props.type + ") has no answer to check; it only informs.");
     }
   }
@@ -76,7 +62,7 @@
     this.changed();
   };
 
-  // The student solved the page. Final: a later wrong check changes nothing.
+  // Final: a later wrong check changes nothing.
   A.right = function (response) {
     if (this.state === "solved" || !this.scored) return;
     this.attempts++;
@@ -89,7 +75,6 @@
     this.changed();
   };
 
-  // A check that is not right: share of the items right, 0..1 or [right, of].
   A.wrong = function (share, response) {
     if (this.state === "solved" || !this.scored) return;
     var counts = Array.isArray(share) ? share : null;
@@ -105,7 +90,6 @@
     this.changed();
   };
 
-  // A wrong move inside a round: counted for the response, no attempt.
   A.mistake = function (text) {
     this.mistakes++;
     if (text) this.say(text);
@@ -149,8 +133,6 @@
     }
   };
 
-  /* ---------- feedback ---------- */
-
   // "1" in a page's message means the book's text, "0" no text; the fill-in values the editor
   // writes into switched-on empty messages are shown in the player's own words.
   A.message = function (good) {
@@ -169,8 +151,6 @@
     if (counts) text += " " + K.t("partOf").replace("{0}", counts[0]).replace("{1}", counts[1]);
     K.view.message(text, good, good ? K.book.sonben : K.book.sonmal);
   };
-
-  /* ---------- the clock of timed rounds ---------- */
 
   A.startClock = function (seconds, onEnd) {
     var self = this;
@@ -191,8 +171,6 @@
     if (this.clock) clearInterval(this.clock);
     this.clock = null;
   };
-
-  /* ---------- resume ---------- */
 
   // A stored state: "-" never shown, "v" seen, "o" failed not reported, "f" reported failed,
   // "s" solved. A solved page shows its solved view, read-only, silent and not reported again.

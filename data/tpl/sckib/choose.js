@@ -8,11 +8,9 @@
   // Type 1: the options with their comment and rightness, by the author's position. The
   // digits of `corr` past the options shown do not count.
   function testOptions(p) {
-    var feed = K.list(p.feed), corr = String(p.corr || "");
-    var out = [];
+    var feed = K.list(p.feed), corr = String(p.corr || ""), out = [];
     K.list(p.respuestas).forEach(function (text, i) {
-      if (!K.norm(text, true)) return;
-      out.push({ index: i, text: text, feed: feed[i] || "", right: corr.charAt(i) === "1" });
+      if (K.norm(text, true)) out.push({ index: i, text: text, feed: feed[i] || "", right: corr.charAt(i) === "1" });
     });
     return out;
   }
@@ -22,21 +20,20 @@
     var out = [];
     K.list(p.etiquetas).forEach(function (item, i) {
       var f = K.fields(item);
-      if (!K.norm(f[1], true) && !f[2]) return;
-      out.push({ index: i, text: f[1] || "", picture: f[2] || "", right: f[0] === "1" });
+      if (K.norm(f[1], true) || f[2]) {
+        out.push({ index: i, text: f[1] || "", picture: f[2] || "", right: f[0] === "1" });
+      }
     });
     return out;
   }
 
-  function hasRight(options) {
-    return options.some(function (o) { return o.right; });
+  function rightOnes(options) {
+    return options.filter(function (o) { return o.right; }).length;
   }
-
-  function letter(i) { return String.fromCharCode(97 + i); }
 
   // Lays out the options as labels around native inputs and wires the check.
   function choose(act, box, p, page, options, cards) {
-    var single = options.filter(function (o) { return o.right; }).length === 1;
+    var single = rightOnes(options) === 1;
     // A page without a right option only shows its options.
     var answerable = act.scored;
     var set = ui.el(answerable ? "fieldset" : "div", "kib-choices");
@@ -52,8 +49,7 @@
       if (answerable) label.appendChild(input);
       if (cards) {
         if (frame) label.style.borderColor = frame;
-        var pic = ui.media(o.picture, o.text || K.t("picture").replace("{0}", k + 1));
-        if (pic) label.appendChild(pic);
+        ui.add(label, ui.media(o.picture, o.text || K.t("picture").replace("{0}", k + 1)));
         if (K.norm(o.text, true)) label.appendChild(ui.text(o.text, "kib-caption"));
       } else {
         label.appendChild(ui.el("span", "kib-option-mark", String.fromCharCode(65 + k)));
@@ -68,14 +64,14 @@
 
     function ticked() {
       return options.filter(function (o, k) { return inputs[k].checked; })
-        .map(function (o) { return letter(o.index); }).join(",");
+        .map(function (o) { return String.fromCharCode(97 + o.index); }).join(",");
     }
 
     // The author's comment of each ticked option, once checked.
     function comments() {
       options.forEach(function (o, k) {
         var label = inputs[k].parentNode, note = label.querySelector(".kib-feed");
-        if (note) label.removeChild(note);
+        if (note) note.remove();
         if (inputs[k].checked && K.norm(o.feed, true)) label.appendChild(ui.text(o.feed, "kib-feed", "span"));
       });
     }
@@ -109,7 +105,7 @@
     // A changed choice starts afresh: no marks, no comments.
     set.addEventListener("change", function () {
       inputs.forEach(function (i) { ui.unmark(i); });
-      list.querySelectorAll(".kib-feed").forEach(function (n) { n.parentNode.removeChild(n); });
+      list.querySelectorAll(".kib-feed").forEach(function (n) { n.remove(); });
     });
     if (act.state === "solved") {
       options.forEach(function (o, k) { inputs[k].checked = o.right; });
@@ -126,14 +122,14 @@
 
   K.register("test", {
     types: [1], interaction: "choice",
-    activity: function (p) { return hasRight(testOptions(p)); },
+    activity: function (p) { return rightOnes(testOptions(p)) > 0; },
     render: draw(testOptions, false),
     showSolved: draw(testOptions, false)
   });
 
   K.register("seleccionar", {
     types: [24], interaction: "choice",
-    activity: function (p) { return hasRight(cardOptions(p)); },
+    activity: function (p) { return rightOnes(cardOptions(p)) > 0; },
     render: draw(cardOptions, true),
     showSolved: draw(cardOptions, true)
   });

@@ -29,10 +29,7 @@
         var v = String(d[1] || "");
         if (v) frame.style[d[0]] = /^\d+$/.test(v) ? v + "px" : v;
       });
-      var open = box.appendChild(ui.el("a", "kib-more", K.t("openNew")));
-      open.href = code;
-      open.target = "_blank";
-      open.rel = "noopener";
+      box.appendChild(ui.link(code, K.t("openNew"), "kib-more"));
       if (!act.scored || act.state === "solved") return;
       // The activity tells its result in a variable of its own window, read every second.
       var poll = setInterval(function () {

@@ -1,5 +1,5 @@
-/* Information pages: picture and text, links, galleries, the menu page, panel, text and scheme.
-  They are seen, not scored. */
+/* Information pages, seen, not scored: picture and text, links, galleries, the menu page,
+  panel, text and scheme. */
 (function (K) {
   "use strict";
   var ui = K.ui;
@@ -50,30 +50,30 @@
     variant: function (p) { return p.modo === "1" ? 28 : 9; },
     render: function (box, p) {
       if (p.texto) box.appendChild(ui.text(p.texto));
-      var pic = ui.media(p.forma, "");
-      if (pic) box.appendChild(pic);
-      var texts = K.list(p.liga), targets = K.list(p.ir);
-      var list = ui.el("div", "kib-links");
-      texts.forEach(function (t, i) {
-        var target = targets[i];
-        list.appendChild(ui.button(t, function () { K.salto(target); }, "kib-link-button"));
+      ui.add(box, ui.media(p.forma, ""));
+      var targets = K.list(p.ir), list = box.appendChild(ui.el("div", "kib-links"));
+      K.list(p.liga).forEach(function (t, i) {
+        list.appendChild(ui.button(t, function () { K.salto(targets[i]); }, "kib-link-button"));
       });
-      box.appendChild(list);
     }
   });
+
+  // A card per item; parts(fields of the item) gives its media, caption and sound.
+  function gallery(box, p, cls, parts) {
+    box.appendChild(ui.cardGrid(K.list(p.etiquetas).map(function (item) {
+      var f = parts(K.fields(item)), card = ui.card(f[0], f[1], cls);
+      ui.add(card, ui.audio(f[2]));
+      return card;
+    }), "kib-cards kib-gallery-grid"));
+  }
 
   // Items are "thumbnail||big picture||sound||caption".
   K.register("galeriaimx", {
     types: [12], activity: false,
     render: function (box, p) {
-      var plain = p.ctapa === "0";
-      box.appendChild(ui.cardGrid(K.list(p.etiquetas).map(function (item) {
-        var f = K.fields(item);
-        var card = ui.card(zoomable(f[0], f[1], f[3]), f[3], "kib-gallery" + (plain ? " kib-plain" : ""));
-        var snd = ui.audio(f[2]);
-        if (snd) card.appendChild(snd);
-        return card;
-      }), "kib-cards kib-gallery-grid"));
+      gallery(box, p, "kib-gallery" + (p.ctapa === "0" ? " kib-plain" : ""), function (f) {
+        return [zoomable(f[0], f[1], f[3]), f[3], f[2]];
+      });
     }
   });
 
@@ -92,7 +92,7 @@
           if (tab) tab.setAttribute("aria-selected", on ? "true" : "false");
         }
       }
-      Array.prototype.forEach.call(items, function (li, k) {
+      items.forEach(function (li, k) {
         var tab = li.querySelector(".clmenu-bottab");
         if (!tab) return;
         tab.setAttribute("role", "tab");
@@ -111,13 +111,7 @@
   K.register("galeriasons", {
     types: [21], activity: false,
     render: function (box, p) {
-      box.appendChild(ui.cardGrid(K.list(p.etiquetas).map(function (item) {
-        var f = K.fields(item);
-        var card = ui.card(ui.media(f[1], f[2]), f[2], "kib-gallery");
-        var snd = ui.audio(f[0]);
-        if (snd) card.appendChild(snd);
-        return card;
-      }), "kib-cards kib-gallery-grid"));
+      gallery(box, p, "kib-gallery", function (f) { return [ui.media(f[1], f[2]), f[2], f[0]]; });
     }
   });
 
@@ -131,8 +125,7 @@
   });
 
   K.register("texto", {
-    types: [29],
-    activity: false,
+    types: [29], activity: false,
     render: function (box, p) {
       var text = ui.rich(p.texto, "kib-textbox");
       var size = parseInt(p.forma, 10);
@@ -155,15 +148,12 @@
         var depth = Math.floor(lead.replace(/[^\s]/g, "  ").length / 2);
         while (stack.length > 1 && stack[stack.length - 1].depth >= depth) stack.pop();
         var parent = stack[stack.length - 1];
-        var li = ui.el("li");
+        var li = parent.list.appendChild(ui.el("li"));
         li.appendChild(ui.el("span", "kib-scheme-node", plain.substr(lead.length)));
-        parent.list.appendChild(li);
-        var sub = ui.el("ul");
-        li.appendChild(sub);
-        stack.push({ depth: depth, list: sub });
+        stack.push({ depth: depth, list: li.appendChild(ui.el("ul")) });
       });
-      Array.prototype.forEach.call(root.querySelectorAll("ul"), function (u) {
-        if (!u.children.length) u.parentNode.removeChild(u);
+      root.querySelectorAll("ul").forEach(function (u) {
+        if (!u.children.length) u.remove();
       });
       box.appendChild(root);
     }

@@ -1,31 +1,21 @@
 /* The player of published KIB books: the one KIB object, the renderer registry, book data,
-  navigation, the book menu and the bridge to the SCORM script. Classic script, no modules:
-  published books are opened straight from file:// where modules are refused.
-
-  Renderers live one file per family of page types (info, choose, write, gaps, drag, order,
-  games, numbers, external) and each registers with K.register(jsonName, {types: [numbers],
-  ...}). A page is matched to its renderer by its type number, not by its JSON name alone:
-  several numbers share a JSON name ("liga" is 9 and 28, "frases" is 8 and 48) and may belong
-  to different families. K.typeNumber(props) tells the number from the data: first the table
-  KINDS below (names whose numbers live in different families), else the renderer's own
-  variant(props), else its first type. Two families may therefore register the same JSON name,
-  each with its own numbers. */
+  navigation and the bridge to the SCORM script. A classic script: books open from file://,
+  where modules are refused. A page finds its renderer by type number, not by JSON name alone:
+  several numbers share a name ("frases" is 8 and 48) and may belong to different families. */
 var KIB = (function () {
   "use strict";
 
   var K = {
     version: "1.0",
-    renderers: {},   // JSON type name -> renderer
-    byNumber: {},    // page type number -> renderer
-    book: {},        // the book object of the page
-    pages: [],       // one entry per published page, in publishing order
-    order: [],       // reading order: indexes into pages (shuffled when the book asks for it)
-    current: -1,     // position in order; -1 is the cover
+    renderers: {}, // by JSON type name
+    byNumber: {}, // by page type number
+    book: {},
+    pages: [], // in publishing order
+    order: [], // reading order: indexes into pages
+    current: -1, // position in order; -1 is the cover
     learner: "",
     started: false
   };
-
-  /* ---------- registry ---------- */
 
   // JSON names whose type numbers are laid out by different families: the data decides.
   var KINDS = {
@@ -52,13 +42,10 @@ var KIB = (function () {
     return K.byNumber[K.typeNumber(props)] || null;
   };
 
-  /* ---------- book data ---------- */
-
-  // The data blocks are JSON written by the publisher; a text slot that still holds a raw line
-  // break or tab would make the whole page unreadable, so such characters are escaped and the
-  // block parsed again before giving up.
+  // A raw line break or tab left in a text slot would make the whole page unreadable: such
+  // characters are escaped and the block parsed again before giving up.
   K.parseData = function (text) {
-    text = (text || "").replace(/^\s+|\s+$/g, "");
+    text = (text || "").trim();
     if (!text) return null;
     try {
       return JSON.parse(text);
@@ -87,7 +74,6 @@ var KIB = (function () {
     return out;
   }
 
-  // Splits a "||" joined item of the data into its fields.
   K.fields = function (item) {
     return String(item == null ? "" : item).split("||");
   };
@@ -97,16 +83,13 @@ var KIB = (function () {
     return Array.isArray(v) ? v : [v];
   };
 
-  /* ---------- small pure helpers ---------- */
-
   // Length in characters as the reader counts them (an accented letter or emoji is one).
   K.chars = function (s) {
-    return Array.from(K.decode(String(s == null ? "" : s))).length;
+    return Array.from(K.decode(s)).length;
   };
 
   var entityBox = null;
-  // Texts carry HTML entities (the publisher writes apostrophes as &#39;); decode them for
-  // places that show plain text.
+  // Texts carry HTML entities (the publisher writes apostrophes as &#39;).
   K.decode = function (s) {
     s = String(s == null ? "" : s);
     if (s.indexOf("&") < 0) return s;
@@ -145,17 +128,15 @@ var KIB = (function () {
     return parseFloat(s.replace(",", "."));
   };
 
-  // Colours are stored as six hexadecimal digits without "#"; anything else is not a colour.
+  // Six hexadecimal digits without "#"; anything else is not a colour.
   K.colour = function (s) {
     s = String(s || "").replace(/^#/, "");
     return /^[0-9a-fA-F]{6}$/.test(s) ? "#" + s.toLowerCase() : "";
   };
 
   K.isDark = function (hex) {
-    var c = K.colour(hex);
-    if (!c) return false;
-    var r = parseInt(c.substr(1, 2), 16), g = parseInt(c.substr(3, 2), 16), b = parseInt(c.substr(5, 2), 16);
-    return (0.299 * r + 0.587 * g + 0.114 * b) < 140;
+    var c = parseInt(K.colour(hex).substr(1), 16);
+    return c >= 0 && (0.299 * (c >> 16) + 0.587 * (c >> 8 & 255) + 0.114 * (c & 255)) < 140;
   };
 
   K.extension = function (ref) {
@@ -173,20 +154,14 @@ var KIB = (function () {
     return ext ? "file" : "";
   };
 
-  // The same replacements the publisher applies to media file names, for the names the book
-  // object gives unsanitised (skins, bar image, attachments).
-  var SANITIZE = [
-    [" ", "_"], ["à", "_a"], ["á", "_a"], ["â", "_a"], ["ã", "_a"], ["ä", "_a"],
-    ["è", "_e"], ["é", "_e"], ["ê", "_e"], ["ë", "_e"], ["ì", "_i"], ["í", "_i"], ["î", "_i"],
-    ["ï", "_i"], ["ò", "_o"], ["ó", "_o"], ["ô", "_o"], ["õ", "_o"], ["ö", "_o"], ["ù", "_u"],
-    ["ú", "_u"], ["û", "_u"], ["ü", "uu"], ["À", "A"], ["Á", "A"], ["Â", "A"], ["Ã", "A"],
-    ["Ä", "A"], ["È", "E"], ["É", "E"], ["Ê", "E"], ["Ë", "E"], ["Ì", "I"], ["Í", "I"],
-    ["Î", "I"], ["Ò", "O"], ["Ó", "O"], ["Ô", "O"], ["Õ", "_O"], ["Ö", "_O"], ["Ù", "_U"],
-    ["Ú", "_U"], ["Û", "_U"], ["Ü", "UU"], ["ç", "cc"], ["Ç", "CC"], ["ñ", "nn"], ["Ñ", "NN"],
-    ["º", "_o"], ["ª", "_a"]
-  ];
+  // The publisher's replacements in media file names (each text replaces the letters it is
+  // given), for the names the book object gives unsanitised (skins, bar image, attachments).
+  var SANITIZE = {
+    _: " ", _a: "àáâãäª", _e: "èéêë", _i: "ìíîï", _o: "òóôõöº", _u: "ùúû", uu: "ü", A: "ÀÁÂÃÄ",
+    E: "ÈÉÊË", I: "ÌÍÎ", O: "ÒÓÔ", _O: "ÕÖ", _U: "ÙÚÛ", UU: "Ü", cc: "ç", CC: "Ç", nn: "ñ", NN: "Ñ"
+  };
   K.sanitizeName = function (name) {
-    for (var i = 0; i < SANITIZE.length; i++) name = name.split(SANITIZE[i][0]).join(SANITIZE[i][1]);
+    for (var to in SANITIZE) name = name.replace(new RegExp("[" + SANITIZE[to] + "]", "g"), to);
     return name;
   };
 
@@ -214,19 +189,22 @@ var KIB = (function () {
     return m ? parseInt(m[1], 10) : Math.floor(Math.random() * 4294967295) + 1;
   };
 
-  K.shuffle = function (items, seed) {
-    var a = items.slice(), rnd = K.random(seed);
+  function mix(items, rnd) {
+    var a = items.slice();
     for (var i = a.length - 1; i > 0; i--) {
       var j = Math.floor(rnd() * (i + 1)), t = a[i];
       a[i] = a[j];
       a[j] = t;
     }
+    return a;
+  }
+
+  K.shuffle = function (items, seed) {
+    var a = mix(items, K.random(seed));
     // A shuffle that leaves everything in place would give the answer away.
     if (a.length > 1 && a.every(function (x, k) { return x === items[k]; })) a.push(a.shift());
     return a;
   };
-
-  /* ---------- interface texts ---------- */
 
   K.t = function (key) {
     var langs = K.lang || {};
@@ -237,8 +215,6 @@ var KIB = (function () {
     if (fallback && fallback[key] != null) return fallback[key];
     return (langs.ENG && langs.ENG[key]) || key;
   };
-
-  /* ---------- scoring totals and the SCORM bridge ---------- */
 
   // The call the SCORM script makes into the player.
   K.kib_dat = function (what, value) {
@@ -263,19 +239,14 @@ var KIB = (function () {
     return null;
   };
 
-  // Tells the SCORM script, when the page has one, what the reader does.
   K.report = function (variable, value) {
     if (typeof window.kib_sc !== "function") return;
     try {
       window.kib_sc(variable, value);
     } catch (e) {
-      if (window.console) console.warn("kib_sc(" + variable + ") failed: " + e.message);
+      console.warn("kib_sc(" + variable + ") failed: " + e.message);
     }
   };
-
-  /* ---------- navigation ---------- */
-
-  K.pageCount = function () { return K.order.length; };
 
   // The teacher's lock: a scored page that is not solved may keep the reader from moving on
   // ("dpasar") or back ("ipasar"; the cover counts as back).
@@ -299,9 +270,7 @@ var KIB = (function () {
   // Shows reading position pos (0-based; -1 the cover). Returns false when the lock holds.
   // force is for the start and a resume: no lock question, but never past K.reachable.
   K.show = function (pos, force) {
-    var n = K.order.length;
-    if (pos < -1) pos = -1;
-    if (pos > n - 1) pos = n - 1;
+    pos = Math.max(-1, Math.min(K.order.length - 1, pos));
     if (force) pos = K.reachable(pos);
     else if (K.locked(pos)) {
       K.view.refused();
@@ -310,18 +279,12 @@ var KIB = (function () {
     var before = K.current >= 0 ? K.pages[K.order[K.current]] : null;
     if (before && pos !== K.current && before.activity) before.activity.leave();
     var moved = pos !== K.current;
-    var previous = K.current;
     K.current = pos;
     K.view.show(pos, moved && !force);
     if (pos >= 0) K.pages[K.order[pos]].activity.show();
-    K.store.shown(pos, previous);
+    K.store.shown(pos);
     if (pos >= 0 && K.announced) K.report("paxina", K.order[pos] + 1);
     return true;
-  };
-
-  // The session ends: every page left failed and not yet reported makes its report now.
-  K.reportFailed = function () {
-    K.pages.forEach(function (p) { if (p.activity) p.activity.leave(); });
   };
 
   K.next = function () { return K.show(K.current + 1); };
@@ -333,7 +296,7 @@ var KIB = (function () {
   // Target of a menu entry, a link button or a "more" link: a page number jumps inside the
   // book, anything else is an address opened beside the book.
   K.salto = function (target) {
-    target = K.decode(String(target == null ? "" : target)).replace(/^\s+|\s+$/g, "");
+    target = K.decode(target).trim();
     if (!target) return;
     if (/^\d+$/.test(target)) {
       var number = parseInt(target, 10);
@@ -348,8 +311,6 @@ var KIB = (function () {
     if (!/^(https?:|mailto:|www\.|[\w./-]+$)/i.test(target)) return;
     window.open(target, "_blank", "noopener");
   };
-
-  /* ---------- start ---------- */
 
   function readPages() {
     var sections = document.querySelectorAll(".kib-page");
@@ -382,20 +343,13 @@ var KIB = (function () {
       K.book = K.parseData(node ? node.textContent : "") || {};
     } catch (e) {
       K.book = {};
-      if (window.console) console.error("The book settings could not be read: " + e.message);
+      console.error("The book settings could not be read: " + e.message);
     }
   }
 
   function shuffledOrder() {
     var order = K.pages.map(function (p, i) { return i; });
-    if (K.book.desordenar !== "1" || order.length < 2) return order;
-    var a = order.slice();
-    for (var i = a.length - 1; i > 0; i--) {
-      var j = Math.floor(Math.random() * (i + 1)), t = a[i];
-      a[i] = a[j];
-      a[j] = t;
-    }
-    return a;
+    return K.book.desordenar === "1" ? mix(order, Math.random) : order;
   }
 
   // Builds activities for every page at once, so the totals the SCORM script asks for are

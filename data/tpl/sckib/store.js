@@ -1,24 +1,18 @@
-/* Where a reader's progress lives between visits: one short ASCII text holding every page's state,
-  the page shown last and the reading order of a shuffled book. A learning platform keeps it as
-  its suspend data; without one it goes to the browser's local storage. The same text also
-  answers what the SCORM script asks for (totals, score, interactions). */
+/* A reader's progress between visits: one short ASCII text of every page's state, the page shown
+  last and a shuffled book's order, kept by a learning platform as its suspend data, else in the
+  browser's local storage. Also the answers to the SCORM script (totals, score, interactions). */
 (function (K) {
   "use strict";
 
-  var TAG = "B1";
-  var CODES = "-vofs";
-
   var store = {
-    lms: null,          // true/false once the SCORM script has said; null: no script said
-    pending: null,      // a state handed over before the player was settled
-    restored: null,     // the state applied at start, if any
-    last: 0,            // page k shown last (0: none yet)
-    seenPages: [],      // by page index: shown in this visit or an earlier one
-    cleared: false,     // "Start again" is reloading: write nothing more
+    lms: null, // whether a platform keeps the state; null: no SCORM script said
+    pending: null, // a state handed over before the player was settled
+    restored: null, // the state applied at start
+    last: 0, // page k shown last (0: none yet)
+    seenPages: [], // by page index: shown in this visit or an earlier one
+    cleared: false, // "Start again" is reloading: write nothing more
     ended: false
   };
-
-  /* ---------- the text ---------- */
 
   // FNV-1a over the UTF-8 bytes: a book edited and published again (pages added, removed or
   // replaced) gets another fingerprint, so an old state is never applied to the wrong pages.
@@ -31,20 +25,16 @@
     return h;
   }
 
-  function pad(s, width) {
-    s = String(s);
-    while (s.length < width) s = "0" + s;
-    return s;
-  }
+  function pad(s, width) { return String(s).padStart(width, "0"); }
 
   function base36(n, width) { return pad(n.toString(36), width); }
 
-  // The pages never change while the book is open: worked out once.
   var fp = "";
   store.fingerprint = function () {
-    if (fp) return fp;
-    var text = K.pages.map(function (p) { return (p.props.type || "") + ":" + (p.props.id || ""); }).join(",");
-    fp = base36(fnv1a(text) % 1679616, 4);   // 36^4: four base-36 digits
+    if (!fp) {
+      var text = K.pages.map(function (p) { return (p.props.type || "") + ":" + (p.props.id || ""); }).join(",");
+      fp = base36(fnv1a(text) % 1679616, 4); // four base-36 digits
+    }
     return fp;
   };
 
@@ -65,7 +55,7 @@
       var score = Math.max(0, Math.min(100, Math.round((Number(a.score) || 0) * 100)));
       return pageCode(page) + attempts.toString(36) + base36(score, 2);
     }).join("");
-    var text = [TAG, store.fingerprint(), n, store.last, pages].join(".");
+    var text = ["B1", store.fingerprint(), n, store.last, pages].join(".");
     if (shuffled()) text += "." + K.order.map(function (i) { return base36(i, 2); }).join("");
     return text;
   };
@@ -81,25 +71,21 @@
     for (var i = 0; i < n; i++) {
       var g = m[4].substr(4 * i, 4);
       var score = parseInt(g.substr(2, 2), 36);
-      if (CODES.indexOf(g.charAt(0)) < 0 || !/^[0-9a-z]{3}$/.test(g.substr(1)) || score > 100) return null;
+      if ("-vofs".indexOf(g.charAt(0)) < 0 || !/^[0-9a-z]{3}$/.test(g.substr(1)) || score > 100) return null;
       pages.push({ code: g.charAt(0), attempts: parseInt(g.charAt(1), 36), score: score / 100 });
     }
     var order = null;
     if (m[5] != null) {
       if (m[5].length !== 2 * n) return null;
       order = [];
-      var used = {};
       for (var j = 0; j < n; j++) {
         var index = parseInt(m[5].substr(2 * j, 2), 36);
-        if (index >= n || used[index]) return null;
-        used[index] = true;
+        if (index >= n || order.indexOf(index) >= 0) return null;
         order.push(index);
       }
     }
     return { last: last, pages: pages, order: order };
   };
-
-  /* ---------- applying a state ---------- */
 
   function apply(state, reorder) {
     if (reorder && state.order && shuffled()) K.order = state.order;
@@ -113,12 +99,7 @@
   }
 
   // Reading position of page k, or -1 when the book has no such page.
-  store.positionOf = function (k) {
-    for (var pos = 0; pos < K.order.length; pos++) if (K.order[pos] === k - 1) return pos;
-    return -1;
-  };
-
-  /* ---------- local storage ---------- */
+  store.positionOf = function (k) { return K.order.indexOf(k - 1); };
 
   function preview() { return !!K.book.npax; }
   function local() { return store.lms !== true && !preview(); }
@@ -140,11 +121,8 @@
     try { window.localStorage.removeItem(store.key()); } catch (e) { /* ignored */ }
   };
 
-  /* ---------- start ---------- */
-
-  // Called once, when the player knows whether a platform keeps the state. Applies the stored
-  // state before the view is built, so the reading order and page states are there from the
-  // first paint. Returns the reading position to open, or null for the player's own choice.
+  // Once it is known whether a platform keeps the state, before the view is built: the order and
+  // page states are there from the first paint. Returns the position to open, or null.
   store.settle = function () {
     var state = null, fromLms = false;
     if (store.lms === true) {
@@ -178,25 +156,16 @@
       location.replace(location.pathname + location.search);
     }, "kib-restart");
     again.id = "kib-restart";
-    var row = K.ui.el("div", "kib-cover-actions");
-    start.parentNode.insertBefore(row, start);
-    row.appendChild(go);
-    row.appendChild(start);
-    row.appendChild(again);
+    var row = start.parentNode.insertBefore(K.ui.el("div", "kib-cover-actions"), start);
+    [go, start, again].forEach(function (n) { row.appendChild(n); });
   };
 
-  /* ---------- while reading ---------- */
-
-  // A page was shown (pos -1 is the cover). The page left behind, if failed and not yet
-  // reported, makes its one report now (leave() reports at most once).
-  store.shown = function (pos, previous) {
-    if (previous >= 0 && previous !== pos) K.pages[K.order[previous]].activity.leave();
+  // A page was shown (pos -1 is the cover).
+  store.shown = function (pos) {
     if (pos >= 0) {
-      var page = K.pages[K.order[pos]], a = page.activity;
-      store.seenPages[page.index] = true;
-      a.seen = true;
-      if (!a.shownAt) a.shownAt = Date.now();
-      store.last = page.index + 1;
+      var index = K.order[pos];
+      store.seenPages[index] = true;
+      store.last = index + 1;
     }
     store.save();
   };
@@ -208,8 +177,7 @@
     K.report("gardar");
   };
 
-  // The session ends: failed pages nobody reported are reported as failed, then the state is
-  // written once more and the SCORM script closes the session.
+  // The session ends: failed pages not yet reported are, the state is written once more.
   store.end = function () {
     if (store.ended) return;
     store.ended = true;
@@ -217,8 +185,6 @@
     store.save();
     K.report("fin");
   };
-
-  /* ---------- answers to the SCORM script ---------- */
 
   function scoredPages() {
     return K.pages.filter(function (p) { return p.activity && p.activity.scored; });
@@ -246,17 +212,15 @@
   store.interaction = function (k) {
     var page = K.pages[k - 1];
     if (!page || !page.activity) return null;
-    var a = page.activity, r = a.renderer || {};
-    var type = a.interaction || (typeof r.interaction === "function" ? r.interaction(page.props) : r.interaction);
+    var a = page.activity;
     var out = {
       id: "Pagina" + k,
-      type: type || "",
+      type: a.interaction || "",
       student_response: String(a.response == null ? "" : a.response).substr(0, 255),
       result: a.state === "solved" ? "correct" : "wrong",
       latency: ""
     };
-    // From the page's first showing in this visit to its report; a page restored and
-    // reported at the end of a visit in which it was never shown has no latency.
+    // From the page's first showing in this visit to its report; none for a page never shown.
     if (a.shownAt) out.latency = store.timespan((a.reportedAt || Date.now()) - a.shownAt);
     return out;
   };

@@ -1,6 +1,5 @@
-/* Building blocks the renderers lay pages out with: elements, plain and rich texts, media, word
-  chips, answer blanks and a scaled stage for pages positioned in editor pixels. The answering
-  patterns (check, field, dnd, gridKeys, keys, cards, timer) are in patterns.js. */
+/* Building blocks of the pages: elements, plain and rich texts, media, cards and a scaled stage
+  for things placed in editor pixels. The answering patterns are in patterns.js. */
 (function (K) {
   "use strict";
 
@@ -30,16 +29,9 @@
   // steps of HTML, and links to addresses should not replace the book.
   ui.rich = function (html, cls) {
     var box = ui.el("div", "kib-rich" + (cls ? " " + cls : ""));
-    ui.setRich(box, html);
-    return box;
-  };
-
-  ui.setRich = function (box, html) {
     var t = document.createElement("template");
     t.innerHTML = String(html == null ? "" : html);
-    ui.clean(t.content);
-    box.textContent = "";
-    box.appendChild(t.content);
+    box.appendChild(ui.clean(t.content));
     return box;
   };
 
@@ -55,13 +47,13 @@
 
   ui.clean = function (root, keepEmbeds) {
     var bad = root.querySelectorAll(DROP + (keepEmbeds ? "" : ", " + EMBEDS.join(", ")));
-    for (var i = 0; i < bad.length; i++) if (bad[i].parentNode) bad[i].parentNode.removeChild(bad[i]);
+    bad.forEach(function (n) { n.remove(); });
     var all = root.querySelectorAll("*");
     for (var j = 0; j < all.length; j++) {
       var node = all[j], tag = node.localName.toLowerCase();
       if (DIALECT.indexOf(tag) < 0 && !(keepEmbeds && EMBEDS.indexOf(tag) >= 0)) {
         while (node.firstChild) node.parentNode.insertBefore(node.firstChild, node);
-        node.parentNode.removeChild(node);
+        node.remove();
         continue;
       }
       for (var a = node.attributes.length - 1; a >= 0; a--) {
@@ -133,20 +125,29 @@
     return v;
   };
 
-  // Any media reference, laid out by its kind.
   ui.media = function (src, alt, cls) {
     switch (K.mediaKind(src)) {
     case "image": return ui.image(src, alt, cls);
     case "sound": return ui.audio(src);
     case "video": return ui.video(src);
     case "": return null;
-    default:
-      var link = ui.el("a", "kib-file", src.split("/").pop());
-      link.href = src;
-      link.target = "_blank";
-      link.rel = "noopener";
-      return link;
+    default: return ui.link(src, src.split("/").pop(), "kib-file");
     }
+  };
+
+  // A link opened beside the book.
+  ui.link = function (href, text, cls) {
+    var a = ui.el("a", cls, text);
+    a.href = href;
+    a.target = "_blank";
+    a.rel = "noopener";
+    return a;
+  };
+
+  // Browsers refuse to play before the reader has acted on the page; that is no fault.
+  ui.play = function (media) {
+    var p = media.play();
+    if (p && p.catch) p.catch(function () {});
   };
 
   ui.heading = function (text) {
@@ -161,45 +162,25 @@
     return box;
   };
 
-  // An answer place laid out before its page type takes answers: read-only, out of the tab
-  // order and of uniform width, so it neither looks answerable nor tells the answer's length.
-  ui.blank = function (size, label) {
-    var input = ui.el("input", "kib-blank");
-    input.type = "text";
-    input.readOnly = true;
-    input.tabIndex = -1;
-    input.setAttribute("aria-label", label ? K.plain(label) : K.t("answer"));
-    input.size = 12;
-    return input;
-  };
-
-  // Letter boxes for a word whose letters the reader finds (secret word, pyramid).
-  ui.letterBoxes = function (count, cls) {
-    var row = ui.el("div", "kib-letters" + (cls ? " " + cls : ""));
-    for (var i = 0; i < count; i++) row.appendChild(ui.el("span", "kib-letter"));
-    return row;
-  };
-
   ui.grid = function (cls) {
     return ui.el("div", "kib-grid" + (cls ? " " + cls : ""));
   };
 
-  // A card: optional media on top, then a caption.
   ui.card = function (media, caption, cls) {
     var card = ui.el("div", "kib-card" + (cls ? " " + cls : ""));
-    if (media) card.appendChild(media);
+    ui.add(card, media);
     if (caption != null && caption !== "") card.appendChild(ui.el("div", "kib-caption", caption));
     return card;
   };
 
-  // Cards laid out in a wrapping grid; missing cards are left out.
+  // Missing cards are left out.
   ui.cardGrid = function (items, cls) {
     var grid = ui.grid(cls || "kib-cards");
-    items.forEach(function (c) { if (c) grid.appendChild(c); });
+    items.forEach(function (c) { ui.add(grid, c); });
     return grid;
   };
 
-  // Takes the page's HTML fragment (written by the publisher) into the renderer's box.
+  // The publisher's HTML fragment of the page, filtered, into the renderer's box.
   ui.fragment = function (page, box, keepEmbeds) {
     var f = page.fragment;
     if (!f) return null;
@@ -208,12 +189,13 @@
     return f;
   };
 
-  // The page's own background and text colours, when it sets them.
   ui.colours = function (node, props) {
     var bg = K.colour(props.cfondo), fg = K.colour(props.ctexto);
-    if (bg) node.style.backgroundColor = bg;
+    if (bg) {
+      node.style.backgroundColor = bg;
+      node.classList.add("kib-coloured");
+    }
     if (fg) node.style.color = fg;
-    if (bg) node.classList.add("kib-coloured");
   };
 
   ui.note = function (text) {
@@ -227,14 +209,10 @@
     return b;
   };
 
-  // A box of fixed editor pixels (the editor places some things by x and y) scaled down to
-  // the width available, never up.
+  // A box of editor pixels scaled down to the width available, never up.
   ui.stage = function (width, height) {
     var outer = ui.el("div", "kib-stage");
-    var inner = ui.el("div", "kib-stage-inner");
-    inner.style.width = width + "px";
-    inner.style.height = height + "px";
-    outer.appendChild(inner);
+    var inner = outer.appendChild(ui.el("div", "kib-stage-inner"));
     function fit() {
       var avail = outer.clientWidth || width;
       var scale = Math.min(1, avail / width);
@@ -249,6 +227,7 @@
       inner.style.height = height + "px";
       fit();
     };
+    outer.grow(0, 0);
     if (window.ResizeObserver) new ResizeObserver(fit).observe(outer);
     else window.addEventListener("resize", fit);
     outer.fit = fit;

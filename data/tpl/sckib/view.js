@@ -19,15 +19,9 @@
       sound: "M4 9v6h4l5 4V5L8 9zm12.5 3A4.5 4.5 0 0 0 14 8v8a4.5 4.5 0 0 0 2.5-4z",
       close: "M6.4 5 5 6.4 10.6 12 5 17.6 6.4 19 12 13.4 17.6 19 19 17.6 13.4 12 19 6.4 17.6 5 12 10.6z"
     };
-    var ns = "http://www.w3.org/2000/svg";
-    var svg = document.createElementNS(ns, "svg");
-    svg.setAttribute("viewBox", "0 0 24 24");
-    svg.setAttribute("aria-hidden", "true");
-    svg.setAttribute("class", "kib-svg");
-    var p = document.createElementNS(ns, "path");
-    p.setAttribute("d", paths[name]);
-    svg.appendChild(p);
-    return svg;
+    var span = ui.el("span");
+    span.innerHTML = '<svg viewBox="0 0 24 24" aria-hidden="true" class="kib-svg"><path d="' + paths[name] + '"/></svg>';
+    return span.firstChild;
   }
 
   function iconButton(name, label, onclick, id) {
@@ -37,58 +31,49 @@
     b.title = label;
     b.setAttribute("aria-label", label);
     b.appendChild(icon(name));
-    var text = ui.el("span", "kib-icon-text", label);
-    b.appendChild(text);
+    b.appendChild(ui.el("span", "kib-icon-text", label));
     b.addEventListener("click", onclick);
     return b;
   }
 
-  /* ---------- colours and background of the book ---------- */
-
   function applyLook() {
     var b = K.book, root = document.documentElement.style, body = document.body;
-    var bg = K.colour(b.corfondo), text = K.colour(b.cortexto);
-    var band = K.colour(b.corbanda), nav = K.colour(b.cornavega), msg = K.colour(b.cormensaxes);
-    if (bg) root.setProperty("--kib-bg", bg);
-    if (text) root.setProperty("--kib-text", text);
-    if (band) {
-      root.setProperty("--kib-band", band);
-      root.setProperty("--kib-band-text", K.isDark(band) ? "#ffffff" : "#1d2733");
+    var colours = {
+      bg: b.corfondo, text: b.cortexto, band: b.corbanda, nav: b.cornavega, message: b.cormensaxes
+    };
+    for (var name in colours) {
+      var c = K.colour(colours[name]);
+      if (!c) continue;
+      root.setProperty("--kib-" + name, c);
+      // The bars' words stay readable on any colour the author picks.
+      var dark = K.isDark(c) ? "#ffffff" : "#1d2733";
+      if (name === "band" || name === "nav") root.setProperty("--kib-" + name + "-text", dark);
     }
-    if (nav) {
-      root.setProperty("--kib-nav", nav);
-      root.setProperty("--kib-nav-text", K.isDark(nav) ? "#ffffff" : "#1d2733");
-    }
-    if (msg) root.setProperty("--kib-message", msg);
-    if (bg && K.isDark(bg)) body.classList.add("kib-dark");
-    var skin = /^[12]$/.test(String(b.aspectosup || "")) ? b.aspectosup : "";
-    if (skin) body.classList.add("kib-skin-" + skin);
+    if (K.isDark(b.corfondo)) body.classList.add("kib-dark");
+    if (/^[12]$/.test(b.aspectosup)) body.classList.add("kib-skin-" + b.aspectosup);
     var top = K.bookMedia(b.aspectosup), bottom = K.bookMedia(b.aspectoinf), bar = K.bookMedia(b.imbarra);
     if (top) root.setProperty("--kib-band-image", "url(\"" + top + "\")");
     if (bottom || bar) root.setProperty("--kib-nav-image", "url(\"" + (bar || bottom) + "\")");
 
     var im = b.imaxefondo;
-    if (im && typeof im === "object" && im.nome) {
-      var layer = ui.el("div", "kib-bg");
+    if (im && im.nome) {
+      var layer = ui.el("div", "kib-bg"), style = layer.style;
       layer.setAttribute("aria-hidden", "true");
-      layer.style.backgroundImage = "url(\"" + im.nome + "\")";
-      layer.style.backgroundPosition = (parseInt(im.posx, 10) || 0) + "px " + (parseInt(im.posy, 10) || 0) + "px";
-      layer.style.backgroundRepeat = im.repeat === "1" ? "repeat" : "no-repeat";
+      style.backgroundImage = "url(\"" + im.nome + "\")";
+      style.backgroundPosition = (parseInt(im.posx, 10) || 0) + "px " + (parseInt(im.posy, 10) || 0) + "px";
+      style.backgroundRepeat = im.repeat === "1" ? "repeat" : "no-repeat";
       var opacity = parseInt(im.trans, 10);
-      layer.style.opacity = isNaN(opacity) ? 1 : Math.max(0, Math.min(100, opacity)) / 100;
+      style.opacity = isNaN(opacity) ? 1 : Math.max(0, Math.min(100, opacity)) / 100;
       body.insertBefore(layer, body.firstChild);
     }
-    var code = String(b.idioma || "").toUpperCase();
-    var lang = { ESP: "es", GAL: "gl", CAT: "ca", EUS: "eu", POR: "pt", ENG: "en", AST: "ast", VAL: "ca-valencia" }[code];
+    var lang = { ESP: "es", GAL: "gl", CAT: "ca", EUS: "eu", POR: "pt", ENG: "en", AST: "ast", VAL: "ca-valencia" }[
+      String(b.idioma).toUpperCase()];
     if (lang) document.documentElement.lang = lang;
   }
-
-  /* ---------- band, menu, navigation ---------- */
 
   function buildBand() {
     var band = ui.el("header", "kib-band");
     band.id = "kib-band";
-    nodes.band = band;
     var menu = byId("kib-menu");
     if (menu) ui.clean(menu);
     var hasMenu = menu && menu.querySelector("a");
@@ -103,9 +88,8 @@
       nodes.menuButton.setAttribute("aria-controls", "kib-menu");
       nodes.menuButton.setAttribute("aria-expanded", "false");
       band.appendChild(nodes.menuButton);
-      // The publisher writes each entry as a "javascript:KIB.salto('k')" address. Following
-      // such an address is a navigation the browser finishes a task later (or not at all
-      // under a strict policy), so the player jumps itself and the link never navigates.
+      // Following an entry's "javascript:KIB.salto('k')" address is a navigation the browser
+      // finishes later (or never, under a strict policy): the player jumps itself.
       menu.addEventListener("click", function (e) {
         var a = e.target.closest("a");
         if (!a) return;
@@ -118,8 +102,7 @@
       menu.hidden = true;
     }
     band.appendChild(iconButton("home", K.t("cover"), function () { K.cover(); }, "kib-home"));
-    var title = ui.el("div", "kib-band-title", K.book.titulo || document.title);
-    band.appendChild(title);
+    band.appendChild(ui.el("div", "kib-band-title", K.book.titulo || document.title));
     nodes.counter = ui.el("div", "kib-counter");
     nodes.counter.id = "kib-counter";
     nodes.counter.setAttribute("aria-live", "polite");
@@ -147,12 +130,8 @@
     audio.volume = isNaN(volume) || volume <= 1 ? 1 : Math.min(100, volume) / 100;
     audio.loop = parts[2] === "1";
     var b = iconButton("sound", K.t("music"), function () {
-      if (audio.paused) {
-        var p = audio.play();
-        if (p && p.catch) p.catch(function () {});
-      } else {
-        audio.pause();
-      }
+      if (audio.paused) ui.play(audio);
+      else audio.pause();
     }, "kib-sound");
     b.setAttribute("aria-pressed", "false");
     audio.addEventListener("play", function () { b.setAttribute("aria-pressed", "true"); });
@@ -177,11 +156,12 @@
     var nav = ui.el("nav", "kib-nav");
     nav.id = "kib-nav";
     nav.setAttribute("aria-label", K.t("navigation"));
-    nodes.first = iconButton("first", K.t("first"), function () { K.first(); }, "kib-first");
-    nodes.prev = iconButton("prev", K.t("previous"), function () { K.previous(); }, "kib-prev");
-    nodes.next = iconButton("next", K.t("next"), function () { K.next(); }, "kib-next");
-    nodes.last = iconButton("last", K.t("last"), function () { K.last(); }, "kib-last");
-    var select = ui.el("select", "kib-jump");
+    // Buttons by icon name; the word and the move go by the key.
+    ["first", "prev", "next", "last"].forEach(function (name, i) {
+      var key = ["first", "previous", "next", "last"][i];
+      nodes[name] = iconButton(name, K.t(key), function () { K[key](); }, "kib-" + name);
+    });
+    var select = nodes.jump = ui.el("select", "kib-jump");
     select.id = "kib-jump";
     select.setAttribute("aria-label", K.t("goto"));
     select.appendChild(new Option(K.t("cover"), "-1"));
@@ -189,7 +169,6 @@
       select.appendChild(new Option((pos + 1) + ". " + pageLabel(K.pages[index]), String(pos)));
     });
     select.addEventListener("change", function () { K.show(parseInt(select.value, 10)); });
-    nodes.jump = select;
     nodes.finish = ui.button(K.t("finish"), function () {
       if (K.locked(K.order.length)) view.refused();
       else K.salto(K.book.final);
@@ -205,43 +184,34 @@
     return head || K.t("page") + " " + page.number;
   }
 
-  // Page keys belong to the book only while focus is outside the activity and its fields; a
-  // dialog keeps every key to itself.
+  // Page keys belong to the book only while focus is outside the activity; a dialog keeps
+  // every key to itself.
   function keyboard(e) {
     if (nodes.lightbox) return lightboxKeys(e);
     if (e.altKey || e.ctrlKey || e.metaKey || e.defaultPrevented) return;
-    var t = e.target, tag = t && t.tagName;
-    var typing = tag === "INPUT" || tag === "TEXTAREA" || tag === "SELECT" || (t && t.isContentEditable);
+    var t = e.target;
     if (e.key === "Escape") {
       if (document.body.classList.contains("kib-menu-open")) view.toggleMenu(false);
       return;
     }
-    if (typing || tag === "AUDIO" || tag === "VIDEO" || tag === "IFRAME") return;
-    if (t && t.closest && t.closest(".kib-activity, [role=tablist], [role=grid], [role=slider]")) return;
-    var handled = true;
-    switch (e.key) {
-    case "ArrowRight": case "PageDown": K.next(); break;
-    case "ArrowLeft": case "PageUp": K.previous(); break;
-    case "Home": K.first(); break;
-    case "End": K.last(); break;
-    default: handled = false;
+    if (!t || /^(INPUT|TEXTAREA|SELECT|AUDIO|VIDEO|IFRAME)$/.test(t.tagName) || t.isContentEditable) return;
+    if (t.closest && t.closest(".kib-activity, [role=tablist], [role=grid], [role=slider]")) return;
+    var move = { ArrowRight: "next", PageDown: "next", ArrowLeft: "previous", PageUp: "previous", Home: "first",
+      End: "last" }[e.key];
+    if (move) {
+      e.preventDefault();
+      K[move]();
     }
-    if (handled) e.preventDefault();
   }
-
-  /* ---------- cover ---------- */
 
   function buildCover() {
     var cover = byId("kib-cover"), b = K.book;
     nodes.cover = cover;
     var card = cover.querySelector(".kib-cover-card") || cover;
-    var logo = K.ui.image(b.logo, K.t("logo"), "kib-logo");
+    var logo = ui.image(b.logo, K.t("logo"), "kib-logo");
     if (logo) {
       if (b.lnklogo) {
-        var a = ui.el("a", "kib-logo-link");
-        a.href = b.lnklogo;
-        a.target = "_blank";
-        a.rel = "noopener";
+        var a = ui.link(b.lnklogo, "", "kib-logo-link");
         a.appendChild(logo);
         logo = a;
       }
@@ -262,24 +232,17 @@
       var box = ui.el("div", "kib-attachments");
       box.appendChild(ui.el("span", "kib-attachments-label", K.t("attachments")));
       files.forEach(function (f) {
-        var link = ui.el("a", "kib-file", f.trim());
-        link.href = K.bookMedia(f.trim());
-        link.target = "_blank";
-        link.rel = "noopener";
-        box.appendChild(link);
+        box.appendChild(ui.link(K.bookMedia(f.trim()), f.trim(), "kib-file"));
       });
       card.appendChild(box);
     }
     if (b.licencia) card.appendChild(ui.el("p", "kib-licence", b.licencia));
   }
 
-  /* ---------- pages ---------- */
-
   function renderPage(page) {
     page.rendered = true;
     var p = page.props, section = page.section;
-    // The page's HTML fragment arrives inside a <template>, so nothing in it runs or loads
-    // before it is filtered to the editor's dialect.
+    // The fragment arrives in a <template>: nothing in it runs or loads before it is filtered.
     var t = page.fragment;
     if (t && t.tagName === "TEMPLATE") {
       page.fragment = ui.el("div", "kib-fragment");
@@ -291,32 +254,24 @@
     section.classList.add("kib-type-" + (p.type || "none"));
     var number = K.typeNumber(p);
     if (number) section.setAttribute("data-type", String(number));
-    // Every page has a heading to take the focus after a page change; "Page k" when the
-    // author gave none, for screen readers only.
-    var head = ui.el("h2", "kib-page-head" + (p.txcabe ? "" : " kib-sr"));
-    head.textContent = p.txcabe ? K.plain(p.txcabe) : K.t("page") + " " + (page.index + 1);
+    // A heading takes the focus after a page change: "Page k", for screen readers only, when
+    // the author gave none.
+    var head = page.head = ui.el("h2", "kib-page-head" + (p.txcabe ? "" : " kib-sr"),
+      p.txcabe || K.t("page") + " " + (page.index + 1));
     head.id = "kib-head-" + page.index;
     head.tabIndex = -1;
     sheet.appendChild(head);
     section.setAttribute("aria-labelledby", head.id);
-    page.head = head;
-    var body = ui.el("div", "kib-page-body");
-    sheet.appendChild(body);
-    var figure = null;
-    if (p.imaxe && !(renderer && renderer.ownsImage)) {
-      figure = ui.media(p.imaxe, p.altim, "kib-page-image");
-      if (figure) {
-        body.classList.add("kib-with-figure");
-        var side = ui.el("div", "kib-page-figure");
-        side.appendChild(figure);
-        body.appendChild(side);
-      }
+    var body = sheet.appendChild(ui.el("div", "kib-page-body"));
+    var figure = p.imaxe && !(renderer && renderer.ownsImage) && ui.media(p.imaxe, p.altim, "kib-page-image");
+    if (figure) {
+      body.classList.add("kib-with-figure");
+      body.appendChild(ui.el("div", "kib-page-figure")).appendChild(figure);
     }
-    var content = ui.el("div", "kib-activity");
-    body.appendChild(content);
+    var content = body.appendChild(ui.el("div", "kib-activity"));
     if (page.error) {
       content.appendChild(ui.note(K.t("unreadable")));
-      if (window.console) console.error("Page " + page.number + " could not be read: " + page.error);
+      console.error("Page " + page.number + " could not be read: " + page.error);
     } else if (renderer) {
       try {
         var act = page.activity;
@@ -324,7 +279,7 @@
         draw.call(act, content, p, page);
       } catch (e) {
         content.appendChild(ui.note(K.t("unreadable")));
-        if (window.console) console.error("Page " + page.number + " (" + p.type + "): " + e.message);
+        console.error("Page " + page.number + " (" + p.type + "): " + e.message);
       }
     } else {
       content.appendChild(ui.note(K.t("unknown")));
@@ -339,20 +294,15 @@
       page.audio = audio.querySelector("audio");
       sheet.appendChild(audio);
     }
-    var foot = null;
-    if (p.txpe) {
-      foot = ui.el("footer", "kib-page-foot");
-      foot.appendChild(ui.text(p.txpe));
-    }
-    var more = K.fields(p.pxliga);
+    var foot = ui.el("footer", "kib-page-foot"), more = K.fields(p.pxliga);
+    if (p.txpe) foot.appendChild(ui.text(p.txpe));
     if (more[0]) {
-      foot = foot || ui.el("footer", "kib-page-foot");
       var link = ui.el("a", "kib-more", more[0]);
       link.href = "javascript:;";
       link.addEventListener("click", function (e) { e.preventDefault(); K.salto(more[1]); });
       foot.appendChild(link);
     }
-    if (foot) sheet.appendChild(foot);
+    if (foot.firstChild) sheet.appendChild(foot);
     section.appendChild(sheet);
   }
 
@@ -361,7 +311,7 @@
     var sheet = page.section.querySelector(".kib-sheet");
     if (!sheet) return;
     if (page.fragment) page.section.appendChild(page.fragment);
-    page.section.removeChild(sheet);
+    sheet.remove();
     renderPage(page);
     view.refreshStatus();
   };
@@ -389,10 +339,9 @@
   var visible = null;
 
   view.show = function (pos, moved) {
-    var n = K.order.length;
-    var shown = pos >= 0 ? K.pages[K.order[pos]] : null;
-    // Only the page on screen needs hiding (all of them the first time): a page change costs
-    // the same in a book of any size.
+    var n = K.order.length, shown = pos >= 0 ? K.pages[K.order[pos]] : null;
+    // Only the page on screen needs hiding (all the first time): a page change costs the same
+    // in a book of any size.
     (visible ? [visible] : K.pages).forEach(function (page) {
       if (page !== shown) {
         page.section.hidden = true;
@@ -405,23 +354,16 @@
     if (shown) {
       if (!shown.rendered) renderPage(shown);
       shown.section.hidden = false;
-      if (shown.audio && shown.props.autoson === "1") {
-        var played = shown.audio.play();
-        if (played && played.catch) played.catch(function () {});
-      }
+      if (shown.audio && shown.props.autoson === "1") ui.play(shown.audio);
     }
     nodes.counter.textContent = shown ? (pos + 1) + " / " + n : "";
     nodes.jump.value = String(pos);
     nodes.first.disabled = nodes.prev.disabled = pos < 0;
-    nodes.last.disabled = pos >= n - 1;
-    nodes.next.disabled = pos >= n - 1;
+    nodes.last.disabled = nodes.next.disabled = pos >= n - 1;
     nodes.finish.hidden = !(K.book.final && pos === n - 1);
     view.refreshStatus();
     view.clearMessage();
     view.toggleMenu(false);
-    if (document.body.classList.contains("kib-menu-bar") || document.body.classList.contains("kib-menu-side")) {
-      if (nodes.menu) document.body.classList.remove("kib-menu-open");
-    }
     try {
       history.replaceState(null, "", shown ? "#p" + (pos + 1) : location.pathname + location.search);
     } catch (e) { /* some browsers refuse history changes on file:// pages */ }
@@ -447,30 +389,20 @@
     nodes.learner.hidden = !name;
   };
 
-  // The live region: results stay until the student acts again; picks, drops and blocked
-  // moves are said there too, one at a time.
+  // The live region: results stay until the student acts again; picks and drops are said there.
   view.message = function (text, good, sound) {
-    if (sound) {
-      var a = new Audio(sound);
-      var p = a.play();
-      if (p && p.catch) p.catch(function () {});
-    }
-    if (!text) return;
+    if (sound) ui.play(new Audio(sound));
+    if (text) setMessage(text, " kib-visible " + (good ? "kib-good" : "kib-bad"));
+  };
+
+  view.say = function (text) { setMessage(text, " kib-said"); };
+
+  view.clearMessage = function () { setMessage("", ""); };
+
+  function setMessage(text, cls) {
     nodes.message.textContent = text;
-    nodes.message.className = "kib-message kib-visible " + (good ? "kib-good" : "kib-bad");
-  };
-
-  view.say = function (text) {
-    nodes.message.textContent = text;
-    nodes.message.className = "kib-message kib-said";
-  };
-
-  view.clearMessage = function () {
-    nodes.message.className = "kib-message";
-    nodes.message.textContent = "";
-  };
-
-  /* ---------- big pictures ---------- */
+    nodes.message.className = "kib-message" + cls;
+  }
 
   // A modal dialog: the rest of the page is inert while it is open, Tab stays on its close
   // button, Escape or a click beside the picture closes it and focus goes back.
@@ -480,18 +412,14 @@
     box.setAttribute("role", "dialog");
     box.setAttribute("aria-modal", "true");
     box.setAttribute("aria-label", caption || K.t("picture").replace("{0}", "").trim());
-    var frame = ui.el("div", "kib-lightbox-frame");
+    var frame = box.appendChild(ui.el("div", "kib-lightbox-frame"));
     var close = iconButton("close", K.t("close"), function () { view.closeLightbox(); });
-    var bar = ui.el("div", "kib-lightbox-bar");
-    bar.appendChild(close);
-    frame.appendChild(bar);
-    var fig = ui.image(src, caption, "kib-lightbox-image");
+    frame.appendChild(ui.el("div", "kib-lightbox-bar")).appendChild(close);
+    var fig = frame.appendChild(ui.image(src, caption, "kib-lightbox-image"));
     if (caption) fig.appendChild(ui.el("figcaption", "", caption));
-    frame.appendChild(fig);
-    box.appendChild(frame);
     box.addEventListener("click", function (e) { if (e.target === box) view.closeLightbox(); });
     nodes.lightboxReturn = document.activeElement;
-    nodes.inert = Array.prototype.filter.call(document.body.children, function (n) {
+    nodes.inert = Array.from(document.body.children).filter(function (n) {
       return n !== nodes.message && !n.inert && n.tagName !== "SCRIPT";
     });
     nodes.inert.forEach(function (n) { n.inert = true; });
@@ -515,7 +443,7 @@
 
   view.closeLightbox = function () {
     if (!nodes.lightbox) return false;
-    nodes.lightbox.parentNode.removeChild(nodes.lightbox);
+    nodes.lightbox.remove();
     nodes.lightbox = null;
     (nodes.inert || []).forEach(function (n) { n.inert = false; });
     nodes.inert = null;
@@ -523,6 +451,5 @@
     return true;
   };
 
-  view.icon = icon;
   K.view = view;
 })(KIB);

@@ -1,12 +1,12 @@
-/* Write pages (pattern W): X rays, sentences, questions, pyramid, template and dictation. One
-  labelled field per item, checked by the text rule item by item; right fields are locked. */
+/* Write pages: X rays, sentences, questions, pyramid, template and dictation. One labelled
+  field per item, checked by the text rule item by item; right fields are locked. */
 (function (K) {
   "use strict";
   var ui = K.ui;
 
   function filled(s) { return K.norm(s, true) !== ""; }
 
-  // Pattern W over fields and their expected answers; a solved page shows the answers.
+  // A solved page shows the answers.
   function write(act, box, fields, expected, exact) {
     var check = ui.check(act, box, { fields: fields, expected: expected, exact: exact });
     if (act.state === "solved") {
@@ -21,10 +21,8 @@
 
   // One answer under the page's content, labelled by the question when there is one.
   function oneAnswer(act, box, question, expected) {
-    var row = ui.el("div", "kib-answer-row");
     var field = ui.field(question || K.t("answer"));
-    row.appendChild(field);
-    box.appendChild(row);
+    box.appendChild(ui.el("div", "kib-answer-row")).appendChild(field);
     write(act, box, [field], [expected]);
   }
 
@@ -34,26 +32,26 @@
     K.register(name, r);
   }
 
-  /* ----- X rays: a round lens shows the hidden picture over the background ----- */
+  // X rays: a round lens shows the hidden picture over the background.
+
+  function picture(cls, src) {
+    var img = ui.el("img", cls);
+    img.src = src || "";
+    img.alt = "";
+    return img;
+  }
 
   function xray(act, box, p) {
-    var question = p.texto ? ui.text(p.texto, "kib-question") : null;
-    if (question) box.appendChild(question);
+    var question = p.texto && box.appendChild(ui.text(p.texto, "kib-question"));
     var scene = ui.el("div", "kib-xray");
-    var bg = ui.el("img", "kib-xray-bg");
-    bg.src = p.imfondo || "";
-    bg.alt = "";
-    scene.appendChild(bg);
+    var bg = scene.appendChild(picture("kib-xray-bg", p.imfondo));
     var size = Math.max(24, parseInt(p.rdim, 10) || 50);
     var lens = ui.el("button", "kib-lens");
     lens.type = "button";
     lens.setAttribute("aria-label", K.t("lens"));
     var ring = K.colour(p.ctapa);
     if (ring) lens.style.borderColor = ring;
-    var hidden = ui.el("img", "kib-lens-image");
-    hidden.src = p.imaxe || "";
-    hidden.alt = "";
-    lens.appendChild(hidden);
+    var hidden = lens.appendChild(picture("kib-lens-image", p.imaxe));
     scene.appendChild(lens);
     box.appendChild(scene);
     // The lens centre in the background's own pixels, so it keeps its place when scaled.
@@ -83,24 +81,20 @@
       if (e.pointerType !== "mouse") scene.setPointerCapture(e.pointerId);
     });
     lens.addEventListener("keydown", function (e) {
-      var step = e.shiftKey ? 50 : 10, dx = 0, dy = 0;
-      if (e.key === "ArrowLeft") dx = -step;
-      else if (e.key === "ArrowRight") dx = step;
-      else if (e.key === "ArrowUp") dy = -step;
-      else if (e.key === "ArrowDown") dy = step;
-      else return;
+      var step = e.shiftKey ? 50 : 10;
+      var d = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] }[e.key];
+      if (!d) return;
       e.preventDefault();
-      at = { x: at.x + dx, y: at.y + dy };
+      at = { x: at.x + d[0] * step, y: at.y + d[1] * step };
       place();
     });
-    lens.getCentre = function () { return { x: at.x, y: at.y }; };
     if (act.scored) oneAnswer(act, box, question, p.resp);
   }
 
   register("raiosx", { types: [5], ownsImage: true, interaction: "fill-in",
              activity: function (p) { return filled(p.resp); } }, function (box, p) { xray(this, box, p); });
 
-  /* ----- sentences: the visible part and its sound, the whole sentence written ----- */
+  // Sentences: the visible part and its sound, the whole sentence written.
 
   function sentences(p) {
     var visible = K.list(p.textos), sounds = K.list(p.sons), pictures = K.list(p.imaxes);
@@ -112,27 +106,19 @@
   register("frases", { types: [8], interaction: "fill-in",
              activity: function (p) { return sentences(p).length > 0; } }, function (box, p) {
     var items = sentences(p), fields = [];
-    var list = ui.el("ol", "kib-sentences");
+    var list = box.appendChild(ui.el("ol", "kib-sentences"));
     items.forEach(function (s, i) {
-      var li = ui.el("li", "kib-sentence");
-      var pic = ui.media(s.picture, K.t("picture").replace("{0}", i + 1));
-      if (pic) li.appendChild(pic);
-      var main = ui.el("div", "kib-sentence-main");
-      var text = filled(s.visible) ? ui.text(s.visible, "kib-sentence-text") : null;
-      if (text) main.appendChild(text);
-      var snd = ui.audio(s.sound, K.t("soundN").replace("{0}", i + 1));
-      if (snd) main.appendChild(snd);
-      var field = ui.field(text || K.t("answerN").replace("{0}", i + 1));
-      main.appendChild(field);
-      fields.push(field);
-      li.appendChild(main);
-      list.appendChild(li);
+      var li = list.appendChild(ui.el("li", "kib-sentence"));
+      ui.add(li, ui.media(s.picture, K.t("picture").replace("{0}", i + 1)));
+      var main = li.appendChild(ui.el("div", "kib-sentence-main"));
+      var text = filled(s.visible) && main.appendChild(ui.text(s.visible, "kib-sentence-text"));
+      ui.add(main, ui.audio(s.sound, K.t("soundN").replace("{0}", i + 1)));
+      fields.push(main.appendChild(ui.field(text || K.t("answerN").replace("{0}", i + 1))));
     });
-    box.appendChild(list);
     if (fields.length) write(this, box, fields, items.map(function (s) { return s.answer; }));
   });
 
-  /* ----- questions: an answer under each; "modo" 1 keeps the author's order ----- */
+  // Questions: an answer under each; "modo" 1 keeps the author's order.
 
   register("preguntas", { types: [10], interaction: "fill-in",
               activity: function (p) { return K.list(p.resp).some(filled); } }, function (box, p) {
@@ -140,25 +126,20 @@
     var items = K.list(p.preguntas).map(function (q, i) { return { q: q, a: answers[i] }; })
       .filter(function (it) { return filled(it.q) || filled(it.a); });
     if (p.modo !== "1") items = K.shuffle(items, parseInt(p.id, 10) || 1);
-    var list = ui.el("ol", "kib-questions"), fields = [], expected = [];
+    var list = box.appendChild(ui.el("ol", "kib-questions")), fields = [], expected = [];
     items.forEach(function (it) {
-      var li = ui.el("li");
-      var label = ui.text(it.q, "kib-question-text");
-      li.appendChild(label);
+      var li = list.appendChild(ui.el("li"));
+      var label = li.appendChild(ui.text(it.q, "kib-question-text"));
       // A question without an answer is asked but not checked.
       if (this.scored && filled(it.a)) {
-        var field = ui.field(label);
-        li.appendChild(field);
-        fields.push(field);
+        fields.push(li.appendChild(ui.field(label)));
         expected.push(it.a);
       }
-      list.appendChild(li);
     }, this);
-    box.appendChild(list);
     if (fields.length) write(this, box, fields, expected);
   });
 
-  /* ----- pyramid: a row of letter boxes per word; the first row is given ----- */
+  // Pyramid: a row of letter boxes per word; the first row is given.
 
   function words(p) { return K.list(p.palabras).filter(filled); }
 
@@ -168,9 +149,9 @@
     var clues = String(p.texto || "").split(/<\/?br\s*\/?>|\n/i).filter(filled);
     var beside = clues.length === list.length;
     if (p.texto && !beside) box.appendChild(ui.text(p.texto, "kib-question"));
-    var pyramid = ui.el("div", "kib-pyramid"), fields = [];
+    var pyramid = box.appendChild(ui.el("div", "kib-pyramid")), fields = [];
     list.forEach(function (w, i) {
-      var row = ui.el("div", "kib-pyramid-row");
+      var row = pyramid.appendChild(ui.el("div", "kib-pyramid-row"));
       var n = K.chars(w);
       var clue = beside ? ui.text(clues[i], "kib-pyramid-clue") : null;
       var field = ui.field(clue || K.t("row").replace("{0}", i + 1), { maxlength: n, cls: "kib-boxes" });
@@ -183,14 +164,12 @@
         fields.push(field);
       }
       row.appendChild(field);
-      if (clue) row.appendChild(clue);
-      pyramid.appendChild(row);
+      ui.add(row, clue);
     }, this);
-    box.appendChild(pyramid);
     if (this.scored) write(this, box, fields, list.slice(1));
   });
 
-  /* ----- template: the author's page, one answer under it, a button that jumps ----- */
+  // Template: the author's page, one answer under it, a button that jumps.
 
   register("plantilla", { types: [38], ownsImage: true, interaction: "fill-in",
               activity: function (p) { return filled(p.resp); } }, function (box, p, page) {
@@ -205,7 +184,7 @@
     if (filled(b[0])) box.appendChild(ui.button(b[0], function () { K.salto(b[1]); }, "kib-link-button"));
   });
 
-  /* ----- dictation: listen and write the whole text; exact rule ----- */
+  // Dictation: listen and write the whole text; exact rule.
 
   function tokens(s) { return K.norm(s, true).split(" ").filter(Boolean); }
 
@@ -236,24 +215,17 @@
     audio.src = src;
     var bar = ui.el("div", "kib-player");
     var play = ui.button(K.t("play"), function () {
-      if (audio.paused) {
-        var r = audio.play();
-        if (r && r.catch) r.catch(function () {});
-      } else {
-        audio.pause();
-      }
+      if (audio.paused) ui.play(audio);
+      else audio.pause();
     }, "kib-play");
     play.setAttribute("aria-pressed", "false");
     audio.addEventListener("play", function () { play.textContent = K.t("pause"); play.setAttribute("aria-pressed", "true"); });
     audio.addEventListener("pause", function () { play.textContent = K.t("play"); play.setAttribute("aria-pressed", "false"); });
     var again = ui.button(K.t("restart"), function () {
       audio.currentTime = 0;
-      var r = audio.play();
-      if (r && r.catch) r.catch(function () {});
+      ui.play(audio);
     }, "kib-replay");
-    bar.appendChild(audio);
-    bar.appendChild(play);
-    bar.appendChild(again);
+    [audio, play, again].forEach(function (n) { bar.appendChild(n); });
     box.appendChild(bar);
   }
 
