@@ -229,7 +229,10 @@ describe('number pages', () => {
         await page.click(shown + '.kib-check');
         await state(page, 'failed');
         assert.deepEqual(await findings(), [], `page ${k} at ${width} px, failed`);
-        if (width === 360) assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 360), `page ${k} scrolls sideways`);
+        if (width === 360) {
+          assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 360), `page ${k} scrolls sideways`);
+          assert.deepEqual(await h.ringless(page), [], `page ${k}: focus rings`);
+        }
         await page.close();
       }
     }
