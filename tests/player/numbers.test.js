@@ -169,6 +169,15 @@ describe('number pages', () => {
         await solve(page, touch);
         await state(page, 'solved');
         assert.deepEqual(await page.evaluate(() => window.reports), [['avben', k]]);
+        // Drawn again as a restored page, it shows its solved view: readable, the Check done.
+        const view = await page.evaluate((k) => {
+          const a = KIB.pages[k - 1].activity;
+          a.restored = true;
+          KIB.view.rerender(a.page);
+          const box = a.page.section.querySelector('.kib-activity');
+          return { unreadable: box.textContent.includes(KIB.t('unreadable')), done: !!box.querySelector('.kib-check-row.kib-done') };
+        }, k);
+        assert.deepEqual(view, { unreadable: false, done: true }, `page ${k} restored`);
         assert.deepEqual(problems, []);
         await page.close();
       });

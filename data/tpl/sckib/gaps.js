@@ -1,13 +1,14 @@
 /* Gaps and letters: complete, secret word, orthography and letters. */
 (function (K) {
   "use strict";
-  var ui = K.ui, tr = ui.tr, filled = ui.filled, range = ui.range;
+  var ui = K.ui, tr = ui.tr, filled = ui.filled, range = ui.range, add = ui.child, seed = ui.seedOf;
 
-  function seed(p) { return parseInt(p.id, 10) || 1; }
   function isLetter(ch) { return /[\p{L}\p{N}]/u.test(ch); }
-  function add(parent, tag, cls, text) { return parent.appendChild(ui.el(tag, cls, text)); }
   function unique(a) { return a.filter((x, i) => a.indexOf(x) === i); }
-  function keyChars(s, keep) { s = K.plain(s).replace(/[\s,;]+/g, ""); return unique(Array.from(keep ? s : s.toLocaleLowerCase())); }
+  function keyChars(s, keep) {
+    s = K.plain(s).replace(/[\s,;]+/g, "");
+    return unique(Array.from(keep ? s : s.toLocaleLowerCase()));
+  }
   function question(box, p) { if (filled(p.texto)) box.appendChild(ui.text(p.texto, "kib-question")); }
 
   // Complete: "word||before||after"; "3" drags word chips into the gaps.

@@ -93,7 +93,7 @@
       var t = { h: 0, m: 0 }, moved = false, drag = null;
       var sliders = [K.t("hourHand"), K.t("minuteHand")].map((name, i) => {
         var s = side.appendChild(set(ui.el("div", "kib-slider"), { tabindex: 0, role: "slider", "aria-label": name,
-                                                              "aria-valuemin": i ? 0 : 1, "aria-valuemax": i ? 59 : 12 }));
+            "aria-valuemin": i ? 0 : 1, "aria-valuemax": i ? 59 : 12 }));
         s.addEventListener("keydown", (e) => {
           var d = { ArrowUp: 1, ArrowRight: 1, ArrowDown: -1, ArrowLeft: -1, PageUp: i ? 5 : 1, PageDown: i ? -5 : -1 }[e.key];
           if (!d) return;
@@ -273,7 +273,7 @@
         fields = [numField(K.t("result"), keys)];
         shape = put(ui.el("div", "kib-column-op"), n.map((x, i) => {
           return put(ui.el("div", "kib-op-line"), [ui.el("span", "kib-op-sign", i === n.length - 1 ? SIGNS[o.op] : ""),
-                                                   ui.el("span", "kib-op-number", x)]);
+              ui.el("span", "kib-op-number", x)]);
         }).concat(put(ui.el("div", "kib-op-line kib-op-result"), [ui.el("span", "kib-op-sign", "="), fields[0]])));
       }
       box.appendChild(set(shape, { role: "group", "aria-label": n.join(" " + SIGNS[o.op] + " ") }));
@@ -345,7 +345,7 @@
 
   function fraction(a, b) {
     return put(ui.el("span", "kib-fraction"), [a.nodeType ? a : ui.el("span", "kib-num", a), ui.el("span", "kib-sr", "/"),
-                                               b.nodeType ? b : ui.el("span", "kib-den", b)]);
+        b.nodeType ? b : ui.el("span", "kib-den", b)]);
   }
 
   // The result as numerator and denominator: the author's `resp`, else worked out.
@@ -371,7 +371,7 @@
       var t = fractionTask(p), keys = p.modo === "1", n = t.n;
       var fn = numField(K.t("numerator"), keys), fd = numField(K.t("denominator"), keys);
       box.appendChild(put(ui.el("div", "kib-fraction-line"), [fraction(n[0], n[1]), ui.el("span", "kib-op-sign", SIGNS[t.sign] || t.sign),
-                                                          fraction(n[2], n[3]), ui.el("span", "kib-op-sign", "="), fraction(fn, fd)]));
+          fraction(n[2], n[3]), ui.el("span", "kib-op-sign", "="), fraction(fn, fd)]));
       if (keys) keypad(box, [fn, fd]);
       grade(this, box, [fn, fd], () => {
         var ok = num(fd.value) !== 0 && near(num(fn.value) / num(fd.value), t.value);
@@ -404,7 +404,7 @@
           if (!c.gap) inner.textContent = c.ch === " " ? "\u00a0" : c.ch;
           else {
             fields.push(inner.appendChild(ui.field(tr("position", r + 1, i + 1),
-                                                   { maxlength: 1, cls: "kib-formula-gap" })));
+                { maxlength: 1, cls: "kib-formula-gap" })));
             expected.push(c.ch);
           }
           return cell;

@@ -1,9 +1,8 @@
 /* Order pages: series, sort texts, sort pictures, sentences in order. */
 (function (K) {
   "use strict";
-  var ui = K.ui, tr = ui.tr, filled = ui.filled, range = ui.range;
+  var ui = K.ui, tr = ui.tr, filled = ui.filled, range = ui.range, add = ui.child, seed = ui.seedOf;
 
-  function add(parent, tag, cls, text) { return parent.appendChild(ui.el(tag, cls, text)); }
   function letter(i) { return String.fromCharCode(97 + i); }
   // A shuffle that leaves no tile on its own place, so no name or place tells a rank.
   function shuffled(n, seed) {
@@ -11,7 +10,6 @@
     for (var k = 0; n > 1 && k < 50 && s.some((x, i) => x === i); k++) s = K.shuffle(a, seed + k);
     return s;
   }
-  function seed(p) { return parseInt(p.id, 10) || 1; }
 
   // A line of tiles; order[k] is the data index of tile k.
   function line(act, labels, order, opts, nodes) {

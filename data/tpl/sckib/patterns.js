@@ -8,6 +8,10 @@
   ui.tr = (key, a, b) => K.t(key).replace("{0}", a).replace("{1}", b);
   ui.filled = (s) => K.norm(s, true) !== "";
   ui.range = (n) => Array.from(Array(n).keys());
+  // A new element appended to parent.
+  ui.child = (parent, tag, cls, text) => parent.appendChild(ui.el(tag, cls, text));
+  // The seed of a page's fixed random choices.
+  ui.seedOf = (p) => parseInt(p.id, 10) || 1;
   ui.set = (node, attrs) => {
     for (var k in attrs) node.setAttribute(k, attrs[k]);
     return node;
