@@ -187,7 +187,7 @@
   // Space/Enter, Tab/Shift+Tab or arrows to a valid place, Space/Enter drops, Escape cancels.
   // opts: items [{label, node}], places [{label, node}], many (places hold many; else a drop
   // on a full place swaps), onChange(item). The caller lays out d.bank and d.places[i].el;
-  // d.response() says "item.place" for each placed one ("2.a,3.c").
+  // d.where(i) is item i's place or -1; d.response() says "item.place" ("2.a,3.c").
   ui.dnd = (opts) => {
     var d = { items: [], places: [], picked: null, many: !!opts.many };
     var act = opts.activity;
@@ -337,6 +337,7 @@
       t.el.addEventListener("click", () => { if (d.picked) drop(t); });
     });
 
+    d.where = (i) => d.items[i].place;
     d.lock = (i) => {
       d.items[i].locked = true;
       ui.mark(d.items[i].el, true);
@@ -557,9 +558,11 @@
   };
 
   // Pattern P: faces [{pair, node, label}] face down. A pair stays up; two that differ turn
-  // back after 1.2 s or at the next turn. opts: turned(face), miss(), found(), done().
+  // back after 1.2 s or at the next turn. opts: columns, and when it happens turned(face),
+  // miss(a, b), found(a, b), done().
   ui.cards = (faces, opts) => {
-    var grid = ui.el("div", "kib-cards-grid"), columns = Math.ceil(Math.sqrt(faces.length));
+    var on = (name, a, b) => opts[name] && opts[name](a, b);
+    var grid = ui.el("div", "kib-cards-grid"), columns = opts.columns || Math.ceil(Math.sqrt(faces.length));
     var cards = [], open = [], timer = null, rows = [];
     grid.style.setProperty("--kib-cols", columns);
     faces.forEach((face, i) => {
@@ -592,19 +595,19 @@
       if (card.up || card.done) return;
       if (open.length === 2) back();
       show(card, true);
-      opts.turned(card.face);
+      on("turned", card.face);
       open.push(card);
       if (open.length < 2) return;
       var a = open[0], b = open[1];
       if (a.face.pair !== b.face.pair) {
-        opts.miss();
+        on("miss", a.face, b.face);
         timer = setTimeout(back, 1200);
         return;
       }
       a.done = b.done = true;
       open = [];
-      opts.found();
-      if (cards.every((c) => c.done)) opts.done();
+      on("found", a.face, b.face);
+      if (cards.every((c) => c.done)) on("done");
     }
     ui.gridKeys(grid, rows, (r, c) => turn(cards[r * columns + c]));
     return { el: grid, cards: cards };
