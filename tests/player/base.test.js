@@ -388,6 +388,11 @@ describe('drag and drop', () => {
         }
         await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
         assert.deepEqual(await where(page), [-1, 1, -1]);
+        // A finger's drag leaves no click behind, so the next key on the item is not lost.
+        await item(page, 'oak').focus();
+        await page.keyboard.press('Enter');
+        assert.equal(await item(page, 'oak').getAttribute('aria-pressed'), 'true');
+        await page.keyboard.press('Escape');
         // A single place that holds an item gives it to where the new one came from.
         await page.evaluate(() => window.d.put(0, 0));
         await item(page, 'oak').click();

@@ -311,6 +311,7 @@ describe('drag and match pages', () => {
                         (els) => els.filter((e) => e.offsetParent).map((e) => e.getBoundingClientRect())
                             .filter((r) => r.width < 24 || r.height < 24).length);
                     assert.equal(small, 0, `page ${c.k}: controls under 24 px`);
+                    assert.deepEqual(await h.ringless(page), [], `page ${c.k}: focus rings`);
                 }
                 if (c.write) await writeAll(page, c.wrong);
                 else if (c.wrong) await byPointer(page, c.wrong, viewport.width < 400 ? 'taps' : 'mouse');

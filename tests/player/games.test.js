@@ -119,13 +119,15 @@ async function axeFindings(page) {
     });
 }
 
+// A phone's fit: no sideways scroll, no target under 24 px, a focus ring on each control Tab reaches.
 async function phoneFit(page) {
-    return page.evaluate((sel) => {
+    const fit = await page.evaluate((sel) => {
         const small = Array.from(document.querySelectorAll(sel + '.kib-gc, ' + sel + 'button, ' + sel + 'input'))
             .filter((e) => e.offsetParent && !e.disabled)
             .map((e) => e.getBoundingClientRect()).filter((r) => r.width < 24 || r.height < 24);
         return { wide: document.documentElement.scrollWidth, small: small.length };
     }, S);
+    return { ...fit, ringless: await h.ringless(page) };
 }
 
 // Reloaded, a solved page shows its solved view: solved, nothing left to do, nothing reported again.
@@ -195,7 +197,7 @@ describe('word search (page 4)', () => {
             }
             await expectState(page, 'solved');
             assert.deepEqual(await reports(page), [['avben', 4]]);
-            if (how === 'touch') assert.deepEqual(await phoneFit(page), { wide: 360, small: 0 });
+            if (how === 'touch') assert.deepEqual(await phoneFit(page), { wide: 360, small: 0, ringless: [] });
             assert.deepEqual(problems, []);
             await page.close();
         });
@@ -282,7 +284,7 @@ describe('pairs', () => {
             await playPairs(page, k, how);
             await expectState(page, 'solved');
             assert.deepEqual(await reports(page), [['avben', k]]);
-            if (how === 'touch') assert.deepEqual(await phoneFit(page), { wide: 360, small: 0 });
+            if (how === 'touch') assert.deepEqual(await phoneFit(page), { wide: 360, small: 0, ringless: [] });
             if (how === 'mouse') await expectRestored(page, problems);
             assert.deepEqual(problems, []);
             await page.close();
@@ -381,7 +383,7 @@ describe('symmetry', () => {
             await paintGrid(page, expectedGrid(fixture(k), given), how);
             await expectState(page, 'solved');
             assert.deepEqual(await reports(page), [['avben', k]]);
-            if (how === 'touch') assert.deepEqual(await phoneFit(page), { wide: 360, small: 0 });
+            if (how === 'touch') assert.deepEqual(await phoneFit(page), { wide: 360, small: 0, ringless: [] });
             if (how === 'mouse') await expectRestored(page, problems);
             assert.deepEqual(problems, []);
             await page.close();
@@ -472,7 +474,7 @@ describe('puzzle (page 3)', () => {
             }
             await expectState(page, 'solved');
             assert.deepEqual(await reports(page), [['avben', 3]]);
-            if (how === 'touch') assert.deepEqual(await phoneFit(page), { wide: 360, small: 0 });
+            if (how === 'touch') assert.deepEqual(await phoneFit(page), { wide: 360, small: 0, ringless: [] });
             if (how === 'mouse') await expectRestored(page, problems);
             assert.deepEqual(problems, []);
             await page.close();
@@ -523,7 +525,7 @@ describe('memory (page 51)', () => {
             }
             await expectState(page, 'solved');
             assert.deepEqual(await reports(page), [['avben', 51]]);
-            if (how === 'touch') assert.deepEqual(await phoneFit(page), { wide: 360, small: 0 });
+            if (how === 'touch') assert.deepEqual(await phoneFit(page), { wide: 360, small: 0, ringless: [] });
             if (how === 'mouse') await expectRestored(page, problems);
             assert.deepEqual(problems, []);
             await page.close();
@@ -548,13 +550,13 @@ describe('memory (page 51)', () => {
 });
 
 describe('every game page', () => {
-    it('is axe-clean when opened, at 1280 and at 360 px, without sideways scrolling or small targets', async () => {
+    it('is axe-clean when opened, at 1280 and at 360 px, without sideways scrolling or small targets, with focus rings', async () => {
         const cases = [[3, book], [3, trayBook], [4, book], [17, book], [36, book], [39, book], [51, book], [71, book], [72, book]];
         for (const [k, b] of cases) {
             for (const phone of [false, true]) {
                 const { page, problems } = await openPage(k, { phone, url: b.url });
                 assert.deepEqual(await axeFindings(page), [], `page ${k} at ${phone ? 360 : 1280} px`);
-                if (phone) assert.deepEqual(await phoneFit(page), { wide: 360, small: 0 }, `page ${k}`);
+                if (phone) assert.deepEqual(await phoneFit(page), { wide: 360, small: 0, ringless: [] }, `page ${k}`);
                 assert.deepEqual(problems, []);
                 await page.close();
             }

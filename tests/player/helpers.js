@@ -150,4 +150,24 @@ async function drag(page, from, to) {
     await page.mouse.up();
 }
 
-module.exports = { ROOT, TPL, SCORM_SCRIPT, FIXTURES, CLI, publish, publishEdited, launch, open, openRecording, picturesOf, tap, drag };
+// Tabs from the shown page's heading through its controls (at most `tabs`, until focus leaves the
+// page) and names every focused one with no visible focus ring (neither an outline of 2 px or more
+// nor a box shadow): [] when all show one.
+async function ringless(page, tabs = 6) {
+    await page.focus('.kib-page:not([hidden]) .kib-page-head');
+    const missing = [];
+    for (let n = 1; n <= tabs; n++) {
+        await page.keyboard.press('Tab');
+        const bare = await page.evaluate(() => {
+            const e = document.activeElement, s = getComputedStyle(e);
+            if (!e.closest('.kib-page:not([hidden])')) return false;
+            const ring = (s.outlineStyle !== 'none' && parseFloat(s.outlineWidth) >= 2) || s.boxShadow !== 'none';
+            return ring ? null : e.outerHTML.slice(0, 80);
+        });
+        if (bare === false) break;
+        if (bare) missing.push(`Tab ${n}: ${bare}`);
+    }
+    return missing;
+}
+
+module.exports = { ROOT, TPL, SCORM_SCRIPT, FIXTURES, CLI, publish, publishEdited, launch, open, openRecording, picturesOf, tap, drag, ringless };

@@ -169,6 +169,15 @@ describe('number pages', () => {
         await solve(page, touch);
         await state(page, 'solved');
         assert.deepEqual(await page.evaluate(() => window.reports), [['avben', k]]);
+        // Drawn again as a restored page, it shows its solved view: readable, the Check done.
+        const view = await page.evaluate((k) => {
+          const a = KIB.pages[k - 1].activity;
+          a.restored = true;
+          KIB.view.rerender(a.page);
+          const box = a.page.section.querySelector('.kib-activity');
+          return { unreadable: box.textContent.includes(KIB.t('unreadable')), done: !!box.querySelector('.kib-check-row.kib-done') };
+        }, k);
+        assert.deepEqual(view, { unreadable: false, done: true }, `page ${k} restored`);
         assert.deepEqual(problems, []);
         await page.close();
       });
@@ -229,7 +238,10 @@ describe('number pages', () => {
         await page.click(shown + '.kib-check');
         await state(page, 'failed');
         assert.deepEqual(await findings(), [], `page ${k} at ${width} px, failed`);
-        if (width === 360) assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 360), `page ${k} scrolls sideways`);
+        if (width === 360) {
+          assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 360), `page ${k} scrolls sideways`);
+          assert.deepEqual(await h.ringless(page), [], `page ${k}: focus rings`);
+        }
         await page.close();
       }
     }

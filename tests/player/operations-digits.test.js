@@ -96,6 +96,7 @@ describe('operations with digit tiles', () => {
       await page.waitForSelector('.kib-page[data-state="solved"]:not([hidden])');
       assert.deepEqual(await page.evaluate(() => window.reports), [['avben', 26]]);
       assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth));
+      if (viewport) assert.deepEqual(await h.ringless(page), []);
       await page.close();
     });
   }

@@ -255,6 +255,7 @@ describe('order pages', () => {
                     (els) => els.filter((e) => e.offsetParent).map((e) => e.getBoundingClientRect())
                         .filter((r) => r.width < 24 || r.height < 24).length);
                 assert.equal(small, 0, `page ${c.k}: controls under 24 px`);
+                assert.deepEqual(await h.ringless(page), [], `page ${c.k}: focus rings`);
             }
             assert.deepEqual(problems, []);
             await page.close();

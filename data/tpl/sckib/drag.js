@@ -4,79 +4,30 @@
   "use strict";
   var ui = K.ui, list = K.list;
 
-  function nth(key, i) { return K.t(key).replace("{0}", i + 1); }
+  function nth(key, i) { return ui.tr(key, i + 1); }
   function pic(src) { return ui.image(src, ""); }
   function some(a, f) { return list(a).some(f); }
 
   function play(src, label) {
-    var a = ui.el("audio"), b = ui.button("▶", function (e) {
+    var a = ui.el("audio"), b = ui.button("▶", (e) => {
       e.stopPropagation();
       a.currentTime = 0;
       var r = a.play();
-      if (r && r.catch) r.catch(function () {});
+      if (r && r.catch) r.catch(() => {});
     }, "kib-play");
     a.preload = "none";
     a.src = src;
-    b.setAttribute("aria-label", K.t("play") + " " + label);
-    b.appendChild(a);
+    ui.set(b, { "aria-label": K.t("play") + " " + label }).appendChild(a);
     return b;
   }
 
-  // Pattern D. items {label | name, node, extra, home, row}: home is the right place, a row
-  // scores together; unlabelled items are named by their shown place, never by their answer.
-  function match(act, box, o, seed) {
-    var src = K.shuffle(o.items, seed);
-    box.appendChild(ui.note(K.t(o.many ? "classify" : "match")));
-    var d = ui.dnd({
-      activity: act, many: o.many, places: o.places,
-      items: src.map(function (it, n) { return { label: it.label || nth(it.name || "picture", n), node: it.node }; })
-    });
-    src.forEach(function (it, n) { if (it.extra) d.items[n].li.appendChild(it.extra(d.items[n].label)); });
-    box.appendChild(d.bank);
-    var row = o.lay.nodeType ? o.lay : ui.el("div", o.lay);
-    if (!o.lay.nodeType) d.places.forEach(function (pl) { row.appendChild(pl.el); });
-    box.appendChild(row);
-    function ok(n) {
-      var w = d.where(n), it = src[n];
-      return w >= 0 && (w === it.home || !o.many && !!it.label && o.items.some(function (x) {
-        return x.home === w && K.same(it.label, x.label);
-      }));
-    }
-    if (act.state === "solved") src.forEach(function (it, n) { d.put(n, it.home); d.lock(n); });
-    ui.check(act, box, {
-      answered: function () { return d.items.some(function (it) { return it.place >= 0 && !it.locked; }); },
-      check: function () {
-        var response = d.response(true), units = {}, right = 0, of = 0, u;
-        d.items.forEach(function (item, n) {
-          var good = ok(n);
-          u = src[n].row == null ? "i" + n : src[n].row;
-          units[u] = units[u] !== false && good;
-          if (good) { if (!item.locked) d.lock(n); } else if (item.place >= 0) d.reject(n);
-        });
-        for (u in units) { of++; if (units[u]) right++; }
-        if (right === of) act.right(response);
-        else act.wrong([right, of], response);
-      }
-    });
-    return d;
-  }
-
-  function write(act, box, fields, expected) {
-    if (act.state === "solved") fields.forEach(function (f, i) {
-      f.value = K.plain(String(expected[i]).split("|")[0]);
-      ui.mark(f, true);
-    });
-    ui.check(act, box, { fields: fields, expected: expected });
-  }
-
-
   function sorting(p) {
     var six = Array.isArray(p.txcaixas), groups = list(p.caixas), items = [];
-    var names = (six ? p.txcaixas : K.plain(p.txcaixas || "").split(",")).map(function (s) { return K.plain(s).trim(); });
+    var names = (six ? p.txcaixas : K.plain(p.txcaixas || "").split(",")).map((s) => K.plain(s).trim());
     if (!six) names = names.filter(Boolean).slice(0, 4);
-    list(p.imaxes || p.textos).forEach(function (t, i) {
+    list(p.imaxes || p.textos).forEach((t, i) => {
       var home = six || p.imaxes ? parseInt(groups[i], 10) - 1 : -1;
-      names.forEach(function (n, b) { if (home < 0 && !six && K.same(groups[i], n)) home = b; });
+      names.forEach((n, b) => { if (home < 0 && !six && K.same(groups[i], n)) home = b; });
       if (t && home >= 0 && home < names.length) items.push(p.imaxes ? { node: pic(t), home: home } : { label: t, home: home });
     });
     return { names: names, items: items };
@@ -84,13 +35,13 @@
 
   var classify = {
     types: [6, 47], interaction: "matching",
-    variant: function (p) { return Array.isArray(p.txcaixas) ? 6 : 47; },
-    activity: function (p) { return sorting(p).items.length > 0; },
+    variant: (p) => Array.isArray(p.txcaixas) ? 6 : 47,
+    activity: (p) => sorting(p).items.length > 0,
     render: function (box, p, page) {
       var s = sorting(p), bg = list(p.imfondo), see = list(p.trnsimf), colour = K.colour(p.cfondo);
-      match(this, box, {
+      ui.match(this, box, {
         many: true, lay: "kib-groups", items: s.items,
-        places: s.names.map(function (n, i) {
+        places: s.names.map((n, i) => {
           var g = ui.el("div", "kib-group kib-box"), back = K.mediaKind(bg[i]) === "image" && ui.image(bg[i], "", "kib-box-picture");
           if (back) {
             back.setAttribute("aria-hidden", "true");
@@ -107,77 +58,75 @@
   K.register("clasificar", classify);
   K.register("clasificarimx", { types: [7], interaction: "matching", activity: classify.activity, render: classify.render });
 
-
   // "picture||name" (11) or "picture||sound||name" (22, 44).
   function cardsOf(p) {
-    return list(p.etiquetas).map(function (e) {
+    return list(p.etiquetas).map((e) => {
       var f = K.fields(e), three = f.length > 2;
       return { pic: f[0], snd: three && f[1], name: f[three ? 2 : 1] || "" };
-    }).filter(function (c) { return c.pic; });
+    }).filter((c) => c.pic);
   }
 
   K.register("identificarimx", {
     types: [11, 22, 44],
-    variant: function (p) {
+    variant: (p) => {
       if (K.fields(list(p.etiquetas)[0]).length < 3) return 11;
       return p.modo === "2" && list(p.etiquetas).length <= 3 ? 44 : 22;
     },
-    interaction: function (p) { return /^[23]$/.test(p.modo) ? "matching" : "fill-in"; },
-    activity: function (p) { return cardsOf(p).some(function (c) { return p.modo === "3" ? c.snd : c.name; }); },
+    interaction: (p) => /^[23]$/.test(p.modo) ? "matching" : "fill-in",
+    activity: (p) => cardsOf(p).some((c) => p.modo === "3" ? c.snd : c.name),
     render: function (box, p, page) {
       var cards = cardsOf(p), mode = p.modo, items = [], fields = [], expected = [];
-      var sounds = mode === "3" && cards.every(function (c) { return c.snd; });
-      var els = cards.map(function (c, i) {
+      var sounds = mode === "3" && cards.every((c) => c.snd);
+      var els = cards.map((c, i) => {
         var card = ui.card(ui.image(c.pic, nth("picture", i)), null, "kib-identify");
         if (c.snd && !sounds) ui.add(card, ui.audio(c.snd));
-        if (sounds) items.push({ name: "soundN", home: i, extra: function (label) { return play(c.snd, label); } });
+        if (sounds) items.push({ name: "soundN", home: i, extra: (label) => play(c.snd, label) });
         else if (c.name) items.push({ label: c.name, home: i });
         return card;
       });
       if (/^[23]$/.test(mode)) {
-        return match(this, box, {
+        return ui.match(this, box, {
           items: items, lay: "kib-cards",
-          places: els.map(function (el, i) { return { label: nth("picture", i), node: el }; })
+          places: els.map((el, i) => ({ label: nth("picture", i), node: el }))
         }, page.number);
       }
-      cards.forEach(function (c, i) {
+      cards.forEach((c, i) => {
         if (!c.name) return;
         fields.push(els[i].appendChild(ui.field(nth("answerN", i))));
         expected.push(c.name);
       });
       box.appendChild(ui.cardGrid(els));
-      write(this, box, fields, expected);
+      ui.check(this, box, { fields: fields, expected: expected });
     }
   });
 
-
   K.register("unir", {
     types: [13], interaction: "matching",
-    activity: function (p) { return some(p.unir, function (u, i) { return u && list(p.textos)[i]; }); },
+    activity: (p) => some(p.unir, (u, i) => u && list(p.textos)[i]),
     render: function (box, p, page) {
       var fixed = list(p.textos), items = [];
-      list(p.unir).forEach(function (u, i) { if (u && fixed[i]) items.push({ label: u, home: i }); });
-      match(this, box, {
+      list(p.unir).forEach((u, i) => { if (u && fixed[i]) items.push({ label: u, home: i }); });
+      ui.match(this, box, {
         items: items, lay: "kib-pairs-list",
-        places: fixed.map(function (t) { return { label: t, node: ui.el("div") }; })
+        places: fixed.map((t) => ({ label: t, node: ui.el("div") }))
       }, page.number);
     }
   });
 
   // "picture that moves||sound||target picture||text".
   function targets(p) {
-    return list(p.etiquetas).map(K.fields).filter(function (f) { return f[0] && (f[2] || f[3]); });
+    return list(p.etiquetas).map(K.fields).filter((f) => f[0] && (f[2] || f[3]));
   }
 
   K.register("unirimx", {
     types: [14], interaction: "matching",
-    activity: function (p) { return targets(p).length > 0; },
+    activity: (p) => targets(p).length > 0,
     render: function (box, p, page) {
       var frame = K.colour(p.cfondo), all = targets(p);
-      match(this, box, {
+      ui.match(this, box, {
         lay: "kib-cards",
-        items: all.map(function (f, i) { return { node: pic(f[0]), home: i }; }),
-        places: all.map(function (f, i) {
+        items: all.map((f, i) => ({ node: pic(f[0]), home: i })),
+        places: all.map((f, i) => {
           var card = ui.card(f[2] && pic(f[2]), null, "kib-target-card"), name = f[3] || String(i + 1);
           if (frame) card.style.borderColor = frame;
           if (f[1]) card.appendChild(play(f[1], name));
@@ -187,36 +136,32 @@
     }
   });
 
-
   K.register("relacionar", {
     types: [46], interaction: "matching",
-    activity: function (p) { return some(p.etiquetas, Boolean); },
+    activity: (p) => some(p.etiquetas, Boolean),
     render: function (box, p, page) {
       var rows = list(p.palabras).map(K.fields), second = list(p.etiquetas), items = [], places = [];
-      var three = rows.some(function (f) { return f[1]; }), all = ui.el("div", "kib-relations");
-      rows.forEach(function (f, r) {
+      var three = rows.some((f) => f[1]), all = ui.el("div", "kib-relations");
+      rows.forEach((f, r) => {
         var name = (f[0] === "-" ? "" : K.plain(f[0])) || nth("row", r), row = all.appendChild(ui.el("div", "kib-relation"));
-        [second[r], three && (f[1] || "")].forEach(function (t, c) {
+        [second[r], three && (f[1] || "")].forEach((t, c) => {
           if (t === false) return;
           if (t) items.push({ label: t, home: places.length, row: r });
           places.push({ label: c ? name + " ›" : name, node: row.appendChild(ui.el("div")) });
         });
       });
-      match(this, box, { items: items, places: places, lay: all }, page.number);
+      ui.match(this, box, { items: items, places: places, lay: all }, page.number);
     }
   });
 
-
   function spotsOf(p) {
-    return list(p.etiquetas).map(K.fields).filter(function (f) { return f[0]; }).map(function (f) {
-      return { tag: f[0], x: parseInt(f[1], 10) || 0, y: parseInt(f[2], 10) || 0 };
-    });
+    return list(p.etiquetas).map(K.fields).filter((f) => f[0]).map((f) => ({ tag: f[0], x: parseInt(f[1], 10) || 0, y: parseInt(f[2], 10) || 0 }));
   }
 
   // A stage in editor pixels with the page picture at (x, y).
   function stage(p, x, y, spots) {
     var w = 320, h = 120, img, st, at;
-    spots.forEach(function (s) { w = Math.max(w, s.x + 160); h = Math.max(h, s.y + 40); });
+    spots.forEach((s) => { w = Math.max(w, s.x + 160); h = Math.max(h, s.y + 40); });
     st = ui.stage(w, h);
     at = ui.media(p.imaxe, p.altim, "kib-stage-picture");
     x = parseInt(x, 10) || 0;
@@ -224,16 +169,16 @@
     if (at) {
       st.inner.appendChild(ui.place(at, x, y));
       img = at.querySelector("img");
-      if (img) img.addEventListener("load", function () { st.grow(x + img.naturalWidth, y + img.naturalHeight); });
+      if (img) img.addEventListener("load", () => { st.grow(x + img.naturalWidth, y + img.naturalHeight); });
     }
     return st;
   }
 
-  // how: "show" tags in place, "toggle" markers that reveal or play their tag, "write" a
-  // field per marker, "drag" tags onto markers.
+  // how: "show" tags in place, "toggle" markers reveal or play their tag, "write" a field per
+  // marker, "drag" tags onto markers.
   function tags(act, box, p, page, how, x, y) {
     var spots = spotsOf(p), st = stage(p, x, y, spots), marks = [], d;
-    spots.forEach(function (s, i) {
+    spots.forEach((s, i) => {
       var kind = K.mediaKind(s.tag), shown = null, media = /^(image|sound)$/.test(kind);
       var tag = how === "show" && (media ? ui.media(s.tag, "") : ui.el("span", "", s.tag));
       var node = ui.el(how === "toggle" ? "button" : "div", "kib-tag" + (tag ? "" : " kib-tag-number"), tag ? "" : String(i + 1));
@@ -243,7 +188,7 @@
       if (how !== "toggle") return how === "show" || node.setAttribute("aria-hidden", "true");
       node.type = "button";
       node.setAttribute("aria-expanded", "false");
-      node.addEventListener("click", function () {
+      node.addEventListener("click", () => {
         if (kind === "sound") return play(s.tag, "").click();
         if (shown) shown.hidden = !shown.hidden;
         else st.inner.appendChild(shown = ui.place(kind === "image" ? ui.media(s.tag, nth("picture", i), "kib-tag") : ui.el("span", "kib-tag", s.tag), s.x + 40, s.y));
@@ -253,24 +198,25 @@
     box.appendChild(st);
     if (how === "write") {
       var ol = box.appendChild(ui.el("ol", "kib-tag-answers"));
-      write(act, box, spots.map(function (s, i) {
-        return ol.appendChild(ui.el("li")).appendChild(ui.field(nth("answerN", i)));
-      }), spots.map(function (s) { return s.tag; }));
+      ui.check(act, box, {
+        fields: spots.map((s, i) => ol.appendChild(ui.el("li")).appendChild(ui.field(nth("answerN", i)))),
+        expected: spots.map((s) => s.tag)
+      });
     } else if (how === "drag") {
-      d = match(act, box, {
+      d = ui.match(act, box, {
         lay: "kib-tag-places",
-        items: spots.map(function (s, i) { return K.mediaKind(s.tag) === "image" ? { node: pic(s.tag), home: i } : { label: s.tag, home: i }; }),
-        places: spots.map(function (s, i) { return { label: String(i + 1), node: ui.el("div") }; })
+        items: spots.map((s, i) => K.mediaKind(s.tag) === "image" ? { node: pic(s.tag), home: i } : { label: s.tag, home: i }),
+        places: spots.map((s, i) => ({ label: String(i + 1), node: ui.el("div") }))
       }, page.number);
-      marks.forEach(function (m, i) { m.addEventListener("click", function () { d.places[i].el.click(); }); });
+      marks.forEach((m, i) => { m.addEventListener("click", () => { d.places[i].el.click(); }); });
     }
   }
 
   // 20: "2" write, "3", "7" (picture tags) and "9" drag; "4", "5", "8" reveal; others show.
   K.register("etiquetas", {
     types: [20], ownsImage: true,
-    interaction: function (p) { return p.modo === "2" ? "fill-in" : "matching"; },
-    activity: function (p) { return /^[2379]$/.test(p.modo) && spotsOf(p).length > 0; },
+    interaction: (p) => p.modo === "2" ? "fill-in" : "matching",
+    activity: (p) => /^[2379]$/.test(p.modo) && spotsOf(p).length > 0,
     render: function (box, p, page) {
       var m = p.modo;
       tags(this, box, p, page, m === "2" ? "write" : /^[379]$/.test(m) ? "drag" : /^[458]$/.test(m) ? "toggle" : "show", 0, 0);
@@ -279,8 +225,8 @@
 
   K.register("etiquetastxt", {
     types: [30], ownsImage: true,
-    interaction: function (p) { return p.modo === "1" ? "fill-in" : "matching"; },
-    activity: function (p) { return /^[12]$/.test(p.modo) && spotsOf(p).length > 0; },
+    interaction: (p) => p.modo === "1" ? "fill-in" : "matching",
+    activity: (p) => /^[12]$/.test(p.modo) && spotsOf(p).length > 0,
     render: function (box, p, page) {
       var size = parseInt(p.tam, 10);
       if (size > 6) box.style.setProperty("--kib-tag-size", size + "px");
@@ -288,24 +234,21 @@
     }
   });
 
-
-  // "0", "1": each picture's top-left corner within 24 editor pixels of its own spot; "2":
-  // every spot holds one picture; "3" shows them in place.
+  // "0", "1": each picture's top-left within 24 editor pixels of its own spot; "2": every
+  // spot holds one picture; "3" shows them in place.
   K.register("moverimx", {
     types: [23], ownsImage: true, interaction: "performance",
-    activity: function (p) { return p.modo !== "3" && spotsOf(p).length > 0; },
+    activity: (p) => p.modo !== "3" && spotsOf(p).length > 0,
     render: function (box, p, page) {
       var act = this, mode = p.modo || "0", spots = spotsOf(p), st = stage(p, 0, 0, spots), inner = st.inner;
       var picked = null, was = null, tray = ui.el("div", "kib-bank kib-tray"), pieces;
       box.appendChild(st);
-      spots.forEach(function (s) {
+      spots.forEach((s) => {
         if (mode === "3") inner.appendChild(ui.place(pic(s.tag), s.x, s.y));
         else if (mode !== "0") inner.appendChild(ui.place(ui.el("span", "kib-spot"), s.x, s.y)).setAttribute("aria-hidden", "true");
       });
       if (mode === "3") return;
-      tray.setAttribute("role", "group");
-      tray.setAttribute("aria-label", K.t("bank"));
-      box.appendChild(tray);
+      box.appendChild(ui.set(tray, { role: "group", "aria-label": K.t("bank") }));
       function near(a, s) { return a && Math.abs(a.x - s.x) <= 24 && Math.abs(a.y - s.y) <= 24; }
       function local(x, y) {
         var r = inner.getBoundingClientRect(), k = r.width / inner.offsetWidth || 1;
@@ -336,56 +279,36 @@
         put(pc, at && { x: at.x - Math.round(r.width / 2 / at.k), y: at.y - Math.round(r.height / 2 / at.k) });
       }
       st.addEventListener("click", drop);
-      tray.addEventListener("click", function () { drop(); });
-      pieces = K.shuffle(spots, page.number).map(function (s, n) {
-        var pc = { home: s, el: ui.el("div", "kib-piece") }, b = pc.b = pc.el.appendChild(ui.el("button", "kib-item"));
-        var start = null, moved = false;
-        b.type = "button";
+      tray.addEventListener("click", () => { drop(); });
+      pieces = K.shuffle(spots, page.number).map((s, n) => {
+        var pc = { home: s, el: tray.appendChild(ui.el("div", "kib-piece")) };
+        var b = pc.b = pc.el.appendChild(ui.set(ui.el("button", "kib-item"), { type: "button", "aria-label": nth("picture", n), "aria-pressed": "false" }));
         b.appendChild(pic(s.tag));
-        b.setAttribute("aria-label", nth("picture", n));
-        b.setAttribute("aria-pressed", "false");
-        tray.appendChild(pc.el);
-        b.addEventListener("pointerdown", function (e) {
-          if (pc.locked || e.button > 0) return;
-          start = { x: e.clientX, y: e.clientY };
-          moved = false;
-          b.setPointerCapture(e.pointerId);
+        ui.drag(b, pc.el, {
+          can: () => !pc.locked,
+          end: (e, r) => {
+            var box = inner.getBoundingClientRect(), cx = r.left + r.width / 2, cy = r.top + r.height / 2;
+            unpick();
+            if (e) put(pc, cx >= box.left && cx <= box.right && cy >= box.top && cy <= box.bottom ? local(r.left, r.top) : null);
+          }
         });
-        b.addEventListener("pointermove", function (e) {
-          if (!start) return;
-          var dx = e.clientX - start.x, dy = e.clientY - start.y;
-          if (!moved && Math.abs(dx) + Math.abs(dy) < 6) return;
-          moved = true;
-          pc.el.classList.add("kib-dragging");
-          pc.el.style.transform = "translate(" + dx + "px," + dy + "px)";
-        });
-        function end(cancel) {
-          var r = b.getBoundingClientRect(), box = inner.getBoundingClientRect(), cx = r.left + r.width / 2, cy = r.top + r.height / 2;
-          if (!start || !(start = null) && !moved) return;
-          pc.el.style.transform = "";
-          pc.el.classList.remove("kib-dragging");
-          unpick();
-          if (!cancel) put(pc, cx >= box.left && cx <= box.right && cy >= box.top && cy <= box.bottom ? local(r.left, r.top) : null);
-        }
-        b.addEventListener("pointerup", function () { end(); });
-        b.addEventListener("pointercancel", function () { end(true); });
-        b.addEventListener("click", function (e) {
+        b.addEventListener("click", (e) => {
           e.stopPropagation();
-          if (moved || pc.locked) return (moved = false);
+          if (pc.locked) return;
           if (picked === pc) return unpick();
           unpick(true);
           picked = pc;
           was = pc.at;
           b.setAttribute("aria-pressed", "true");
-          act.say(K.t(mode === "0" ? "pickedMove" : "picked").replace("{0}", b.getAttribute("aria-label")));
+          act.say(ui.tr(mode === "0" ? "pickedMove" : "picked", b.getAttribute("aria-label")));
         });
-        b.addEventListener("keydown", function (e) {
+        b.addEventListener("keydown", (e) => {
           var k = e.key, far = e.shiftKey ? 50 : 10, at = pc.at || { x: 0, y: 0 }, i = -1;
           var dx = k === "ArrowRight" ? far : k === "ArrowLeft" ? -far : 0, dy = k === "ArrowDown" ? far : k === "ArrowUp" ? -far : 0;
           if (picked !== pc) return;
           if (k === "Escape") unpick(true);
           else if (mode !== "0" && (k === "Tab" || dx || dy)) {
-            spots.forEach(function (t, j) { if (pc.at && t.x === at.x && t.y === at.y) i = j; });
+            spots.forEach((t, j) => { if (pc.at && t.x === at.x && t.y === at.y) i = j; });
             i = (i < 0 && dx + dy < 0 ? 0 : i) + (dx + dy > 0 || k === "Tab" && !e.shiftKey ? 1 : -1);
             put(pc, spots[(i + spots.length) % spots.length]);
           } else if (dx || dy) put(pc, { x: at.x + dx, y: at.y + dy });
@@ -397,17 +320,16 @@
       });
       function lock(pc) {
         pc.locked = true;
-        pc.b.setAttribute("aria-disabled", "true");
-        pc.b.classList.add("kib-right");
+        ui.mark(pc.b, true);
       }
-      if (act.state === "solved") pieces.forEach(function (pc) { put(pc, pc.home, true); lock(pc); });
+      if (act.state === "solved") pieces.forEach((pc) => { put(pc, pc.home, true); lock(pc); });
       ui.check(act, box, {
-        answered: function () { return pieces.some(function (pc) { return pc.at && !pc.locked; }); },
-        check: function () {
+        answered: () => pieces.some((pc) => pc.at && !pc.locked),
+        check: () => {
           var free = spots.slice(), right = 0, n = pieces.length;
           unpick();
-          pieces.forEach(function (pc) {
-            var ok = mode === "2" ? free.filter(function (s) { return near(pc.at, s); })[0] : near(pc.at, pc.home) && pc.home;
+          pieces.forEach((pc) => {
+            var ok = mode === "2" ? free.filter((s) => near(pc.at, s))[0] : near(pc.at, pc.home) && pc.home;
             if (ok) {
               free.splice(free.indexOf(ok), 1);
               right++;
@@ -417,8 +339,7 @@
               ui.mark(pc.b, false);
             }
           });
-          if (right === n) act.right("placed:" + n + "/" + n);
-          else act.wrong([right, n], "placed:" + right + "/" + n);
+          ui.result(act, right, n, "placed:" + right + "/" + n);
         }
       });
     }

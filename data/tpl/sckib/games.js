@@ -1,10 +1,9 @@
 /* Games: puzzle, word search, pairs, symmetry and memory. */
 (function (K) {
   "use strict";
-  var ui = K.ui, add = ui.add, el = ui.el, COLOURS = "|#e53935|#1e88e5|#43a047|#fdd835|#fb8c00|#8e24aa|#00acc1|#6d4c41".split("|");
+  var ui = K.ui, add = ui.add, el = ui.el, tr = ui.tr, COLOURS = "|#e53935|#1e88e5|#43a047|#fdd835|#fb8c00|#8e24aa|#00acc1|#6d4c41".split("|");
 
-  function fill(key, a, b) { return K.t(key).replace("{0}", a).replace("{1}", b); }
-  function at(i, cols) { return fill("cellAt", fl(i / cols) + 1, i % cols + 1); }
+  function at(i, cols) { return tr("cellAt", fl(i / cols) + 1, i % cols + 1); }
   function int(v, d) { return parseInt(v) || d; }
   function fl(x) { return Math.floor(x); }
   function done(act) { return act.state === "solved"; }
@@ -20,14 +19,14 @@
     }
     var wrap = add(box, el("div", "kib-pz" + (p.reixa === "1" ? " kib-lines" : "")));
     var img = new Image();
-    img.onload = function () { wrap.style.setProperty("--kib-ratio", img.naturalWidth / img.naturalHeight); };
+    img.onload = () => { wrap.style.setProperty("--kib-ratio", img.naturalWidth / img.naturalHeight); };
     img.src = p.imaxe;
     wrap.style.setProperty("--kib-rows", rows);
-    ["puzzle", "pieces"].slice(0, slots.length / n).forEach(function (key, g) {
-      var grid = add(wrap, ui.cellGrid(rows, cols, K.t(key), "kib-piece", !end && function (i) { choose(i < 0 ? i : i + g * n); }));
+    ["puzzle", "pieces"].slice(0, slots.length / n).forEach((key, g) => {
+      var grid = add(wrap, ui.cellGrid(rows, cols, K.t(key), "kib-piece", !end && ((i) => { choose(i < 0 ? i : i + g * n); })));
       all = all.concat(grid.cells);
       if (!end) {
-        ui.slide(grid, function (a, b) {
+        ui.slide(grid, (a, b) => {
           a = all.indexOf(a);
           b = all.indexOf(b);
           if (b >= 0 && b !== a) sel = a;
@@ -38,7 +37,7 @@
     all.forEach(draw);
 
     function draw(c, s) {
-      var k = slots[s], name = names[s] = s < n ? at(s, cols) : fill("trayAt", s - n + 1);
+      var k = slots[s], name = names[s] = s < n ? at(s, cols) : tr("trayAt", s - n + 1);
       c.style.backgroundImage = k < 0 ? "" : "url(\"" + p.imaxe + "\")";
       c.style.backgroundPosition = k % cols * 100 / (cols - 1 || 1) + "% " + fl(k / cols) * 100 / (rows - 1 || 1) + "%";
       c.classList.toggle("kib-empty", k < 0);
@@ -59,7 +58,7 @@
       slots[b] = t;
       moves++;
       all.forEach(draw);
-      act.say(fill("moved", names[a], names[b]));
+      act.say(tr("moved", names[a], names[b]));
       for (var i = 0; i < n; i++) if (slots[i] !== i) return;
       wrap.classList.add("kib-done");
       act.right("moves:" + moves);
@@ -71,7 +70,7 @@
 
   function wordSearch(words, seed) {
     var rnd = K.random(seed), dirs = [1, 0, 1, 1, 0, 1], g = [], spots = [], i;
-    var side = Math.max.apply(null, words.map(function (w) { return w.length; }));
+    var side = Math.max.apply(null, words.map((w) => w.length));
     side = Math.max(side, Math.min(13, Math.max(8, side + 2)));
     var cells = side * side, many = cells * 3, abc = Array.from(K.t("alphabet"));
     function walk(i, d, w, f) {
@@ -81,11 +80,11 @@
       }
       return true;
     }
-    words.forEach(function (w, k) {
+    words.forEach((w, k) => {
       for (var t = w.length < 2 ? many : 0, s = fl(rnd() * many); t < many; t++) {
         var j = (s + t) % many, i = fl(j / 3), d = j % 3 * 2;
-        if (!walk(i, d, w, function (x, m) { return !g[x] || g[x] === w[m]; })) continue;
-        walk(i, d, w, function (x, m) { g[x] = w[m]; });
+        if (!walk(i, d, w, (x, m) => !g[x] || g[x] === w[m])) continue;
+        walk(i, d, w, (x, m) => { g[x] = w[m]; });
         return spots.push({ k: k, w: w.join(""), a: i, b: i + (dirs[d] * side + dirs[d + 1]) * (w.length - 1) });
       }
     });
@@ -97,15 +96,15 @@
     var act = this, words = K.list(p.palabras), clues = K.list(p.enunciados), found = 0, anchor = -1;
     var ws = wordSearch(words.map(letters), int(p.id, page.number)), side = ws.side, spots = ws.spots;
     var grid = ui.cellGrid(side, side, K.t("letterGrid"), "kib-ws-cell", !done(act) && pick), cells = grid.cells;
-    cells.forEach(function (c, i) { c.textContent = ws.letters[i]; });
+    cells.forEach((c, i) => { c.textContent = ws.letters[i]; });
     grid.className += " kib-ws" + (p.cadro === "1" ? " kib-framed" : "");
     grid.style.backgroundColor = K.colour(p.fondo);
     var layout = add(box, el("div", "kib-split")), list = el("ul", "kib-ws-list");
     var mode = !clues.length ? 0 : p.modo === "2" ? 2 : +(p.enunciado === "1");
     add(add(layout, el("div", "kib-ws-box")), grid);
-    var items = words.map(function (w, i) {
+    var items = words.map((w, i) => {
       var li = add(list, el("li"));
-      add(li, mode > 1 ? ui.image(clues[i], fill("clue", i + 1)) : ui.text(mode ? clues[i] : w, "", "span"));
+      add(li, mode > 1 ? ui.image(clues[i], tr("clue", i + 1)) : ui.text(mode ? clues[i] : w, "", "span"));
       return li;
     });
     var aside = add(layout, el("div", "kib-ws-side"));
@@ -119,12 +118,12 @@
       return out;
     }
     function mark(on) {
-      cells.forEach(function (c, i) { c.setAttribute("aria-selected", on.indexOf(i) >= 0); });
+      cells.forEach((c, i) => { c.setAttribute("aria-selected", on.indexOf(i) >= 0); });
     }
-    function spell(l) { return l.map(function (i) { return ws.letters[i]; }).join(""); }
+    function spell(l) { return l.map((i) => ws.letters[i]).join(""); }
     function win(s, l) {
       s.found = ++found;
-      l.forEach(function (i) { cells[i].classList.add(p.colorea === "1" ? "kib-found" : "kib-found-line"); });
+      l.forEach((i) => { cells[i].classList.add(p.colorea === "1" ? "kib-found" : "kib-found-line"); });
       var li = items[s.k];
       li.className = "kib-found-item";
       if (mode) add(li, el("span", "kib-ws-word", words[s.k]));
@@ -134,10 +133,10 @@
       anchor = -1;
       mark([]);
       var l = line(a, b), f = spell(l), r = spell(l.slice().reverse());
-      var s = spots.filter(function (s) { return !s.found && l.length > 1 && (s.w === f || s.w === r); })[0];
+      var s = spots.filter((s) => !s.found && l.length > 1 && (s.w === f || s.w === r))[0];
       if (!s) return act.mistake(K.t("notWord"));
       win(s, l);
-      act.say(fill("found", K.plain(words[s.k])));
+      act.say(tr("found", K.plain(words[s.k])));
       if (found === spots.length) return act.right("found:" + found + "/" + found);
       act.score = Math.max(act.score, found / spots.length);
       act.changed();
@@ -148,11 +147,11 @@
       anchor = i === anchor ? -1 : i;
       mark([anchor]);
     }
-    if (done(act)) return spots.forEach(function (s) { win(s, line(s.a, s.b)); });
-    ui.slide(grid, function (a, b) {
+    if (done(act)) return spots.forEach((s) => { win(s, line(s.a, s.b)); });
+    ui.slide(grid, (a, b) => {
       if (a !== b) finish(cells.indexOf(a), cells.indexOf(b));
       else pick(cells.indexOf(a));
-    }, function (a, b) {
+    }, (a, b) => {
       anchor = -1;
       mark(line(cells.indexOf(a), cells.indexOf(b)));
     });
@@ -165,7 +164,7 @@
       for (var i = 0; i < 6; i++) if (s[i] && s[i + 6]) out.push([{ sound: s[i] }, { sound: s[i + 6] }]);
       return out;
     }
-    K.list(p.imaxes).forEach(function (it, i) {
+    K.list(p.imaxes).forEach((it, i) => {
       var a = { media: K.fields(it)[0] }, f = K.fields(other[i]);
       var b = p.modo === "0" ? a : { media: f[0], text: f[1] };
       if (a.media && (b.media || b.text)) out.push([a, b]);
@@ -179,18 +178,18 @@
     var slot = add(box, el("div", "kib-pairs"));
     slot.style.backgroundColor = K.colour(p.cfondo);
     slot.style.setProperty("--kib-back", K.colour(p.ctapa));
-    if (done(act)) return add(slot, ui.cardGrid(faces().map(function (f) { return ui.card(f.node, null, "kib-up"); })));
+    if (done(act)) return add(slot, ui.cardGrid(faces().map((f) => ui.card(f.node, null, "kib-up"))));
     var again = add(box, ui.button(K.t("tryAgain"), deal, "kib-again"));
     deal();
     function faces() {
       var out = [];
-      pairs.forEach(function (pr, n) {
-        pr.forEach(function (f) {
+      pairs.forEach((pr, n) => {
+        pr.forEach((f) => {
           var node = el("span", "kib-face");
           add(node, ui.image(f.media, ""));
           if (f.sound) add(node, el("span", "kib-face-sound", "♪"));
           if (f.text) add(node, ui.text(f.text, "", "span"));
-          out.push({ pair: n, node: node, sound: f.sound, label: f.text || fill(f.sound ? "soundN" : "picture", n + 1) });
+          out.push({ pair: n, node: node, sound: f.sound, label: f.text || tr(f.sound ? "soundN" : "picture", n + 1) });
         });
       });
       return out;
@@ -200,14 +199,14 @@
       act.stopClock();
       if (seconds) act.clockView(seconds);
       grid = ui.cards(K.shuffle(faces(), K.seed() + page.number * 31 + round++), {
-        turned: function (f) {
+        turned: (f) => {
           if (seconds && !act.clock) act.startClock(seconds, lost);
           var a = f.sound && new Audio(f.sound).play();
-          if (a && a.catch) a.catch(function () {});
+          if (a && a.catch) a.catch(() => {});
         },
-        found: function () { found++; act.say(K.t("pairFound")); },
-        miss: function () { act.mistake(); },
-        done: function () { act.right("mistakes:" + act.mistakes); }
+        found: () => { found++; act.say(K.t("pairFound")); },
+        miss: () => { act.mistake(); },
+        done: () => { act.right("mistakes:" + act.mistakes); }
       }).el;
       slot.textContent = "";
       add(slot, grid);
@@ -237,41 +236,41 @@
       model[i] = p.valor === "1" ? 1 + fl(rnd() * 8) : 1;
       r--;
     }
-    var target = model.map(function (v, i) { return forma === "1" ? +!v : forma === "2" ? model[i - i % 8 + 7 - i % 8] : v; });
+    var target = model.map((v, i) => forma === "1" ? +!v : forma === "2" ? model[i - i % 8 + 7 - i % 8] : v);
     // Moved: the first cell shows where the moved figure fits.
     var painted = [];
-    model.forEach(function (v, i) { if (v) painted.push(i); });
+    model.forEach((v, i) => { if (v) painted.push(i); });
     for (r = -6; r < 7 && forma === "3"; r++) {
       for (c = -7; c < 8; c++) {
-        if ((r || c) && painted.every(function (i) { var y = (i >> 3) + r, x = (i & 7) + c; return y >= 0 && y < 7 && x >= 0 && x < 8; })) shifts.push(r * 8 + c);
+        if ((r || c) && painted.every((i) => { var y = (i >> 3) + r, x = (i & 7) + c; return y >= 0 && y < 7 && x >= 0 && x < 8; })) shifts.push(r * 8 + c);
       }
     }
     if (shifts.length) {
       var s = shifts[fl(rnd() * shifts.length)];
       target = Array(56).fill(0);
-      painted.forEach(function (i) { target[i + s] = model[i]; });
+      painted.forEach((i) => { target[i + s] = model[i]; });
       given = painted[0] + s;
     }
     add(box, ui.note(K.t(["repeat", "invert", "symmetry", "move"][int(forma, 0)] || "repeat")));
-    var work = target.map(function (v, i) { return end || i === given ? v : 0; });
+    var work = target.map((v, i) => end || i === given ? v : 0);
     var pair = add(box, el("div", "kib-cell-pair" + (forma === "2" ? " kib-mirror" : "")));
-    add(pair, ui.cellGrid(7, 8, K.t("model"), "kib-cell")).cells.forEach(function (e, i) { paint(e, model[i], i); });
+    add(pair, ui.cellGrid(7, 8, K.t("model"), "kib-cell")).cells.forEach((e, i) => { paint(e, model[i], i); });
     var mine = add(pair, ui.cellGrid(7, 8, K.t("yourGrid"), "kib-cell", !end && put));
-    mine.cells.forEach(function (e, i) { paint(e, work[i], i); });
+    mine.cells.forEach((e, i) => { paint(e, work[i], i); });
     if (end) return;
     if (given >= 0) mine.cells[given].classList.add("kib-given");
     var palette = add(box, el("fieldset", "kib-palette")), note = ui.note("");
     add(palette, el("legend", "", K.t("palette")));
-    K.t("colours").split(",").forEach(function (name, k) {
+    K.t("colours").split(",").forEach((name, k) => {
       var swatch = add(palette, el("label", "kib-swatch")), radio = add(swatch, el("input"));
       radio.type = "radio";
       radio.name = "kib-c" + page.number;
       radio.checked = !k;
-      radio.onchange = function () { colour = k + 1; };
+      radio.onchange = () => { colour = k + 1; };
       add(swatch, el("span", "kib-swatch-colour")).style.backgroundColor = COLOURS[k + 1];
       add(swatch, el("span", "", k + 1 + " " + name));
     });
-    box.addEventListener("keydown", function (e) {
+    box.addEventListener("keydown", (e) => {
       var k = /^[1-8]$/.test(e.key) && palette.querySelectorAll("input")[e.key - 1];
       if (k) k.click();
     });
@@ -282,14 +281,14 @@
       note.textContent = "";
       act.touch();
     }
-    mine.addEventListener("click", function (e) { put(mine.cells.indexOf(e.target)); });
+    mine.addEventListener("click", (e) => { put(mine.cells.indexOf(e.target)); });
     ui.check(act, box, {
-      answered: function () { return work.some(function (v, i) { return v && i !== given; }); },
-      check: function () {
-        var wrong = work.filter(function (v, i) { return v !== target[i]; }).length;
+      answered: () => work.some((v, i) => v && i !== given),
+      check: () => {
+        var wrong = work.filter((v, i) => v !== target[i]).length;
         if (!wrong) return act.right("wrong:0");
         act.wrong(0, "wrong:" + wrong);
-        note.textContent = fill("cellsWrong", wrong);
+        note.textContent = tr("cellsWrong", wrong);
       }
     });
     add(box, note);
@@ -302,24 +301,24 @@
     grid.classList.add("kib-mem");
     var hide = add(box, ui.button(K.t("hide"), ask)), again = add(box, ui.button(K.t("showAgain"), show));
     var check = ui.check(act, box, {
-      answered: function () { return given.some(Boolean); },
-      check: function () {
+      answered: () => given.some(Boolean),
+      check: () => {
         var r = given.join("");
         if (r === layout.join("")) act.right(r);
         else act.wrong(0, r);
       }
     });
-    grid.addEventListener("click", function (e) { turn(grid.cells.indexOf(e.target.closest(".kib-gc"))); });
+    grid.addEventListener("click", (e) => { turn(grid.cells.indexOf(e.target.closest(".kib-gc"))); });
     function draw(v, i) {
       var c = grid.cells[i];
       c.textContent = "";
       add(c, v && ui.image(pics[v - 1], ""));
       if (p.forma === "1") add(c, el("span", "kib-cell-number", i + 1));
-      label(c, fill("cellN", i + 1) + ", " + (v ? fill("picture", v) : K.t("empty")));
+      label(c, tr("cellN", i + 1) + ", " + (v ? tr("picture", v) : K.t("empty")));
     }
     function show() {
       var rnd = K.random(p.alea === "1" ? K.seed() + page.number * 13 + round : int(p.id, page.number));
-      layout = grid.cells.map(function () { return 1 + fl(rnd() * 2); });
+      layout = grid.cells.map(() => 1 + fl(rnd() * 2));
       layout.forEach(draw);
       given = null;
       hide.hidden = done(act);
@@ -349,10 +348,10 @@
   function reg(name, types, render, activity, more) {
     K.register(name, Object.assign({ types: types, interaction: "performance", render: render, activity: activity }, more));
   }
-  reg("puzzle", [3], puzzle, function (p) { return !!p.imaxe && int(p.filas, 1) * int(p.columnas, 1) > 1; }, { ownsImage: true });
-  reg("sopa", [4], wordGame, function (p) { return K.list(p.palabras).some(function (w) { return letters(w).length > 1; }); });
-  reg("parellas", [17, 39], pairGame, function (p) { return pairsOf(p).length > 0; },
-    { variant: function (p) { return p.modo === "0" ? 17 : 39; } });
-  reg("cuadros", [36], symmetry, function (p) { return p.modo !== "1" || K.list(p.cadros).some(function (r) { return /[1-8]/.test(r); }); });
-  reg("memoria", [51], memory, function (p) { return K.list(p.imaxes).filter(Boolean).length > 1; });
+  reg("puzzle", [3], puzzle, (p) => !!p.imaxe && int(p.filas, 1) * int(p.columnas, 1) > 1, { ownsImage: true });
+  reg("sopa", [4], wordGame, (p) => K.list(p.palabras).some((w) => letters(w).length > 1));
+  reg("parellas", [17, 39], pairGame, (p) => pairsOf(p).length > 0,
+    { variant: (p) => p.modo === "0" ? 17 : 39 });
+  reg("cuadros", [36], symmetry, (p) => p.modo !== "1" || K.list(p.cadros).some((r) => /[1-8]/.test(r)));
+  reg("memoria", [51], memory, (p) => K.list(p.imaxes).filter(Boolean).length > 1);
 })(KIB);

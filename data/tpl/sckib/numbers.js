@@ -2,18 +2,12 @@
  example once per reading (?kibseed fixes it); a wrong check keeps it. */
 (function (K) {
   "use strict";
-  var ui = K.ui, SVG = "http://www.w3.org/2000/svg";
+  var ui = K.ui, tr = ui.tr, set = ui.set, SVG = "http://www.w3.org/2000/svg";
 
   function svg(tag, attrs, parent) {
     return parent.appendChild(set(document.createElementNS(SVG, tag), attrs));
   }
 
-  function set(n, attrs) {
-    for (var k in attrs) n.setAttribute(k, attrs[k]);
-    return n;
-  }
-
-  function tx(key, a, b) { return K.t(key).replace("{0}", a).replace("{1}", b); }
   function pad(n) { return (n < 10 ? "0" : "") + n; }
   function num(v) { return K.number(K.decode(v == null ? "" : v)); }
   function near(a, b) { return isFinite(a) && isFinite(b) && Math.abs(a - b) <= 1e-9 * Math.max(1, Math.abs(b)); }
@@ -28,35 +22,16 @@
     return ui.field(label, { cls: "kib-num-field" + (cls ? " " + cls : ""), inputmode: keypad ? "none" : "decimal" });
   }
 
-  // Checks number fields: judge() gives a right/wrong per field. Partial pages score the share.
+  // Number fields: judge() says right or wrong per field; a partial page scores the share.
   function grade(act, box, fields, judge, partial, expected) {
-    var check = ui.check(act, box, {
-      fields: fields,
-      check: function () {
-        var oks = judge(), right = 0, first = null;
-        fields.forEach(function (f, i) {
-          ui.mark(f, oks[i]);
-          if (oks[i]) right++;
-          else if (!first) first = f;
-        });
-        var response = fields.map((f) => K.norm(f.value, true)).join(";");
-        if (right === fields.length) return act.right(response);
-        act.wrong(partial ? [right, fields.length] : 0, response);
-        first.focus();
-      }
-    });
-    if (act.state === "solved") {
-      fields.forEach(function (f, i) { f.value = expected()[i]; ui.mark(f, true); });
-      check.sync();
-    }
-    return check;
+    ui.check(act, box, { fields: fields, judge: judge, whole: !partial, expected: expected });
   }
 
   // Pattern K: digit keys and ⌫ write into the answer field focused last.
   function keypad(box, fields) {
     var last = fields[0];
-    fields.forEach(function (f) { f.addEventListener("focus", function () { last = f; }); });
-    var keys = ui.keys(box, "0123456789⌫".split(""), function (ch) {
+    fields.forEach((f) => { f.addEventListener("focus", () => { last = f; }); });
+    var keys = ui.keys(box, "0123456789⌫".split(""), (ch) => {
       var f = last.readOnly ? fields.filter((x) => !x.readOnly)[0] : last;
       if (!f) return;
       f.value = ch === "⌫" ? f.value.slice(0, -1) : f.value + ch;
@@ -66,7 +41,7 @@
     box.appendChild(keys.el);
   }
 
-  /* ---------- 25 clock ---------- */
+  // 25: clock
 
   function clockFace() {
     var s = set(document.createElementNS(SVG, "svg"), { viewBox: "-110 -110 220 220", "class": "kib-clock", role: "img", "aria-label": K.t("clock") });
@@ -79,8 +54,8 @@
     }
     var hands = [svg("line", { "class": "kib-clock-hour" }, s), svg("line", { "class": "kib-clock-minute" }, s)];
     svg("circle", { r: 5, "class": "kib-clock-pin" }, s);
-    s.show = function (h, m) {
-      [xy((h % 12 + m / 60) * 30, 48), xy(m * 6, 76)].forEach(function (e, k) { set(hands[k], { x2: e[0], y2: e[1] }); });
+    s.show = (h, m) => {
+      [xy((h % 12 + m / 60) * 30, 48), xy(m * 6, 76)].forEach((e, k) => { set(hands[k], { x2: e[0], y2: e[1] }); });
     };
     return s;
   }
@@ -108,18 +83,18 @@
         if (!act.scored) return;
       } else {
         var line = side.appendChild(ui.el("div", "kib-digital")), fh = numField(K.t("hours")), fm = numField(K.t("minutes"));
-        [fh, ui.el("span", "", ":"), fm].forEach(function (n) { line.appendChild(n); });
-        return grade(act, box, [fh, fm], function () {
+        [fh, ui.el("span", "", ":"), fm].forEach((n) => { line.appendChild(n); });
+        return grade(act, box, [fh, fm], () => {
           var h = num(fh.value);
           return [h >= 0 && h <= 24 && h % 1 === 0 && h % 12 === H % 12, num(fm.value) === M];
-        }, false, () => [H, pad(M)]);
+        }, false, [H, pad(M)]);
       }
       // Setting the hands: drag them on the face, or the two sliders.
       var t = { h: 0, m: 0 }, moved = false, drag = null;
-      var sliders = [K.t("hourHand"), K.t("minuteHand")].map(function (name, i) {
+      var sliders = [K.t("hourHand"), K.t("minuteHand")].map((name, i) => {
         var s = side.appendChild(set(ui.el("div", "kib-slider"), { tabindex: 0, role: "slider", "aria-label": name,
-                                                              "aria-valuemin": i ? 0 : 1, "aria-valuemax": i ? 59 : 12 }));
-        s.addEventListener("keydown", function (e) {
+            "aria-valuemin": i ? 0 : 1, "aria-valuemax": i ? 59 : 12 }));
+        s.addEventListener("keydown", (e) => {
           var d = { ArrowUp: 1, ArrowRight: 1, ArrowDown: -1, ArrowLeft: -1, PageUp: i ? 5 : 1, PageDown: i ? -5 : -1 }[e.key];
           if (!d) return;
           e.preventDefault();
@@ -129,7 +104,7 @@
       });
       function show() {
         face.show(t.h, t.m);
-        [t.h || 12, pad(t.m)].forEach(function (v, i) {
+        [t.h || 12, pad(t.m)].forEach((v, i) => {
           sliders[i].textContent = K.t(i ? "minutes" : "hours") + " " + v;
           set(sliders[i], { "aria-valuenow": +v, "aria-valuetext": v });
         });
@@ -149,19 +124,19 @@
         else change(Math.round(a / 30 - t.m / 60), t.m);
       }
       face.classList.add("kib-clock-set");
-      face.addEventListener("pointerdown", function (e) {
+      face.addEventListener("pointerdown", (e) => {
         if (e.button > 0) return;
         face.setPointerCapture(e.pointerId);
         drag = null;
         follow(e);
       });
-      face.addEventListener("pointermove", function (e) { if (drag) follow(e); });
-      face.addEventListener("pointerup", function () { drag = null; });
-      face.addEventListener("pointercancel", function () { drag = null; });
+      face.addEventListener("pointermove", (e) => { if (drag) follow(e); });
+      face.addEventListener("pointerup", () => { drag = null; });
+      face.addEventListener("pointercancel", () => { drag = null; });
       show();
-      var check = ui.check(act, box, {
+      ui.check(act, box, {
         answered: () => moved,
-        check: function () {
+        check: () => {
           var said = pad(t.h || 12) + ":" + pad(t.m);
           if (t.h === H % 12 && t.m === M) act.right(said);
           else act.wrong(0, said);
@@ -170,16 +145,15 @@
       if (act.state === "solved") {
         t = { h: H % 12, m: M };
         show();
-        check.sync();
       }
     }
   });
 
-  /* ---------- 26, 33 operations ---------- */
+  // 26, 33: operations
 
   var SIGNS = { "+": "+", "-": "−", "x": "×", "/": "÷", "d": "÷" };
-  // Operations-2 codes: the operation and what the drawn operands must have (carry, none,
-  // remainder, exact).
+  // Operations-2 codes: the operation and what drawn operands need (carry, none, remainder,
+  // exact).
   var DRAWN = { 0: "+c", 4: "+n", 1: "-c", 5: "-n", 2: "x", 6: "x", 3: "/r", 8: "dr", 7: "/e", 9: "de" };
 
   function carries(a, b, sub) {
@@ -221,13 +195,13 @@
   }
 
   function put(parent, children) {
-    children.forEach(function (c) { parent.appendChild(c); });
+    children.forEach((c) => { parent.appendChild(c); });
     return parent;
   }
 
-  // Mode "1": each answer field becomes a row of places, as many as the longest result operands
-  // of these sizes could give (so their count tells nothing), filled with copies of the bank's
-  // digit tiles. The row stands in for the field: it has a value, can be marked and focused.
+  // Mode "1": each answer field becomes a row of places, as many as the longest result of
+  // operands of these sizes (so their count tells nothing), filled with copies of the bank's
+  // digit tiles. The row stands in for the field: it has a value, is marked and focused.
   function digitBank(act, box, o, fields) {
     var n = o.numbers, len = n.map((x) => String(Math.floor(Math.abs(x))).length);
     var dec = Math.max.apply(null, n.map((x) => (String(x).split(".")[1] || "").length));
@@ -236,7 +210,7 @@
     var widths = o.results.length > 1 ? len : [(o.op === "x" ? len.reduce((a, b) => a + b) : Math.max.apply(null, len) + (o.op === "+"))
       + (dec && dec + 1) + signed];
     var tiles = "0123456789".split("").concat(signed ? ["−"] : [], dec ? [point] : [], [""]), places = [], rows = [];
-    fields.forEach(function (f, r) {
+    fields.forEach((f, r) => {
       var row = set(ui.el("div", "kib-digit-row kib-num-field"), { role: "group", "aria-label": f.getAttribute("aria-label") });
       row.cells = [];
       for (var i = 0; i < widths[r]; i++) {
@@ -244,13 +218,13 @@
         places.push({ label: f.getAttribute("aria-label") + " " + (i + 1), node: ui.el("div"), row: row, ch: "" });
       }
       Object.defineProperty(row, "value", {
-        get: function () {
+        get: () => {
           var s = row.cells.map((c) => places[c].ch || " ").join("").trim();
           return /\s/.test(s) ? "?" : s;
         },
-        set: function (v) {
+        set: (v) => {
           var chars = Array.from(dec ? (+v).toFixed(dec).replace(".", point) : String(v).replace("-", "−"));
-          row.cells.forEach(function (c, i) { places[c].ch = chars[i - row.cells.length + chars.length] || ""; });
+          row.cells.forEach((c, i) => { places[c].ch = chars[i - row.cells.length + chars.length] || ""; });
           show();
         }
       });
@@ -258,7 +232,7 @@
       f.replaceWith(row);
       rows.push(row);
     });
-    var d = ui.dnd({ activity: act, bankLabel: K.t("digits"), places: places, onChange: function (item) {
+    var d = ui.dnd({ activity: act, bankLabel: K.t("digits"), places: places, onChange: (item) => {
       var place = places[item.place];
       d.put(item, -1);
       // Back at its own spot in the bank, so the digits stay in order.
@@ -268,14 +242,14 @@
       if (place.row.classList.contains("kib-wrong")) ui.unmark(place.row);
       show();
     }, items: tiles.map((t) => ({ label: t || K.t("erase"), node: t ? null : ui.el("span", "", "⌫") })) });
-    places.forEach(function (p, i) {
+    places.forEach((p, i) => {
       p.drop = d.places[i].drop;
       p.row.appendChild(p.node);
     });
     function show() {
-      places.forEach(function (p) {
+      places.forEach((p) => {
         p.drop.textContent = p.ch;
-        p.drop.setAttribute("aria-label", K.t("place").replace("{0}", p.label).replace("{1}", p.ch || K.t("nothing")));
+        p.drop.setAttribute("aria-label", tr("place", p.label, p.ch || K.t("nothing")));
       });
     }
     show();
@@ -297,26 +271,22 @@
                       .concat(fields.map((f) => put(ui.el("div", "kib-op-answer"), [f]))));
       } else {
         fields = [numField(K.t("result"), keys)];
-        shape = put(ui.el("div", "kib-column-op"), n.map(function (x, i) {
+        shape = put(ui.el("div", "kib-column-op"), n.map((x, i) => {
           return put(ui.el("div", "kib-op-line"), [ui.el("span", "kib-op-sign", i === n.length - 1 ? SIGNS[o.op] : ""),
-                                                   ui.el("span", "kib-op-number", x)]);
+              ui.el("span", "kib-op-number", x)]);
         }).concat(put(ui.el("div", "kib-op-line kib-op-result"), [ui.el("span", "kib-op-sign", "="), fields[0]])));
       }
       box.appendChild(set(shape, { role: "group", "aria-label": n.join(" " + SIGNS[o.op] + " ") }));
       if (p.modo === "1") digitBank(this, box, o, fields);
       else if (keys) keypad(box, fields);
-      grade(this, box, fields, function () {
-        return fields.map((f, i) => near(num(f.value), o.results[i]));
-      }, fields.length > 1, () => o.results);
+      grade(this, box, fields, () => fields.map((f, i) => near(num(f.value), o.results[i])), fields.length > 1, o.results);
     }
   });
 
-  /* ---------- 31 measure ---------- */
+  // 31: measure
 
   function measures(p) {
-    return K.list(p.etiquetas).map(K.fields).filter(function (f) {
-      return !isNaN(num(f[0])) && (K.norm(f[1], true) || f[2]);
-    });
+    return K.list(p.etiquetas).map(K.fields).filter((f) => !isNaN(num(f[0])) && (K.norm(f[1], true) || f[2]));
   }
 
   // With a target the student adds objects (repeats allowed) to a tray whose sum must reach
@@ -328,55 +298,54 @@
       var act = this, target = num(p.valor), sum = 0, held = [], tray = null;
       if (p.texto) box.appendChild(ui.text(p.texto, "kib-question"));
       if (!isNaN(target)) {
-        box.appendChild(ui.el("p", "kib-goal", tx("goal", target)));
+        box.appendChild(ui.el("p", "kib-goal", tr("goal", target)));
         tray = set(ui.el("ul", "kib-tray"), { "aria-label": K.t("tray") });
       }
-      box.appendChild(put(ui.grid("kib-cards"), measures(p).map(function (f, i) {
-        var v = num(f[0]), name = K.plain(f[1]) || tx("picture", i + 1);
+      box.appendChild(put(ui.grid("kib-cards"), measures(p).map((f, i) => {
+        var v = num(f[0]), name = K.plain(f[1]) || tr("picture", i + 1);
         var card = ui.card(ui.media(f[2], name), f[1], "kib-measure");
         sum += v;
         card.appendChild(ui.el("div", "kib-badge", v));
-        if (tray) card.appendChild(set(ui.button(K.t("add"), function () {
+        if (tray) card.appendChild(set(ui.button(K.t("add"), () => {
           if (act.state === "solved") return;
           var li = tray.appendChild(ui.el("li"));
-          li.appendChild(set(ui.button(name + " ✕", function () {
+          li.appendChild(set(ui.button(name + " ✕", () => {
             if (act.state === "solved") return;
             held.splice(held.indexOf(li), 1);
             tray.removeChild(li);
             act.touch();
-            act.say(tx("returned", name));
-          }, "kib-tray-item"), { "aria-label": tx("remove", name) }));
+            act.say(tr("returned", name));
+          }, "kib-tray-item"), { "aria-label": tr("remove", name) }));
           li.value = v;
           li.name = name;
           held.push(li);
           act.touch();
-          act.say(tx("placed", name, K.t("tray")));
+          act.say(tr("placed", name, K.t("tray")));
         }, "kib-add"), { "aria-label": K.t("add") + ": " + name }));
         return card;
       })));
       if (!tray) {
         var label = ui.el("span", "", K.t("total")), f = numField(label);
         box.appendChild(put(ui.el("div", "kib-answer-row"), [label, f]));
-        return grade(act, box, [f], () => [near(num(f.value), sum)], false, () => [sum]);
+        return grade(act, box, [f], () => [near(num(f.value), sum)], false, [sum]);
       }
       box.appendChild(tray);
-      var check = ui.check(act, box, {
+      ui.check(act, box, {
         answered: () => held.length > 0,
-        check: function () {
-          var total = 0, said = held.map(function (li) { total += li.value; return li.name; }).join(",");
+        check: () => {
+          var total = 0, said = held.map((li) => { total += li.value; return li.name; }).join(",");
           if (near(total, target)) act.right(said);
           else act.wrong(0, said);
         }
       });
-      if (act.state === "solved") check.sync();
     }
   });
 
-  /* ---------- 40, 41 fractions ---------- */
+  // 40, 41: fractions
 
   function fraction(a, b) {
     return put(ui.el("span", "kib-fraction"), [a.nodeType ? a : ui.el("span", "kib-num", a), ui.el("span", "kib-sr", "/"),
-                                               b.nodeType ? b : ui.el("span", "kib-den", b)]);
+        b.nodeType ? b : ui.el("span", "kib-den", b)]);
   }
 
   // The result as numerator and denominator: the author's `resp`, else worked out.
@@ -402,50 +371,46 @@
       var t = fractionTask(p), keys = p.modo === "1", n = t.n;
       var fn = numField(K.t("numerator"), keys), fd = numField(K.t("denominator"), keys);
       box.appendChild(put(ui.el("div", "kib-fraction-line"), [fraction(n[0], n[1]), ui.el("span", "kib-op-sign", SIGNS[t.sign] || t.sign),
-                                                          fraction(n[2], n[3]), ui.el("span", "kib-op-sign", "="), fraction(fn, fd)]));
+          fraction(n[2], n[3]), ui.el("span", "kib-op-sign", "="), fraction(fn, fd)]));
       if (keys) keypad(box, [fn, fd]);
-      grade(this, box, [fn, fd], function () {
+      grade(this, box, [fn, fd], () => {
         var ok = num(fd.value) !== 0 && near(num(fn.value) / num(fd.value), t.value);
         return [ok, ok];
-      }, false, () => t.r);
+      }, false, t.r);
     }
   });
 
-  /* ---------- 49 formulae ---------- */
+  // 49: formulae
 
   // Rows of cells, read from the left; a cell with attribute "0" and a character is a gap.
   function formulae(p) {
-    return K.list(p.etiquetas).map(function (item) {
+    return K.list(p.etiquetas).map((item) => {
       var f = K.fields(item), chars = Array.from(K.decode(f[0] || "")), marks = f[1] || "", attrs = f[2] || "";
       var last = chars.length;
       while (last > 0 && chars[last - 1] === " " && attrs[last - 1] !== "0") last--;
-      return chars.slice(0, last).map(function (ch, i) {
-        return { ch: ch, mark: marks[i], gap: attrs[i] === "0" && ch.trim() !== "" };
-      });
+      return chars.slice(0, last).map((ch, i) => ({ ch: ch, mark: marks[i], gap: attrs[i] === "0" && ch.trim() !== "" }));
     });
   }
 
   K.register("formulas", {
     types: [49], interaction: "fill-in",
-    activity: function (p) { return formulae(p).some(function (r) { return r.some((c) => c.gap); }); },
+    activity: (p) => formulae(p).some((r) => r.some((c) => c.gap)),
     render: function (box, p) {
       var wrap = box.appendChild(ui.el("div", "kib-formulae")), fields = [], expected = [];
-      formulae(p).forEach(function (cells, r) {
-        if (cells.length) wrap.appendChild(put(ui.el("div", "kib-formula"), cells.map(function (c, i) {
+      formulae(p).forEach((cells, r) => {
+        if (cells.length) wrap.appendChild(put(ui.el("div", "kib-formula"), cells.map((c, i) => {
           var cell = ui.el("span", "kib-formula-cell"), inner = cell;
           if (c.mark === "s" || c.mark === "i") inner = cell.appendChild(ui.el(c.mark === "s" ? "sup" : "sub"));
           if (!c.gap) inner.textContent = c.ch === " " ? "\u00a0" : c.ch;
           else {
-            fields.push(inner.appendChild(ui.field(tx("position", r + 1, i + 1),
-                                                   { maxlength: 1, cls: "kib-formula-gap" })));
+            fields.push(inner.appendChild(ui.field(tr("position", r + 1, i + 1),
+                { maxlength: 1, cls: "kib-formula-gap" })));
             expected.push(c.ch);
           }
           return cell;
         })));
       });
-      if (fields.length) grade(this, box, fields, function () {
-        return fields.map((f, i) => K.same(f.value, expected[i], true));
-      }, true, () => expected);
+      if (fields.length) ui.check(this, box, { fields: fields, expected: expected, exact: true });
     }
   });
 })(KIB);

@@ -1,56 +1,37 @@
 /* Order pages: series, sort texts, sort pictures, sentences in order. */
 (function (K) {
   "use strict";
-  var ui = K.ui;
+  var ui = K.ui, tr = ui.tr, filled = ui.filled, range = ui.range, add = ui.child, seed = ui.seedOf;
 
-  function filled(s) { return K.norm(s, true) !== ""; }
-  function tr(key, a, b) { return K.t(key).replace("{0}", a).replace("{1}", b); }
-  function add(parent, tag, cls, text) { return parent.appendChild(ui.el(tag, cls, text)); }
   function letter(i) { return String.fromCharCode(97 + i); }
-  function range(n) { return Array.from({ length: n }, function (x, i) { return i; }); }
   // A shuffle that leaves no tile on its own place, so no name or place tells a rank.
   function shuffled(n, seed) {
     var a = range(n), s = a;
-    for (var k = 0; n > 1 && k < 50 && s.some(function (x, i) { return x === i; }); k++) s = K.shuffle(a, seed + k);
+    for (var k = 0; n > 1 && k < 50 && s.some((x, i) => x === i); k++) s = K.shuffle(a, seed + k);
     return s;
   }
-  function seed(p) { return parseInt(p.id, 10) || 1; }
 
   // A line of tiles; order[k] is the data index of tile k.
   function line(act, labels, order, opts, nodes) {
-    var s = ui.sequence(act, order.map(function (i, k) { return { label: nodes ? tr("picture", letter(k).toUpperCase()) : labels[i], node: nodes && nodes[i] }; }), opts);
-    var at = labels.map(function (l, i) { return order.indexOf(i); }), expected = at.map(function (t) { return s.items[t].label; });
-    s.ok = function () { return s.settle(expected); };
-    s.response = function () { return s.order().map(function (t) { return t < 0 ? "" : letter(order[t]); }).join(","); };
+    var s = ui.sequence(act, order.map((i, k) => ({ label: nodes ? tr("picture", letter(k).toUpperCase()) : labels[i], node: nodes && nodes[i] })), opts);
+    var at = labels.map((l, i) => order.indexOf(i)), expected = at.map((t) => s.items[t].label);
+    s.ok = () => s.settle(expected);
+    s.response = () => s.order().map((t) => t < 0 ? "" : letter(order[t])).join(",");
     if (act.state === "solved") s.solve(at);
     return s;
   }
 
-  // A share of the lines right.
-  function checkLines(act, box, lines) {
-    ui.check(act, box, {
-      answered: function () { return lines.some(function (s) { return s.used(); }); },
-      check: function () {
-        var right = lines.filter(function (s) { return s.ok(); }).length;
-        var response = lines.map(function (s) { return s.response(); }).join(";");
-        if (right === lines.length) act.right(response);
-        else act.wrong([right, lines.length], response);
-      }
-    });
-  }
-
-
   // Series: the unit twice, then its places to fill from a palette.
   K.register("serie", {
     types: [32], interaction: "sequencing",
-    activity: function (p) { return K.list(p.etiquetas).some(filled); },
+    activity: (p) => K.list(p.etiquetas).some(filled),
     render: function (box, p) {
       var act = this, unit = K.list(p.etiquetas).filter(filled), n = unit.length, places = [];
-      var kinds = unit.filter(function (u, i) { return unit.indexOf(u) === i; });
+      var kinds = unit.filter((u, i) => unit.indexOf(u) === i);
       function name(src) { return tr("picture", kinds.indexOf(src) + 1); }
       function picture(src) { return ui.image(src, name(src), "kib-series-pic"); }
       // "1": one copy of each picture hidden at random; else the places end the series.
-      var rnd = K.random(seed(p)), gaps = range(n).map(function (r) { return r + n * (p.modo === "1" ? Math.floor(rnd() * 3) : 2); });
+      var rnd = K.random(seed(p)), gaps = range(n).map((r) => r + n * (p.modo === "1" ? Math.floor(rnd() * 3) : 2));
       box.appendChild(ui.note(K.t("series")));
       var row = add(box, "ol", "kib-series");
       for (var i = 0; i < 3 * n; i++) {
@@ -71,54 +52,39 @@
         if (b.kibMark) ui.unmark(b);
         if (moved) act.touch();
       }
-      var pal = add(box, "div", "kib-palette");
-      pal.setAttribute("role", "group");
-      pal.setAttribute("aria-label", K.t("options"));
-      kinds.forEach(function (src) {
+      var pal = ui.set(add(box, "div", "kib-palette"), { role: "group", "aria-label": K.t("options") });
+      kinds.forEach((src) => {
         var b = add(pal, "button", "kib-palette-pic");
         b.type = "button";
         b.appendChild(picture(src));
-        var at = null;
-        b.onclick = function (e) {
-          var dragged = at && at.moved;
-          at = null;
-          if (dragged && e.detail) return;
-          var free = places.filter(function (x) { return !x.src; })[0];
+        ui.drag(b, b, {
+          end: (e) => {
+            var hit = e && document.elementFromPoint(e.clientX, e.clientY);
+            places.forEach((x) => { if (hit && x.contains(hit) && !x.disabled) set(x, src, true); });
+          }
+        });
+        b.onclick = () => {
+          var free = places.filter((x) => !x.src)[0];
           if (free) set(free, src, true);
-        };
-        b.onpointerdown = function (e) { at = { x: e.clientX, y: e.clientY }; };
-        b.onpointermove = function (e) {
-          if (!at || (!at.moved && Math.abs(e.clientX - at.x) + Math.abs(e.clientY - at.y) < 6)) return;
-          if (!at.moved) b.setPointerCapture(e.pointerId);
-          at.moved = true;
-          b.style.transform = "translate(" + (e.clientX - at.x) + "px," + (e.clientY - at.y) + "px)";
-        };
-        b.onpointerup = b.onpointercancel = function (e) {
-          if (!at || !at.moved) return;
-          b.style.transform = "";
-          b.style.visibility = "hidden";
-          var hit = e.type === "pointerup" && document.elementFromPoint(e.clientX, e.clientY);
-          b.style.visibility = "";
-          places.forEach(function (x) { if (hit && x.contains(hit) && !x.disabled) set(x, src, true); });
         };
       });
       function want(b) { return unit[b.pos % n]; }
       ui.check(act, box, {
-        answered: function () { return places.some(function (b) { return b.src; }); },
-        check: function () {
-          var ok = places.every(function (b) { return b.src === want(b); });
+        answered: () => places.some((b) => b.src),
+        check: () => {
+          var ok = places.every((b) => b.src === want(b));
           pal.hidden = ok;
-          places.forEach(function (b) {
+          places.forEach((b) => {
             b.disabled = ok;
             if (b.src !== want(b)) { set(b, null); ui.mark(b, false); }
           });
-          var r = places.map(function (b) { return b.src ? letter(kinds.indexOf(b.src)) : ""; }).join(",");
+          var r = places.map((b) => b.src ? letter(kinds.indexOf(b.src)) : "").join(",");
           if (ok) act.right(r);
           else act.wrong(0, r);
         }
       });
       if (act.state === "solved") {
-        places.forEach(function (b) { set(b, want(b)); b.disabled = true; });
+        places.forEach((b) => { set(b, want(b)); b.disabled = true; });
         pal.hidden = true;
       }
     }
@@ -128,7 +94,7 @@
 
   function units(p) {
     var t = K.plain(p.texto).trim();
-    if (t.indexOf("/") >= 0) return { list: t.split("/").map(function (u) { return u.trim(); }).filter(Boolean), sep: " " };
+    if (t.indexOf("/") >= 0) return { list: t.split("/").map((u) => u.trim()).filter(Boolean), sep: " " };
     var words = t.split(/\s+/).filter(Boolean);
     return words.length > 1 ? { list: words, sep: " " } : { list: Array.from(t), sep: "" };
   }
@@ -137,17 +103,17 @@
 
   K.register("ordenar", {
     types: [34],
-    activity: function (p) { return units(p).list.length > 1; },
-    interaction: function (p) { return tiles(p) ? "sequencing" : "fill-in"; },
+    activity: (p) => units(p).list.length > 1,
+    interaction: (p) => tiles(p) ? "sequencing" : "fill-in",
     render: function (box, p) {
       var u = units(p), order = shuffled(u.list.length, seed(p));
       box.appendChild(ui.note(K.t("sortWords")));
       if (tiles(p)) {
         var s = line(this, u.list, order, { label: K.t("yourOrder"), tap: p.modo === "2" });
         box.appendChild(s.el);
-        return checkLines(this, box, [s]);
+        return ui.checkLines(this, box, [s]);
       }
-      box.appendChild(ui.chips(order.map(function (i) { return u.list[i]; }), "kib-units"));
+      box.appendChild(ui.chips(order.map((i) => u.list[i]), "kib-units"));
       var field = add(box, "div", "kib-answer-row").appendChild(ui.field(K.t("yourOrder")));
       ui.check(this, box, { fields: [field], expected: [u.list.join(u.sep)] });
     }
@@ -155,14 +121,14 @@
 
   K.register("ordenarimx", {
     types: [35], interaction: "sequencing",
-    activity: function (p) { return K.list(p.imaxes).filter(filled).length > 1; },
+    activity: (p) => K.list(p.imaxes).filter(filled).length > 1,
     render: function (box, p) {
       var pics = K.list(p.imaxes).filter(filled);
-      var nodes = pics.map(function (src) { return ui.image(src, ""); });
+      var nodes = pics.map((src) => ui.image(src, ""));
       box.appendChild(ui.note(K.t("sortImages")));
       var s = line(this, pics, shuffled(pics.length, seed(p)), { label: K.t("yourOrder") }, nodes);
       box.appendChild(s.el);
-      checkLines(this, box, [s]);
+      ui.checkLines(this, box, [s]);
     }
   });
 
@@ -170,18 +136,18 @@
 
   function sentences(p) {
     var pictures = K.list(p.imaxes), sounds = K.list(p.sons);
-    return K.list(p.respuestas).map(function (a, i) { return { answer: a, picture: pictures[i], sound: sounds[i] }; })
-      .filter(function (s) { return filled(s.answer); });
+    return K.list(p.respuestas).map((a, i) => ({ answer: a, picture: pictures[i], sound: sounds[i] }))
+      .filter((s) => filled(s.answer));
   }
 
   K.register("frases", {
     types: [48],
-    activity: function (p) { return sentences(p).length > 0; },
-    interaction: function (p) { return p.modo === "1" ? "fill-in" : "sequencing"; },
+    activity: (p) => sentences(p).length > 0,
+    interaction: (p) => p.modo === "1" ? "fill-in" : "sequencing",
     render: function (box, p) {
       var act = this, items = sentences(p), fields = [], lines = [];
       var list = add(box, "ol", "kib-sentences");
-      items.forEach(function (s, i) {
+      items.forEach((s, i) => {
         var li = add(list, "li", "kib-sentence");
         ui.add(li, ui.media(s.picture, tr("picture", i + 1)));
         var main = add(li, "div", "kib-sentence-main");
@@ -193,8 +159,8 @@
         main.appendChild(l.el);
         lines.push(l);
       });
-      if (p.modo === "1") ui.check(act, box, { fields: fields, expected: items.map(function (s) { return s.answer; }) });
-      else checkLines(act, box, lines);
+      if (p.modo === "1") ui.check(act, box, { fields: fields, expected: items.map((s) => s.answer) });
+      else ui.checkLines(act, box, lines);
     }
   });
 })(KIB);

@@ -1,23 +1,37 @@
-/* The answering patterns the page types share: fields with their check, marks, drag and drop
-  (pointer, tap-tap and keyboard alike), grid keys, on-screen keys, turning cards and the timer.
-  Pointer Events only, so mouse, finger and pen behave the same. */
+/* The answering patterns the page types share, and the family files' small helpers. Pointer
+  Events only, so mouse, finger and pen behave the same. */
 (function (K) {
   "use strict";
   var ui = K.ui;
 
-  /* ---------- fields and marks ---------- */
+  // A player text with its {0} and {1} filled in.
+  ui.tr = (key, a, b) => K.t(key).replace("{0}", a).replace("{1}", b);
+  ui.filled = (s) => K.norm(s, true) !== "";
+  ui.range = (n) => Array.from(Array(n).keys());
+  // A new element appended to parent.
+  ui.child = (parent, tag, cls, text) => parent.appendChild(ui.el(tag, cls, text));
+  // The seed of a page's fixed random choices.
+  ui.seedOf = (p) => parseInt(p.id, 10) || 1;
+  ui.set = (node, attrs) => {
+    for (var k in attrs) node.setAttribute(k, attrs[k]);
+    return node;
+  };
+  // Solved when all items are right, else the share counts.
+  ui.result = (act, right, of, response) => {
+    if (right === of) act.right(response);
+    else act.wrong([right, of], response);
+  };
+  // A character typed with no modifier, outside the fields.
+  ui.typed = (e) => !e.ctrlKey && !e.altKey && !e.metaKey && e.key.length === 1 && !/^(INPUT|TEXTAREA|SELECT)$/.test(e.target.tagName);
 
-  // An answer field: label is a text or the element that labels it; opts.long makes a
-  // multi-line field, opts.maxlength limits it. Nothing in it hints at the answer.
-  ui.field = function (label, opts) {
+  // An answer field labelled by a text or an element. Nothing in it hints at the answer.
+  ui.field = (label, opts) => {
     opts = opts || {};
     var f = document.createElement(opts.long ? "textarea" : "input");
     f.className = "kib-field" + (opts.long ? " kib-field-long" : "") + (opts.cls ? " " + opts.cls : "");
     if (opts.long) f.rows = opts.rows || 4;
     else f.type = "text";
-    f.setAttribute("autocomplete", "off");
-    f.setAttribute("autocapitalize", "off");
-    f.setAttribute("autocorrect", "off");
+    ui.set(f, { autocomplete: "off", autocapitalize: "off", autocorrect: "off" });
     f.spellcheck = false;
     if (opts.maxlength) f.maxLength = opts.maxlength;
     if (opts.inputmode) f.inputMode = opts.inputmode;
@@ -32,182 +46,203 @@
   ui.ids = 0;
 
   // ✓ or ✗ beside an answer, in words for screen readers too. A right answer is locked.
-  ui.mark = function (node, ok) {
+  ui.mark = (node, ok) => {
     var mark = node.kibMark;
     if (!mark) {
-      mark = node.kibMark = ui.el("span", "kib-mark");
+      mark = node.kibMark = ui.el("span");
       node.insertAdjacentElement("afterend", mark);
     }
     mark.textContent = "";
-    var sign = ui.el("span", "", ok ? "✓" : "✗");
-    sign.setAttribute("aria-hidden", "true");
-    mark.appendChild(sign);
+    ui.set(mark.appendChild(ui.el("span", "", ok ? "✓" : "✗")), { "aria-hidden": "true" });
     mark.appendChild(ui.el("span", "kib-sr", K.t(ok ? "markRight" : "markWrong")));
     mark.className = "kib-mark " + (ok ? "kib-mark-right" : "kib-mark-wrong");
     node.classList.toggle("kib-right", ok);
     node.classList.toggle("kib-wrong", !ok);
-    if (ok) {
-      node.removeAttribute("aria-invalid");
-      if ("readOnly" in node && node.tagName !== "BUTTON" && node.tagName !== "SELECT") node.readOnly = true;
-      else node.setAttribute("aria-disabled", "true");
-    } else {
-      node.setAttribute("aria-invalid", "true");
-    }
+    if (!ok) return node.setAttribute("aria-invalid", "true");
+    node.removeAttribute("aria-invalid");
+    if (node.tagName === "SELECT") node.disabled = true;
+    else if ("readOnly" in node && node.tagName !== "BUTTON") node.readOnly = true;
+    else node.setAttribute("aria-disabled", "true");
   };
 
-  ui.unmark = function (node) {
-    if (node.kibMark && node.kibMark.parentNode) node.kibMark.parentNode.removeChild(node.kibMark);
+  ui.unmark = (node) => {
+    if (node.kibMark) node.kibMark.remove();
     node.kibMark = null;
     node.classList.remove("kib-right", "kib-wrong");
     node.removeAttribute("aria-invalid");
   };
 
-  /* ---------- the check ---------- */
-
-  // The Check button after the activity. Pattern W: opts.fields with opts.expected (text
-  // rule, or opts.exact) are checked by item. Otherwise opts.check() does the check and
-  // opts.answered() says whether there is anything to check. opts.retry() deals a new round
-  // behind a "Try again" button after a failed one.
-  ui.check = function (act, box, opts) {
+  // The Check button. Pattern W: opts.fields checked against opts.expected (text rule, or
+  // opts.exact) or by opts.judge() (right or wrong per field); opts.whole scores no share.
+  // Else opts.check() checks and opts.answered() says whether there is anything to check.
+  ui.check = (act, box, opts) => {
     var fields = opts.fields || [];
     var row = ui.el("div", "kib-check-row");
-    var button = ui.button(K.t("check"), run, "kib-check");
-    row.appendChild(button);
-    var again = null;
-    if (opts.retry) {
-      again = ui.button(K.t("tryAgain"), function () {
-        opts.retry();
-        act.touch();
-        sync();
-      }, "kib-again");
-      row.appendChild(again);
-    }
+    var button = row.appendChild(ui.button(K.t("check"), run, "kib-check"));
     box.appendChild(row);
 
     function answered() {
-      if (opts.answered) return opts.answered();
-      return fields.some(function (f) { return K.norm(f.value, true) !== ""; });
+      return opts.answered ? opts.answered() : fields.some((f) => ui.filled(f.value));
     }
 
     function checkFields() {
+      var oks = opts.judge ? opts.judge() : fields.map((f, i) => K.same(f.value, opts.expected[i], opts.exact));
       var right = 0, firstWrong = null;
-      fields.forEach(function (f, i) {
-        var ok = K.same(f.value, opts.expected[i], opts.exact);
-        ui.mark(f, ok);
-        if (ok) right++;
-        else if (!firstWrong) firstWrong = f;
+      fields.forEach((f, i) => {
+        ui.mark(f, oks[i]);
+        if (oks[i]) right++;
+        else firstWrong = firstWrong || f;
       });
-      var response = fields.map(function (f) { return K.norm(f.value, true); }).join(";");
-      if (right === fields.length) act.right(response);
-      else {
-        act.wrong([right, fields.length], response);
-        firstWrong.focus();
-      }
+      var response = fields.map((f) => K.norm(f.value, true)).join(";");
+      if (opts.whole && firstWrong) act.wrong(0, response);
+      else ui.result(act, right, fields.length, response);
+      if (firstWrong) firstWrong.focus();
     }
 
     function run() {
       if (act.state === "solved") return;
-      if (!answered()) {
-        act.say(K.t("answerFirst"));
-        return;
-      }
+      if (!answered()) return act.say(K.t("answerFirst"));
       if (opts.check) opts.check();
       else checkFields();
       sync();
     }
 
     function sync() {
-      var solved = act.state === "solved";
-      button.hidden = solved || (!!again && act.state === "failed");
-      if (again) again.hidden = act.state !== "failed";
-      if (solved) row.classList.add("kib-done");
+      button.hidden = act.state === "solved";
+      if (button.hidden) row.classList.add("kib-done");
     }
 
     function edited(e) {
       if (fields.indexOf(e.target) >= 0 && e.target.classList.contains("kib-wrong")) ui.unmark(e.target);
-      if (!again) act.touch();
+      act.touch();
     }
     box.addEventListener("input", edited);
     box.addEventListener("change", edited);
-    // Enter in a one-line field checks once every field is filled, else goes on to the next
-    // empty one.
-    box.addEventListener("keydown", function (e) {
-      if (e.key !== "Enter" || e.shiftKey || fields.indexOf(e.target) < 0 || e.target.tagName === "TEXTAREA") return;
-      e.preventDefault();
+    // Enter in a one-line field goes to the next empty field, or checks when there is none.
+    box.addEventListener("keydown", (e) => {
       var at = fields.indexOf(e.target);
+      if (e.key !== "Enter" || e.shiftKey || at < 0 || e.target.tagName === "TEXTAREA") return;
+      e.preventDefault();
       for (var k = 1; k <= fields.length; k++) {
         var f = fields[(at + k) % fields.length];
-        if (!f.readOnly && !K.norm(f.value, true)) return f.focus();
+        if (!f.readOnly && !f.disabled && !ui.filled(f.value)) return f.focus();
       }
       run();
     });
     // A solved page shows the first expected answers in their fields, locked.
     if (act.state === "solved") {
-      fields.forEach(function (f, i) { f.value = K.plain(String(opts.expected[i]).split("|")[0]); ui.mark(f, true); });
+      fields.forEach((f, i) => {
+        f.value = K.plain(String(opts.expected[i]).split("|")[0]);
+        ui.mark(f, true);
+      });
     }
     sync();
-    return { row: row, button: button, run: run, sync: sync };
+    return { row: row, sync: sync };
   };
 
-  /* ---------- drag and drop ---------- */
+  // Press, move past 6 px, release: node follows the pointer, the page scrolls near the
+  // viewport's edge. The pointer is captured on the press: a fast first move leaves handle
+  // before it could catch it. on.can() allows a press, on.start() starts the move, on.end(e,
+  // rect) releases with handle's rect (e null when cancelled). The click a mouse drag leaves
+  // is swallowed; a finger's drag leaves none, and a key's click has no detail.
+  ui.drag = (handle, node, on) => {
+    var start = null, moved = false;
+    handle.addEventListener("pointerdown", (e) => {
+      if (e.button > 0 || (on.can && !on.can())) return;
+      start = { x: e.clientX, y: e.clientY, id: e.pointerId };
+      moved = false;
+      handle.setPointerCapture(e.pointerId);
+    });
+    handle.addEventListener("pointermove", (e) => {
+      if (!start || e.pointerId !== start.id) return;
+      var dx = e.clientX - start.x, dy = e.clientY - start.y;
+      if (!moved && Math.abs(dx) + Math.abs(dy) < 6) return;
+      if (!moved) {
+        moved = true;
+        node.classList.add("kib-dragging");
+        if (on.start) on.start();
+      }
+      node.style.transform = "translate(" + dx + "px," + dy + "px)";
+      if (e.clientY < 40) window.scrollBy(0, -12);
+      else if (e.clientY > window.innerHeight - 40) window.scrollBy(0, 12);
+    });
+    function end(e) {
+      if (!start) return;
+      start = null;
+      if (!moved) return;
+      var rect = handle.getBoundingClientRect();
+      node.style.transform = "";
+      node.classList.remove("kib-dragging");
+      on.end(e.type === "pointerup" ? e : null, rect);
+    }
+    handle.addEventListener("pointerup", end);
+    handle.addEventListener("pointercancel", end);
+    handle.addEventListener("click", (e) => {
+      if (moved && e.detail) e.stopImmediatePropagation();
+      moved = false;
+    }, true);
+  };
 
-  // Items go from a bank to places. Three equal ways: press, move, release over a place; tap
-  // the item, then the place; Space/Enter picks, Tab/Shift+Tab or arrows visit the valid
-  // places, Space/Enter drops, Escape cancels. opts: items [{label, node}], places [{label,
-  // node}], many (places hold many; else a drop on a full place swaps), onChange(item).
-  // The caller lays out d.bank and each d.places[i].el; d.where(i) is item i's place or -1.
-  ui.dnd = function (opts) {
+  // Items go from a bank to places: dragged; tapped, then the place tapped; or picked with
+  // Space/Enter, Tab/Shift+Tab or arrows to a valid place, Space/Enter drops, Escape cancels.
+  // opts: items [{label, node}], places [{label, node}], many (places hold many; else a drop
+  // on a full place swaps), onChange(item). The caller lays out d.bank and d.places[i].el;
+  // d.where(i) is item i's place or -1; d.response() says "item.place" ("2.a,3.c").
+  ui.dnd = (opts) => {
     var d = { items: [], places: [], picked: null, many: !!opts.many };
     var act = opts.activity;
-    var bank = { index: -1, label: opts.bankLabel || K.t("bank") };
-    bank.el = ui.el("div", "kib-bank");
-    bank.list = ui.el("ul", "kib-bank-list");
-    bank.list.setAttribute("role", "list");
-    bank.list.setAttribute("aria-label", bank.label);
-    bank.drop = ui.button(K.t("toBank"), null, "kib-drop kib-drop-bank");
-    bank.el.appendChild(bank.list);
-    bank.el.appendChild(bank.drop);
+    var bank = { index: -1, label: opts.bankLabel || K.t("bank"), el: ui.el("div", "kib-bank") };
+    bank.list = bank.el.appendChild(ui.set(ui.el("ul", "kib-bank-list"), { role: "list", "aria-label": bank.label }));
+    bank.drop = bank.el.appendChild(ui.button(K.t("toBank"), null, "kib-drop kib-drop-bank"));
     d.bank = bank.el;
 
-    (opts.places || []).forEach(function (p, i) {
-      var place = { index: i, label: K.plain(p.label) };
-      place.el = p.node || ui.el("div");
+    (opts.places || []).forEach((p, i) => {
+      var place = { index: i, label: K.plain(p.label), el: p.node || ui.el("div") };
       place.el.classList.add("kib-place");
-      place.drop = ui.button(p.label, null, "kib-drop");
-      place.held = ui.el("ul", "kib-held");
-      place.held.setAttribute("role", "list");
-      place.el.appendChild(place.drop);
-      place.el.appendChild(place.held);
+      place.drop = place.el.appendChild(ui.button(p.label, null, "kib-drop"));
+      place.held = place.el.appendChild(ui.set(ui.el("ul", "kib-held"), { role: "list" }));
       d.places.push(place);
     });
+    var all = [bank].concat(d.places);
 
-    (opts.items || []).forEach(function (it, i) {
+    (opts.items || []).forEach((it, i) => {
       var item = { index: i, label: K.plain(it.label), place: -1, locked: false };
-      item.li = ui.el("li", "kib-item-slot");
-      item.el = ui.el("button", "kib-item");
-      item.el.type = "button";
-      item.el.setAttribute("aria-pressed", "false");
-      if (it.node) {
-        item.el.appendChild(it.node);
-        item.el.setAttribute("aria-label", item.label);
-      } else {
-        item.el.textContent = item.label;
-      }
-      item.li.appendChild(item.el);
-      bank.list.appendChild(item.li);
+      item.li = bank.list.appendChild(ui.el("li", "kib-item-slot"));
+      item.el = item.li.appendChild(ui.set(ui.el("button", "kib-item"), { type: "button", "aria-pressed": "false" }));
+      if (it.node) ui.set(item.el, { "aria-label": item.label }).appendChild(it.node);
+      else item.el.textContent = item.label;
       d.items.push(item);
-      wireItem(item);
+      ui.drag(item.el, item.el, {
+        can: () => !item.locked,
+        start: () => pick(item, true),
+        end: (e) => {
+          var target = e && targetAt(e.clientX, e.clientY);
+          if (target) drop(target);
+          else unpick();
+        }
+      });
+      item.el.addEventListener("click", (e) => {
+        e.stopPropagation();
+        if (item.locked) return;
+        if (d.picked === item) {
+          unpick();
+          if (act) act.say(K.t("cancelled"));
+        } else if (d.picked && item.place >= 0) {
+          drop(d.places[item.place]);
+        } else {
+          pick(item);
+        }
+      });
     });
 
     function holdersOf(place) {
-      return d.items.filter(function (it) { return it.place === place.index; });
+      return d.items.filter((it) => it.place === place.index);
     }
 
     function describe() {
-      d.places.forEach(function (place) {
-        var held = holdersOf(place).map(function (it) { return it.label; });
-        place.drop.setAttribute("aria-label", K.t("place").replace("{0}", place.label)
-          .replace("{1}", held.length ? held.join(", ") : K.t("nothing")));
+      d.places.forEach((place) => {
+        var held = holdersOf(place).map((it) => it.label);
+        place.drop.setAttribute("aria-label", ui.tr("place", place.label, held.join(", ") || K.t("nothing")));
       });
       bank.el.classList.toggle("kib-empty-bank", !holdersOf(bank).length);
     }
@@ -216,44 +251,38 @@
     function targets() {
       var item = d.picked;
       if (!item) return [];
-      var list = d.places.filter(function (p) {
-        return p.index !== item.place && (d.many || !holdersOf(p).some(function (it) { return it.locked; }));
-      });
+      var list = d.places.filter((p) => p.index !== item.place && (d.many || !holdersOf(p).some((it) => it.locked)));
       if (item.place >= 0) list.unshift(bank);
       return list;
     }
 
+    function picking(item, on) {
+      item.el.setAttribute("aria-pressed", String(on));
+      item.el.classList.toggle("kib-picked", on);
+      document.body.classList.toggle("kib-dragging-on", on);
+      bank.el.classList.toggle("kib-can-return", on && item.place >= 0);
+      (on ? targets() : all).forEach((t) => { t.el.classList.toggle("kib-target", on); });
+      document[on ? "addEventListener" : "removeEventListener"]("keydown", pickedKeys, true);
+    }
+
     function pick(item, quiet) {
-      if (d.picked) unpick();
+      unpick();
       d.picked = item;
-      item.el.setAttribute("aria-pressed", "true");
-      item.el.classList.add("kib-picked");
-      document.body.classList.add("kib-dragging-on");
-      bank.el.classList.toggle("kib-can-return", item.place >= 0);
-      targets().forEach(function (t) { t.el.classList.add("kib-target"); });
-      document.addEventListener("keydown", pickedKeys, true);
-      if (!quiet && act) act.say(K.t("picked").replace("{0}", item.label));
+      picking(item, true);
+      if (!quiet && act) act.say(ui.tr("picked", item.label));
     }
 
     function unpick() {
-      var item = d.picked;
-      if (!item) return;
+      if (d.picked) picking(d.picked, false);
       d.picked = null;
-      item.el.setAttribute("aria-pressed", "false");
-      item.el.classList.remove("kib-picked");
-      document.body.classList.remove("kib-dragging-on");
-      bank.el.classList.remove("kib-can-return");
-      [bank].concat(d.places).forEach(function (t) { t.el.classList.remove("kib-target"); });
-      document.removeEventListener("keydown", pickedKeys, true);
     }
 
-    // Moves item to place index (-1 the bank); a single place that holds another item gives
-    // it back to where the moved one came from.
-    d.put = function (item, index) {
+    // To place index (-1 the bank); a full single place gives its item to where this one was.
+    d.put = (item, index) => {
       if (typeof item === "number") item = d.items[item];
       var from = item.place;
       if (index >= 0 && !d.many) {
-        holdersOf(d.places[index]).forEach(function (other) {
+        holdersOf(d.places[index]).forEach((other) => {
           if (other !== item) move(other, other.locked ? -1 : from);
         });
       }
@@ -277,8 +306,7 @@
         if (item.el.kibMark) ui.unmark(item.el);
         if (act) {
           act.touch();
-          act.say(target.index >= 0 ? K.t("placed").replace("{0}", item.label).replace("{1}", target.label)
-                       : K.t("returned").replace("{0}", item.label));
+          act.say(ui.tr(target.index >= 0 ? "placed" : "returned", item.label, target.label));
         }
         if (opts.onChange) opts.onChange(item);
       }
@@ -286,141 +314,99 @@
     }
 
     function pickedKeys(e) {
-      // The reader left the page with an item still picked: the keys are the book's again.
+      // Left the page with an item picked: the keys are the book's again.
       if (!d.picked.el.offsetParent) return unpick();
-      var list = targets(), active = document.activeElement;
-      var at = -1;
-      list.forEach(function (t, i) { if (t.drop === active) at = i; });
-      var step = 0;
-      if (e.key === "Tab") step = e.shiftKey ? -1 : 1;
-      else if (e.key === "ArrowRight" || e.key === "ArrowDown") step = 1;
-      else if (e.key === "ArrowLeft" || e.key === "ArrowUp") step = -1;
-      else if (e.key === "Escape") {
-        var item = d.picked;
+      var list = targets(), k = e.key, item = d.picked;
+      var at = list.findIndex((t) => t.drop === document.activeElement);
+      var step = k === "Tab" ? (e.shiftKey ? -1 : 1) : /^Arrow(Right|Down)$/.test(k) ? 1 : /^Arrow(Left|Up)$/.test(k) ? -1 : 0;
+      if (k === "Escape") {
         unpick();
         item.el.focus();
-        e.preventDefault();
-        e.stopPropagation();
-        return;
-      }
-      if (!step || !list.length) return;
+      } else if (!step || !list.length) return;
+      else list[at < 0 ? (step > 0 ? 0 : list.length - 1) : (at + step + list.length) % list.length].drop.focus();
       e.preventDefault();
       e.stopPropagation();
-      var next = at < 0 ? (step > 0 ? 0 : list.length - 1) : (at + step + list.length) % list.length;
-      list[next].drop.focus();
     }
 
     function targetAt(x, y) {
       var hit = document.elementFromPoint(x, y);
-      if (!hit) return null;
-      if (bank.el.contains(hit)) return bank;
-      for (var i = 0; i < d.places.length; i++) if (d.places[i].el.contains(hit)) return d.places[i];
-      return null;
+      return hit && all.filter((t) => t.el.contains(hit))[0];
     }
 
-    function wireItem(item) {
-      var start = null, dragging = false, suppress = false;
-      item.el.addEventListener("pointerdown", function (e) {
-        if (item.locked || e.button > 0) return;
-        start = { x: e.clientX, y: e.clientY, id: e.pointerId };
-        // A finger's drag is followed by no click: forget the one a mouse drag leaves.
-        dragging = suppress = false;
-        // A fast first move leaves the item before it could catch the pointer.
-        item.el.setPointerCapture(e.pointerId);
-      });
-      item.el.addEventListener("pointermove", function (e) {
-        if (!start || e.pointerId !== start.id) return;
-        var dx = e.clientX - start.x, dy = e.clientY - start.y;
-        if (!dragging && Math.abs(dx) + Math.abs(dy) < 6) return;
-        if (!dragging) {
-          dragging = true;
-          pick(item, true);
-          item.el.classList.add("kib-dragging");
-        }
-        item.el.style.transform = "translate(" + dx + "px," + dy + "px)";
-        var edge = 40, h = window.innerHeight;
-        if (e.clientY < edge) window.scrollBy(0, -12);
-        else if (e.clientY > h - edge) window.scrollBy(0, 12);
-      });
-      function end(e, cancelled) {
-        if (!start) return;
-        start = null;
-        if (!dragging) return;
-        dragging = false;
-        suppress = true;
-        item.el.style.transform = "";
-        item.el.classList.remove("kib-dragging");
-        var target = cancelled ? null : targetAt(e.clientX, e.clientY);
-        if (target) drop(target);
-        else unpick();
-      }
-      item.el.addEventListener("pointerup", function (e) { end(e, false); });
-      item.el.addEventListener("pointercancel", function (e) { end(e, true); });
-      item.el.addEventListener("click", function (e) {
-        e.stopPropagation();
-        if (suppress) {
-          suppress = false;
-          return;
-        }
-        if (item.locked) return;
-        if (d.picked === item) {
-          unpick();
-          if (act) act.say(K.t("cancelled"));
-        } else if (d.picked && item.place >= 0) {
-          drop(d.places[item.place]);
-        } else {
-          pick(item);
-        }
-      });
-    }
-
-    [bank].concat(d.places).forEach(function (t) {
-      t.el.addEventListener("click", function () { if (d.picked) drop(t); });
+    all.forEach((t) => {
+      t.el.addEventListener("click", () => { if (d.picked) drop(t); });
     });
 
-    d.where = function (i) { return d.items[i].place; };
-    d.lock = function (i) {
-      var item = d.items[i];
-      item.locked = true;
-      item.el.setAttribute("aria-disabled", "true");
-      ui.mark(item.el, true);
+    d.where = (i) => d.items[i].place;
+    d.lock = (i) => {
+      d.items[i].locked = true;
+      ui.mark(d.items[i].el, true);
     };
     // A wrong item goes back to the bank with its ✗.
-    d.reject = function (i) {
-      var item = d.items[i];
-      d.put(item, -1);
-      ui.mark(item.el, false);
+    d.reject = (i) => {
+      d.put(i, -1);
+      ui.mark(d.items[i].el, false);
     };
-    d.response = function (letters) {
-      return d.items.map(function (it, i) {
-        return it.place < 0 ? "" : (i + 1) + "." + (letters ? String.fromCharCode(97 + it.place) : it.place + 1);
-      }).filter(Boolean).join(",");
-    };
+    d.response = () => d.items.filter((it) => it.place >= 0).map((it) => (it.index + 1) + "." + String.fromCharCode(97 + it.place)).join(",");
     describe();
     return d;
   };
 
-  /* ---------- sequences ---------- */
+  // Pattern D checked by item: items {label | name, node, extra, home, row, answer} go to
+  // o.places, laid out in o.lay (a class, or the node that holds them). home is the right
+  // place, a row scores together; on a single place the item whose label is that place's
+  // answer (or label) counts too. Unlabelled items are named by their shown place, never by
+  // their answer. o.quiet: no hint above the bank.
+  ui.match = (act, box, o, seed) => {
+    var src = K.shuffle(o.items, seed);
+    if (!o.quiet) box.appendChild(ui.note(K.t(o.many ? "classify" : "match")));
+    var d = ui.dnd({
+      activity: act, many: o.many, places: o.places,
+      items: src.map((it, n) => ({ label: it.label || ui.tr(it.name || "picture", n + 1), node: it.node }))
+    });
+    src.forEach((it, n) => { if (it.extra) d.items[n].li.appendChild(it.extra(d.items[n].label)); });
+    box.appendChild(d.bank);
+    var row = o.lay.nodeType ? o.lay : ui.el("div", o.lay);
+    if (!o.lay.nodeType) d.places.forEach((pl) => { row.appendChild(pl.el); });
+    box.appendChild(row);
+    function ok(n) {
+      var w = d.items[n].place, it = src[n];
+      return w >= 0 && (w === it.home || !o.many && !!it.label && o.items.some((x) => x.home === w && K.same(it.label, x.answer || x.label)));
+    }
+    if (act.state === "solved") src.forEach((it, n) => { d.put(n, it.home); d.lock(n); });
+    ui.check(act, box, {
+      answered: () => d.items.some((it) => it.place >= 0 && !it.locked),
+      check: () => {
+        var response = d.response(), units = {}, right = 0, of = 0, u;
+        d.items.forEach((item, n) => {
+          var good = ok(n);
+          u = src[n].row == null ? "i" + n : src[n].row;
+          units[u] = units[u] !== false && good;
+          if (good) { if (!item.locked) d.lock(n); } else if (item.place >= 0) d.reject(n);
+        });
+        for (u in units) {
+          of++;
+          if (units[u]) right++;
+        }
+        ui.result(act, right, of, response);
+      }
+    });
+    return d;
+  };
 
   // Pattern S: tiles [{label, node}] (shuffled by the caller) and a line of numbered places.
-  // Typing a tile's character in it puts that tile on the first free place; opts.tap makes
-  // a tap or Enter on a tile do the same (a placed tile goes back). s.order() lists the tile
-  // index on each place, -1 for an empty one.
-  ui.sequence = function (act, tiles, opts) {
+  // Typing a tile's character puts it on the first free place; so does a tap or Enter with
+  // opts.tap (a placed tile goes back). s.order(): the tile on each place, -1 for none.
+  ui.sequence = (act, tiles, opts) => {
     opts = opts || {};
-    var d = ui.dnd({ activity: act, items: tiles, places: tiles.map(function (t, i) { return { label: String(i + 1) }; }) });
+    var d = ui.dnd({ activity: act, items: tiles, places: tiles.map((t, i) => ({ label: String(i + 1) })) });
     var el = d.el = ui.el("div", "kib-sequence");
     var line = ui.el("ol", "kib-line");
     if (opts.label) line.setAttribute("aria-label", opts.label);
-    d.places.forEach(function (p) { ui.add(line.appendChild(ui.el("li")), p.el); });
+    d.places.forEach((p) => { line.appendChild(ui.el("li")).appendChild(p.el); });
     el.appendChild(d.bank);
     el.appendChild(line);
-    d.order = function () {
-      return d.places.map(function (p) {
-        for (var i = 0; i < d.items.length; i++) if (d.items[i].place === p.index) return i;
-        return -1;
-      });
-    };
+    d.order = () => d.places.map((p) => d.items.findIndex((it) => it.place === p.index));
     function toLine(item) {
       var free = d.order().indexOf(-1);
       if (item.locked || (item.place < 0 && free < 0)) return;
@@ -428,60 +414,62 @@
       if (item.el.kibMark) ui.unmark(item.el);
       act.touch();
       item.el.focus({ preventScroll: true });
-      act.say(item.place < 0 ? K.t("returned").replace("{0}", item.label)
-                  : K.t("placed").replace("{0}", item.label).replace("{1}", item.place + 1));
+      act.say(ui.tr(item.place < 0 ? "returned" : "placed", item.label, item.place + 1));
     }
-    el.addEventListener("keydown", function (e) {
-      if (d.picked || e.ctrlKey || e.altKey || e.metaKey || e.key.length !== 1 || !e.key.trim()) return;
+    el.addEventListener("keydown", (e) => {
+      if (d.picked || !ui.typed(e) || !e.key.trim()) return;
       var key = e.key.toLocaleLowerCase();
-      var item = d.items.filter(function (it) { return it.place < 0 && it.label.toLocaleLowerCase() === key; })[0];
+      var item = d.items.filter((it) => it.place < 0 && it.label.toLocaleLowerCase() === key)[0];
       if (!item || d.order().indexOf(-1) < 0) return;
       e.preventDefault();
       toLine(item);
     });
     if (opts.tap) {
-      el.addEventListener("click", function (e) {
-        var item = d.items.filter(function (it) { return it.el.contains(e.target); })[0];
+      el.addEventListener("click", (e) => {
+        var item = d.items.filter((it) => it.el.contains(e.target))[0];
         if (!item) return;
         e.stopPropagation();
         toLine(item);
       }, true);
     }
-    d.labels = function () { return d.order().map(function (t) { return t < 0 ? "" : d.items[t].label; }); };
-    d.used = function () { return d.order().some(function (t) { return t >= 0; }); };
-    // A check against the expected labels: a right line is locked; else tiles on a wrong
-    // place go back marked and the others stay for the next try.
-    d.settle = function (expected) {
-      var labels = d.labels(), ok = labels.every(function (l, i) { return K.same(l, expected[i], true); });
-      d.order().forEach(function (t, i) {
+    d.labels = () => d.order().map((t) => t < 0 ? "" : d.items[t].label);
+    d.used = () => d.order().some((t) => t >= 0);
+    // A right line is locked; else tiles on a wrong place go back marked, the others stay.
+    d.settle = (expected) => {
+      var labels = d.labels(), ok = labels.every((l, i) => K.same(l, expected[i], true));
+      d.order().forEach((t, i) => {
         if (t < 0 || d.items[t].locked) return;
         if (ok) d.lock(t);
         else if (!K.same(labels[i], expected[i], true)) d.reject(t);
       });
       return ok;
     };
-    // The solved view: every tile on its place (order[i] = tile of place i), locked.
-    d.solve = function (order) {
-      order.forEach(function (t, i) { d.put(t, i); d.lock(t); });
+    // The solved view: tile order[i] on place i, locked.
+    d.solve = (order) => {
+      order.forEach((t, i) => { d.put(t, i); d.lock(t); });
     };
     return d;
   };
 
-  /* ---------- grids ---------- */
+  // Lines of tiles (with s.ok() and s.response()) checked together: the share right counts.
+  ui.checkLines = (act, box, lines) => ui.check(act, box, {
+    answered: () => lines.some((s) => s.used()),
+    check: () => ui.result(act, lines.filter((s) => s.ok()).length, lines.length, lines.map((s) => s.response()).join(";"))
+  });
 
   // Pattern G over cells[r][c]: one cell in the tab order, arrows, Home/End along the row,
-  // Ctrl+Home/End to the corners; Space/Enter calls opts.act(r, c), Escape opts.cancel().
-  ui.gridKeys = function (grid, cells, opts) {
-    opts = opts || {};
+  // Ctrl+Home/End to the corners; Space/Enter calls act(r, c), Escape cancel().
+  ui.gridKeys = (grid, cells, act, cancel) => {
     var at = { r: 0, c: 0 };
     grid.setAttribute("role", "grid");
     // A button keeps its role; the cell around it is the grid cell.
     function holder(cell) { return cell.tagName === "BUTTON" ? cell.parentNode : cell; }
-    cells.forEach(function (row) {
+    cells.forEach((row, r) => {
       if (row[0] && holder(row[0]).parentNode !== grid) holder(row[0]).parentNode.setAttribute("role", "row");
-      row.forEach(function (cell) {
+      row.forEach((cell, c) => {
         holder(cell).setAttribute("role", "gridcell");
         cell.tabIndex = -1;
+        cell.addEventListener("focus", () => { if (at.r !== r || at.c !== c) focus(r, c, false); });
       });
     });
     function focus(r, c, move) {
@@ -491,9 +479,8 @@
       at = { r: r, c: c };
       cells[r][c].tabIndex = 0;
       if (move !== false) cells[r][c].focus();
-      if (opts.moved) opts.moved(r, c);
     }
-    grid.addEventListener("keydown", function (e) {
+    grid.addEventListener("keydown", (e) => {
       var r = at.r, c = at.c, last = cells.length - 1;
       switch (e.key) {
       case "ArrowRight": c++; break;
@@ -502,81 +489,67 @@
       case "ArrowUp": r--; break;
       case "Home": if (e.ctrlKey) r = 0; c = 0; break;
       case "End": if (e.ctrlKey) r = last; c = cells[e.ctrlKey ? last : r].length - 1; break;
-      case " ": case "Enter": e.preventDefault(); if (opts.act) opts.act(r, c, e); return;
-      case "Escape": if (opts.cancel) { e.preventDefault(); opts.cancel(); } return;
+      case " ": case "Enter": e.preventDefault(); if (act) act(r, c); return;
+      case "Escape": if (cancel) { e.preventDefault(); cancel(); } return;
       default: return;
       }
       e.preventDefault();
       focus(r, c);
     });
-    cells.forEach(function (row, r) {
-      row.forEach(function (cell, c) {
-        cell.addEventListener("focus", function () { if (at.r !== r || at.c !== c) focus(r, c, false); });
-      });
-    });
     focus(0, 0, false);
-    return { focus: focus, at: function () { return at; } };
+    return { focus: focus };
   };
 
-  // A grid of rows x cols cells (div.kib-gc in div.kib-g-row) with the grid keys: act(i) on
-  // Space/Enter, act(-1) on Escape; without act it is read-only. grid.cells lists them all.
-  ui.cellGrid = function (rows, cols, name, cls, act) {
-    var grid = ui.el("div", "kib-g"), all = [];
-    grid.setAttribute("aria-label", name);
+  // rows x cols cells (div.kib-gc) with the grid keys: act(i) on Space/Enter, act(-1) on
+  // Escape; without act it is read-only.
+  ui.cellGrid = (rows, cols, name, cls, act) => {
+    var grid = ui.set(ui.el("div", "kib-g"), act ? { "aria-label": name } : { "aria-label": name, "aria-readonly": "true" });
+    var all = ui.range(rows).map(() => {
+      var row = grid.appendChild(ui.el("div", "kib-g-row"));
+      return ui.range(cols).map(() => row.appendChild(ui.el("div", "kib-gc " + cls)));
+    });
     grid.style.setProperty("--kib-cols", cols);
-    for (var r = 0; r < rows; r++) {
-      var row = ui.add(grid, ui.el("div", "kib-g-row")), line = [];
-      for (var c = 0; c < cols; c++) line.push(ui.add(row, ui.el("div", "kib-gc " + cls)));
-      all.push(line);
-    }
-    grid.keys = ui.gridKeys(grid, all, act ? { act: function (r, c) { act(r * cols + c); }, cancel: function () { act(-1); } } : {});
-    if (!act) grid.setAttribute("aria-readonly", "true");
+    grid.keys = ui.gridKeys(grid, all, act && ((r, c) => act(r * cols + c)), act && (() => act(-1)));
     grid.cells = [].concat.apply([], all);
     return grid;
   };
 
-  // Press-and-slide over the cells of such grids: onSlide(from, to) while moving, onEnd(from,
-  // to) on release (to === from for a tap). The cell under the finger may be in another grid.
-  ui.slide = function (grid, onEnd, onSlide) {
+  // Press and slide over such cells: onSlide(from, to) while moving, onEnd(from, to) on
+  // release (to === from for a tap). The cell under the finger may be in another grid.
+  ui.slide = (grid, onEnd, onSlide) => {
     var from, to;
     function under(e) {
       var t = document.elementFromPoint(e.clientX, e.clientY);
       return t && t.closest(".kib-gc");
     }
     function on(type, f) { grid.addEventListener("pointer" + type, f); }
-    on("down", function (e) {
+    on("down", (e) => {
       from = to = e.button > 0 ? null : under(e);
       if (from) grid.setPointerCapture(e.pointerId);
     });
-    on("move", function (e) {
+    on("move", (e) => {
       var c = from && under(e);
       if (c && c !== to && onSlide) onSlide(from, c);
       to = c || to;
     });
-    on("up", function () {
+    on("up", () => {
       var f = from;
       from = null;
       if (f) onEnd(f, to);
     });
-    on("cancel", function () { from = null; });
+    on("cancel", () => { from = null; });
   };
 
-  /* ---------- on-screen keys ---------- */
-
   // Pattern K: a button per key; typing a key's character anywhere in box presses it.
-  ui.keys = function (box, chars, onKey, label) {
-    var group = ui.el("div", "kib-keys");
-    group.setAttribute("role", "group");
-    group.setAttribute("aria-label", label || K.t("letters"));
+  ui.keys = (box, chars, onKey, label) => {
+    var group = ui.set(ui.el("div", "kib-keys"), { role: "group", "aria-label": label || K.t("letters") });
     var keys = {};
-    chars.forEach(function (ch) {
-      var b = ui.button(ch, function () { if (!b.disabled) onKey(ch, b); }, "kib-key-button");
+    chars.forEach((ch) => {
+      var b = group.appendChild(ui.button(ch, () => { if (!b.disabled) onKey(ch, b); }, "kib-key-button"));
       keys[ch.toLocaleLowerCase()] = b;
-      group.appendChild(b);
     });
-    box.addEventListener("keydown", function (e) {
-      if (e.ctrlKey || e.altKey || e.metaKey || e.key.length !== 1 || /^(INPUT|TEXTAREA|SELECT)$/.test(e.target.tagName)) return;
-      var b = keys[e.key.toLocaleLowerCase()];
+    box.addEventListener("keydown", (e) => {
+      var b = ui.typed(e) && keys[e.key.toLocaleLowerCase()];
       if (!b) return;
       e.preventDefault();
       b.click();
@@ -584,34 +557,25 @@
     return { el: group, keys: keys };
   };
 
-  /* ---------- turning cards ---------- */
-
-  // Pattern P: faces [{pair, node, label}] face down in a grid with the grid keys. A matching
-  // pair stays up; two that differ turn back after 1.2 s or at the next turn (opts.miss).
-  // opts.turned(face) on every turn up, opts.found(a, b) on a pair, opts.done() once all are up.
-  ui.cards = function (faces, opts) {
-    opts = opts || {};
-    var grid = ui.el("div", "kib-cards-grid");
-    var columns = opts.columns || Math.ceil(Math.sqrt(faces.length));
-    grid.style.setProperty("--kib-cols", columns);
+  // Pattern P: faces [{pair, node, label}] face down. A pair stays up; two that differ turn
+  // back after 1.2 s or at the next turn. opts: columns, and when it happens turned(face),
+  // miss(a, b), found(a, b), done().
+  ui.cards = (faces, opts) => {
+    var on = (name, a, b) => opts[name] && opts[name](a, b);
+    var grid = ui.el("div", "kib-cards-grid"), columns = opts.columns || Math.ceil(Math.sqrt(faces.length));
     var cards = [], open = [], timer = null, rows = [];
-    faces.forEach(function (face, i) {
-      var card = { face: face, up: false, done: false };
-      card.el = ui.el("div", "kib-card-cell");
-      card.button = ui.el("button", "kib-turn");
-      card.button.type = "button";
-      card.front = ui.el("span", "kib-turn-front");
-      card.button.appendChild(card.front);
-      card.el.appendChild(card.button);
-      cards.push(card);
+    grid.style.setProperty("--kib-cols", columns);
+    faces.forEach((face, i) => {
       if (i % columns === 0) {
         rows.push([]);
-        var row = ui.el("div", "kib-cards-row");
-        grid.appendChild(row);
+        grid.appendChild(ui.el("div", "kib-cards-row"));
       }
-      grid.lastChild.appendChild(card.el);
+      var card = { face: face, el: grid.lastChild.appendChild(ui.el("div", "kib-card-cell")) };
+      card.button = card.el.appendChild(ui.set(ui.el("button", "kib-turn"), { type: "button" }));
+      card.button.addEventListener("click", () => turn(card));
+      card.front = card.button.appendChild(ui.el("span", "kib-turn-front"));
+      cards.push(card);
       rows[rows.length - 1].push(card.button);
-      card.button.addEventListener("click", function () { turn(card); });
       show(card, false);
     });
     // A face-down card holds nothing of its face, so nothing tells the pairs apart.
@@ -620,44 +584,39 @@
       card.el.classList.toggle("kib-up", up);
       if (up) card.front.appendChild(card.face.node);
       else card.front.textContent = "";
-      card.button.setAttribute("aria-label", up ? K.plain(card.face.label) : K.t("faceDown").replace("{0}", cards.indexOf(card) + 1));
+      card.button.setAttribute("aria-label", up ? K.plain(card.face.label) : ui.tr("faceDown", cards.indexOf(card) + 1));
     }
     function back() {
       clearTimeout(timer);
-      timer = null;
-      open.forEach(function (c) { show(c, false); });
+      open.forEach((c) => { show(c, false); });
       open = [];
     }
     function turn(card) {
       if (card.up || card.done) return;
       if (open.length === 2) back();
       show(card, true);
-      if (opts.turned) opts.turned(card.face);
+      on("turned", card.face);
       open.push(card);
       if (open.length < 2) return;
       var a = open[0], b = open[1];
-      if (a.face.pair === b.face.pair) {
-        a.done = b.done = true;
-        open = [];
-        if (opts.found) opts.found(a.face, b.face);
-        if (cards.every(function (c) { return c.done; }) && opts.done) opts.done();
-      } else {
-        if (opts.miss) opts.miss(a.face, b.face);
+      if (a.face.pair !== b.face.pair) {
+        on("miss", a.face, b.face);
         timer = setTimeout(back, 1200);
+        return;
       }
+      a.done = b.done = true;
+      open = [];
+      on("found", a.face, b.face);
+      if (cards.every((c) => c.done)) on("done");
     }
-    ui.gridKeys(grid, rows, { act: function (r, c) { turn(cards[r * columns + c]); } });
+    ui.gridKeys(grid, rows, (r, c) => turn(cards[r * columns + c]));
     return { el: grid, cards: cards };
   };
 
-  /* ---------- timer ---------- */
-
-  // The time left of an activity's clock (role timer, not announced every second).
-  ui.timer = function (act) {
-    var t = ui.el("div", "kib-timer");
-    t.setAttribute("role", "timer");
-    t.setAttribute("aria-label", K.t("timeLeft"));
-    act.clockView = function (s) {
+  // The clock's time left (role timer: not announced every second).
+  ui.timer = (act) => {
+    var t = ui.set(ui.el("div", "kib-timer"), { role: "timer", "aria-label": K.t("timeLeft") });
+    act.clockView = (s) => {
       s = Math.max(0, s);
       t.textContent = Math.floor(s / 60) + ":" + (s % 60 < 10 ? "0" : "") + (s % 60);
     };
