@@ -344,10 +344,11 @@ void TextEditorsTest::boxRoundTrip() {
             "see <a href=\"http://x.org/?a=1&amp;b=2\"  >this</a> and <img src=\"cat.png\"   ></font></p>"),
         // Empty lines formatted otherwise than the line before them, two of them at the start of a run
         // that goes on after them, one a run of its own; then a last line aligned otherwise.
-        QStringLiteral("<font face=\"Arial\" size=\"30\" color=\"#000000\">one<br></font><font face=\"Verdana\" "
-                       "size=\"12\" color=\"#FF0000\"><br><br>two<br></font><font face=\"Arial\" size=\"30\" "
-                       "color=\"#000000\"><u><br><p align=\"center\"></font><font face=\"Verdana\" "
-                       "size=\"12\" color=\"#FF0000\"></u>three</font></p>"),
+        QStringLiteral(
+            "<font face=\"Arial\" size=\"30\" color=\"#000000\">one<br></font><font face=\"Verdana\" "
+            "size=\"12\" color=\"#FF0000\"><br><br>two<br></font><font face=\"Arial\" size=\"30\" "
+            "color=\"#000000\"><u><br><p align=\"center\"></font><font face=\"Verdana\" "
+            "size=\"12\" color=\"#FF0000\"></u>three</font></p>"),
     };
     for (const QString& html : texts) {
         pane->setHtmlSource(html);

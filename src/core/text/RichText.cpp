@@ -1,6 +1,5 @@
 #include "text/RichText.h"
 
-
 namespace tabrix {
 
 void appendRun(RichText& runs, std::string_view text, const RunAttributes& attributes) {

@@ -46,7 +46,8 @@ std::string HtmlToMarkup(std::string_view html) {
         // The tag forms start with characters every formatted text is full of ('<' and '"'), where a
         // plain search stops at each; this one skips ahead by the pattern's length.
         const std::boyer_moore_horspool_searcher searcher(piece[1].begin(), piece[1].end());
-        if (std::search(out.begin(), out.end(), searcher) != out.end()) out = replaceAll(out, piece[1], piece[0]);
+        if (std::search(out.begin(), out.end(), searcher) != out.end())
+            out = replaceAll(out, piece[1], piece[0]);
     }
     return out;
 }

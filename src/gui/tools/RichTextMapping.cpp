@@ -84,8 +84,9 @@ RichText documentRuns(const QTextDocument& document, bool markup) {
             // A text has few formats and many fragments: each format's attributes are worked out once.
             auto known = attributes.find(fragment.charFormatIndex());
             if (known == attributes.end())
-                known = attributes.emplace(fragment.charFormatIndex(), runAttributes(format, base, Qt::AlignLeft))
-                            .first;
+                known =
+                    attributes.emplace(fragment.charFormatIndex(), runAttributes(format, base, Qt::AlignLeft))
+                        .first;
             last = known->second;
             last.alignment = alignmentOf(alignment);
             if (markup) {
@@ -156,8 +157,9 @@ class FormatCache {
             odd_ = charFormat(a);
             return odd_;
         }
-        const uint64_t key = uint64_t(font) << 43 | uint64_t(a.size) << 27 | uint64_t(a.colour & 0xFFFFFF) << 3 |
-                             (a.bold ? 1 : 0) | (a.italic ? 2 : 0) | (a.underline ? 4 : 0);
+        const uint64_t key = uint64_t(font) << 43 | uint64_t(a.size) << 27 |
+                             uint64_t(a.colour & 0xFFFFFF) << 3 | (a.bold ? 1 : 0) | (a.italic ? 2 : 0) |
+                             (a.underline ? 4 : 0);
         auto found = formats_.find(key);
         if (found == formats_.end()) {
             // Made from the font's first format, whose properties are all there already: each is
@@ -204,7 +206,8 @@ void insertRuns(QTextCursor& cursor, const RichText& runs) {
         if (!blockHasText && run.text.front() == '\n') cursor.setBlockCharFormat(format);
         // One insertion a run: the cursor makes the paragraphs of its line feeds itself, each with the
         // run's format for its end.
-        cursor.insertText(QString::fromUtf8(run.text.data(), static_cast<qsizetype>(run.text.size())), format);
+        cursor.insertText(QString::fromUtf8(run.text.data(), static_cast<qsizetype>(run.text.size())),
+                          format);
         blockHasText = run.text.back() != '\n';
     }
 }
