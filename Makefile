@@ -106,19 +106,18 @@ screenshots: build
 	done && \
 	echo "Written: $(SHOTS)/start-sheet.png $(SHOTS)/book-properties.png $(SHOTS)/page-editor.png" \
 	    $(foreach f,$(FAMILY_PAGES),$(SHOTS)/panel-$(firstword $(subst :, ,$(f))).png)
-	@# The text editors on a page of the seaside book, and the image editor on a photo-like picture made
-	@# here, each in English and Galician.
+	@# The text editors on formatted page texts of the seaside book (the visual one on page 2's text, the
+	@# plain one on page 15's), and the image editor on the book's photo-like coast.jpg, each in English
+	@# and Galician.
 	@shoot() { if command -v xvfb-run >/dev/null; then xvfb-run -a "$$@"; else QT_QPA_PLATFORM=offscreen "$$@"; fi; }; \
-	mkdir -p build/screenshots && \
-	gm convert -size 1600x1067 plasma:fractal -blur 0x3 -modulate 100,70 build/screenshots/photo.jpg && \
 	for lang in ENG GAL; do \
 	    l=$$(echo $$lang | tr A-Z a-z); \
-	    for tool in visual plain; do \
-	        shoot build/release/src/app/tabrix $(EVERYTHING) --language $$lang --sheet 8 --tool $$tool \
-	            --screenshot $(SHOTS)/$$tool-editor-$$l.png || exit 1; \
-	    done; \
-	    shoot build/release/src/app/tabrix $(EVERYTHING) --language $$lang --tool image:build/screenshots/photo.jpg \
-	        --screenshot $(SHOTS)/image-editor-$$l.png || exit 1; \
+	    shoot build/release/src/app/tabrix $(EVERYTHING) --language $$lang --page 2 --tool visual \
+	        --screenshot $(SHOTS)/visual-editor-$$l.png && \
+	    shoot build/release/src/app/tabrix $(EVERYTHING) --language $$lang --page 15 --tool plain \
+	        --screenshot $(SHOTS)/plain-editor-$$l.png && \
+	    shoot build/release/src/app/tabrix $(EVERYTHING) --language $$lang --size 990x728 \
+	        --tool image:$(dir $(EVERYTHING))recursos/coast.jpg --screenshot $(SHOTS)/image-editor-$$l.png || exit 1; \
 	done; \
 	echo "Written: $(SHOTS)/visual-editor-*.png $(SHOTS)/plain-editor-*.png $(SHOTS)/image-editor-*.png"
 	node tests/player/screenshots.js

@@ -8,7 +8,8 @@
 // a code (ENG, ESP, GAL ...) for this run without saving the choice. --quit-when-idle ends the program
 // as soon as the window is shown and the event loop has nothing left to do, so a benchmark can time a
 // whole start-up. `tabrix --help` lists them all.
-// With --screenshot, --tool visual|plain|image:FILE draws a text editor or the image editor instead.
+// With --screenshot, --tool visual|plain|image:FILE draws a text editor or the image editor instead, at
+// the --size given.
 #include "CommandLine.h"
 #include "ToolScreenshot.h"
 
@@ -141,6 +142,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "tabrix: %s\n", qPrintable(error));
             return 1;
         }
+        // The size asked for is the picture's: the tool's window then, not the main window behind it.
+        if (options.size.isValid()) shown->resize(options.size);
         for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
     }

@@ -63,6 +63,7 @@ class TextEditorsTest : public QObject {
     void initTestCase();
     void everyTriggerOpensItsEditorOnItsPane();
     void visualEditorConfirmsAgainAndCloses();
+    void typingWhereTheEditorOpensTakesTheTextsFormat();
     void formattingControls();
     void plainEditor();
     void pastingKeepsOnlyTheDialect();
@@ -174,6 +175,24 @@ void TextEditorsTest::visualEditorConfirmsAgainAndCloses() {
     pane->setHtmlSource(QStringLiteral("stale"));
     press(visual, "SpeedButton5");
     QCOMPARE(pane->htmlSource(), QString());
+    press(visual, "SpeedButton6");
+}
+
+// The editor opens with the caret before the first character: the size list shows that character's
+// size, and what is typed there takes its format, not the box's own font.
+void TextEditorsTest::typingWhereTheEditorOpensTakesTheTextsFormat() {
+    Fixture f;
+    f.w().newBook();
+    choose(f, 2);
+    auto* pane = f.find<HtmlView>("navtexto");
+    const QString heading = QStringLiteral("<font face=\"Verdana\" size=\"24\" color=\"#1F7A8C\"><b>");
+    pane->setHtmlSource(heading + QStringLiteral("ello</font></p>"));
+    clickOn(pane->viewport());
+    auto* visual = f.find<Tfeditor1>("feditor1");
+    QCOMPARE(visual->findChild<QComboBox*>(QStringLiteral("cbtamano"))->currentText(), QStringLiteral("24"));
+    QTest::keyClicks(visual->box(), QStringLiteral("H"));
+    press(visual, "SpeedButton5");
+    QCOMPARE(pane->htmlSource(), heading + QStringLiteral("Hello</b></font></p>"));
     press(visual, "SpeedButton6");
 }
 
@@ -323,6 +342,13 @@ void TextEditorsTest::boxRoundTrip() {
             "color=\"#000000\"></b></i><u>three</u></font></p>"),
         QStringLiteral(
             "see <a href=\"http://x.org/?a=1&amp;b=2\"  >this</a> and <img src=\"cat.png\"   ></font></p>"),
+        // Empty lines formatted otherwise than the line before them, two of them at the start of a run
+        // that goes on after them, one a run of its own; then a last line aligned otherwise.
+        QStringLiteral(
+            "<font face=\"Arial\" size=\"30\" color=\"#000000\">one<br></font><font face=\"Verdana\" "
+            "size=\"12\" color=\"#FF0000\"><br><br>two<br></font><font face=\"Arial\" size=\"30\" "
+            "color=\"#000000\"><u><br><p align=\"center\"></font><font face=\"Verdana\" "
+            "size=\"12\" color=\"#FF0000\"></u>three</font></p>"),
     };
     for (const QString& html : texts) {
         pane->setHtmlSource(html);

@@ -61,6 +61,63 @@ convert -size 480x320 'xc:#9fd8f5' -fill '#2b7bb9' -draw 'rectangle 0,150 480,23
     -fill '#f1d58a' -draw 'polygon 0,230 480,200 480,320 0,320' -fill '#f6b93b' -draw 'circle 400,60 400,30' \
     -fill white -draw 'circle 110,60 110,40' -draw 'circle 140,52 140,28' -draw 'circle 170,62 170,44' \
     -quality 80 beach.jpg
+# coast.jpg, a photo-like landscape for the image editor (a picture as a camera gives one, not a
+# drawing): fractal clouds, mountain ridges by midpoint displacement, fractal grass and sand, glitter on
+# the sea; every random step seeded, so the picture comes out the same each time.
+t=$(mktemp -d)
+W=960 H=640
+# A ridge line of midpoint displacement, as mountains are: points x,y from left to right.
+ridge() { # seed base-y roughness [x from which it falls to the sea]
+    awk -v seed="$1" -v base="$2" -v rough="$3" -v fall="${4:-9999}" 'BEGIN {
+        srand(seed); n = 64; y[0] = base; y[n] = base + rand() * rough - rough / 2
+        for (step = n; step > 1; step /= 2) {
+            for (i = 0; i < n; i += step) {
+                m = i + step / 2; y[m] = (y[i] + y[i + step]) / 2 + (rand() - 0.5) * rough * step / n * 2
+            }
+        }
+        for (i = 0; i <= n; i++) {
+            x = i * 960 / n; d = x > fall ? (x - fall) / 120 : 0
+            printf "%d,%d ", x, y[i] + 150 * d * d
+        }
+    }'
+}
+tex() { # seed size dark light: fractal texture between two colours
+    convert -seed "$1" -size "$2" plasma:fractal -colorspace gray -auto-level +level-colors "$3","$4" "$5"
+}
+# Sky: deep blue overhead to a pale haze at the horizon, with soft fractal clouds and the sun's glow.
+convert -size ${W}x390 gradient:'#3a6fb5'-'#dcedf7' "$t/sky.png"
+convert -seed 7 -size ${W}x390 plasma:fractal -colorspace gray -blur 0x10 -auto-level -level 62%,90% "$t/cloud.png"
+convert -size ${W}x390 xc:white "$t/cloud.png" -alpha off -compose CopyOpacity -composite "$t/clouds.png"
+convert "$t/sky.png" "$t/clouds.png" -compose over -composite \
+    \( -size 240x240 radial-gradient:'rgba(255,250,225,1)'-'rgba(255,250,225,0)' \) -geometry +660+40 \
+    -compose screen -composite "$t/sky2.png"
+# Far mountains in the haze, a nearer green headland with fractal texture.
+FAR=$(ridge 4 300 90)
+NEAR=$(ridge 9 250 160 330)
+convert -size ${W}x390 xc:none -fill '#7d98ab' -draw "polygon $FAR 960,390 0,390" -blur 0x1 "$t/far.png"
+tex 3 ${W}x390 '#2f5524' '#8aa64c' "$t/greens.png"
+convert -size ${W}x390 xc:black -fill white -draw "polygon $NEAR 960,390 0,390" -blur 0x1 "$t/headmask.png"
+convert "$t/greens.png" "$t/headmask.png" -alpha off -compose CopyOpacity -composite "$t/head.png"
+# Sea: lighter far away, darker near; glitter under the sun.
+convert -size ${W}x120 gradient:'#8cbcd6'-'#245f8a' "$t/sea0.png"
+convert -seed 11 -size ${W}x120 xc: +noise Random -colorspace gray -motion-blur 0x18+0 -auto-level -level 55%,80% "$t/glint.png"
+convert -size ${W}x120 xc:black -fill white -draw 'ellipse 770,20 130,80 0,360' -blur 0x30 "$t/glintmask.png"
+convert "$t/glint.png" "$t/glintmask.png" -compose multiply -composite "$t/glint2.png"
+convert "$t/sea0.png" \( -size ${W}x120 xc:white "$t/glint2.png" -alpha off -compose CopyOpacity -composite \) -compose over -composite "$t/sea.png"
+# Beach: warm sand with grain, foam and a wet band at the water line.
+tex 5 ${W}x130 '#cdb07a' '#f2e0b5' "$t/sand0.png"
+convert "$t/sand0.png" -attenuate 0.4 +noise Gaussian -colorspace sRGB "$t/sand.png"
+FOAM=$(ridge 2 8 10)
+convert -size ${W}x130 xc:none -fill 'rgba(150,120,80,0.45)' -draw "polygon 0,0 $FOAM 960,0" \
+    -fill 'rgba(255,255,255,0.85)' -draw "polygon 0,0 $(ridge 2 4 8) 960,0" -blur 0x1.5 "$t/foam.png"
+# A sailing boat far out.
+convert -size 60x60 xc:none -fill '#f4f1e8' -draw 'polygon 30,4 30,40 52,40' -fill '#e8e2d0' -draw 'polygon 28,10 28,40 12,40' \
+    -fill '#5a3b22' -draw 'polygon 8,42 54,42 48,50 14,50' "$t/boat.png"
+convert -size ${W}x${H} xc:white "$t/sky2.png" -geometry +0+0 -composite "$t/far.png" -composite "$t/head.png" -composite \
+    "$t/sea.png" -geometry +0+390 -composite "$t/boat.png" -geometry +560+375 -composite \
+    "$t/sand.png" -geometry +0+510 -composite "$t/foam.png" -geometry +0+510 -composite \
+    -blur 0x0.5 -unsharp 0x0.8 -quality 85 coast.jpg
+rm -r "$t"
 convert -size 120x80 'xc:#1f7a8c' -fill white -font DejaVu-Sans-Bold -pointsize 40 -gravity center \
     -annotate +0+0 'Sea' logo.png
 

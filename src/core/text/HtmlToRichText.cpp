@@ -18,11 +18,24 @@ bool isBlank(char c) {
 // Tag and attribute names are ASCII. The C library's toupper and tolower ask the locale for every
 // byte, which made up a tenth of reading a long text; and in a single-byte locale they would change the
 // bytes of a UTF-8 value.
-std::string upper(std::string_view s) {
-    std::string out(s);
+void assignUpper(std::string& out, std::string_view s) {
+    out.assign(s);
     for (char& c : out)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
+}
+
+void assignLower(std::string& out, std::string_view s) {
+    out.assign(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+}
+
+// Attribute values rarely hold a character reference: most are taken as they stand.
+void assignDecoded(std::string& out, std::string_view s) {
+    if (s.find('&') == std::string_view::npos)
+        out.assign(s);
+    else
+        out = decodeHtmlEntities(s);
 }
 
 std::string lower(std::string_view s) {
@@ -40,20 +53,22 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
+// One tag read; the reader fills the same one for every tag, so that its strings keep their room.
 struct Tag {
     std::string name;                                            // upper case, "/B" for a closing tag
     std::vector<std::pair<std::string, std::string>> attributes; // lower-case names, decoded values
+    size_t count = 0;                                            // attributes in use
 
-    std::optional<std::string> get(std::string_view key) const {
-        for (const auto& [k, v] : attributes)
-            if (k == key) return v;
-        return std::nullopt;
+    const std::string* get(std::string_view key) const {
+        for (size_t i = 0; i < count; ++i)
+            if (attributes[i].first == key) return &attributes[i].second;
+        return nullptr;
     }
 };
 
 // The inside of a tag, between "<" and ">". Quoted values are read whole, blanks and all.
-Tag parseTag(std::string_view body) {
-    Tag tag;
+void parseTag(std::string_view body, Tag& tag) {
+    tag.count = 0;
     size_t i = 0;
     const size_t n = body.size();
     while (i < n && isBlank(body[i]))
@@ -62,7 +77,7 @@ Tag parseTag(std::string_view body) {
     if (i < n && body[i] == '/') ++i;
     while (i < n && !isBlank(body[i]) && body[i] != '/')
         ++i;
-    tag.name = upper(body.substr(start, i - start));
+    assignUpper(tag.name, body.substr(start, i - start));
     while (i < n) {
         while (i < n && (isBlank(body[i]) || body[i] == '/'))
             ++i;
@@ -73,10 +88,12 @@ Tag parseTag(std::string_view body) {
             ++i;
             continue;
         }
-        std::string key = lower(body.substr(start, i - start));
+        if (tag.count == tag.attributes.size()) tag.attributes.emplace_back();
+        auto& [key, value] = tag.attributes[tag.count++];
+        assignLower(key, body.substr(start, i - start));
+        value.clear();
         while (i < n && isBlank(body[i]))
             ++i;
-        std::string value;
         if (i < n && body[i] == '=') {
             ++i;
             while (i < n && isBlank(body[i]))
@@ -85,18 +102,16 @@ Tag parseTag(std::string_view body) {
                 const char quote = body[i++];
                 const size_t close = body.find(quote, i);
                 const size_t end = close == std::string_view::npos ? n : close;
-                value = decodeHtmlEntities(body.substr(i, end - i));
+                assignDecoded(value, body.substr(i, end - i));
                 i = close == std::string_view::npos ? n : close + 1;
             } else {
                 start = i;
                 while (i < n && !isBlank(body[i]))
                     ++i;
-                value = decodeHtmlEntities(body.substr(start, i - start));
+                assignDecoded(value, body.substr(start, i - start));
             }
         }
-        tag.attributes.emplace_back(std::move(key), std::move(value));
     }
-    return tag;
 }
 
 std::optional<int> decimal(std::string_view s) {
@@ -115,10 +130,13 @@ std::optional<uint32_t> hexColour(std::string_view s) {
     if (s.size() != 7 || s[0] != '#') return std::nullopt;
     uint32_t v = 0;
     for (char c : s.substr(1)) {
-        const int d =
-            std::isxdigit(static_cast<unsigned char>(c))
-                ? (std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : (std::tolower(c) - 'a' + 10))
-                : -1;
+        int d = -1;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
         if (d < 0) return std::nullopt;
         v = v * 16 + static_cast<uint32_t>(d);
     }
@@ -176,7 +194,8 @@ class Reader {
         }
         const size_t inner = html.find('<', at + 1);
         const size_t end = inner < close ? inner : close;
-        const Tag t = parseTag(html.substr(at + 1, end - at - 1));
+        Tag& t = tag_;
+        parseTag(html.substr(at + 1, end - at - 1), t);
         const size_t next = end == close ? close + 1 : end;
         if (t.name == "SCRIPT" || t.name == "STYLE") {
             // Their content is no text of the page.
@@ -297,6 +316,7 @@ class Reader {
     }
 
     RichText runs_;
+    Tag tag_;
     RunAttributes current_;
     bool atLineStart_ = true;
     bool breakPending_ = false;

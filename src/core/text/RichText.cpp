@@ -1,7 +1,5 @@
 #include "text/RichText.h"
 
-#include <cstdio>
-
 namespace tabrix {
 
 void appendRun(RichText& runs, std::string_view text, const RunAttributes& attributes) {
@@ -20,9 +18,11 @@ std::string plainText(const RichText& runs) {
 }
 
 std::string colourHex(uint32_t colour) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%06X", static_cast<unsigned>(colour & 0xFFFFFFu));
-    return buf;
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string out(6, '0');
+    for (int i = 5; i >= 0; --i, colour >>= 4)
+        out[static_cast<size_t>(i)] = kDigits[colour & 0xF];
+    return out;
 }
 
 namespace {
@@ -42,31 +42,37 @@ const char* alignmentWord(Alignment a) {
 // Text of a character run or an attribute value, with the characters that would start markup written
 // as entities.
 void appendEscaped(std::string& out, std::string_view text, bool quote) {
-    for (char c : text) {
+    // Most characters stand as they are: they go in by stretches between the ones that do not.
+    size_t from = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        std::string_view escape;
         switch (c) {
         case '<':
-            out += "&lt;";
+            escape = "&lt;";
             break;
         case '>':
-            out += "&gt;";
+            escape = "&gt;";
             break;
         case '&':
-            out += "&amp;";
+            escape = "&amp;";
             break;
         case '\n':
             // A break tag inside a quoted value would end the tag that holds it.
-            out += quote ? "&#10;" : "<br>";
+            escape = quote ? "&#10;" : "<br>";
             break;
         case '"':
-            if (quote) {
-                out += "&quot;";
-                break;
-            }
-            [[fallthrough]];
+            if (quote) escape = "&quot;";
+            break;
         default:
-            out += c;
+            break;
         }
+        if (escape.empty()) continue;
+        out.append(text.substr(from, i - from));
+        out.append(escape);
+        from = i + 1;
     }
+    out.append(text.substr(from));
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "util/Paths.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace tabrix {
 
 std::string PlainTextToHtml(std::string_view text) {
@@ -39,8 +42,13 @@ std::string HtmlToMarkup(std::string_view html) {
     std::string out(html);
     // Most texts have no links nor pictures: a tag form that is not there costs a search, not a copy of
     // the whole text.
-    for (const auto& piece : kMarkup)
-        if (out.find(piece[1]) != std::string::npos) out = replaceAll(out, piece[1], piece[0]);
+    for (const auto& piece : kMarkup) {
+        // The tag forms start with characters every formatted text is full of ('<' and '"'), where a
+        // plain search stops at each; this one skips ahead by the pattern's length.
+        const std::boyer_moore_horspool_searcher searcher(piece[1].begin(), piece[1].end());
+        if (std::search(out.begin(), out.end(), searcher) != out.end())
+            out = replaceAll(out, piece[1], piece[0]);
+    }
     return out;
 }
 

@@ -32,6 +32,9 @@ void RichTextBox::setRuns(const RichText& runs) {
     setDocument(&placeholder);
     fillDocument(*doc, runs);
     setDocument(doc);
+    // The box's cursor comes back with the box's own font for typing; a fresh one takes the format of
+    // the text it stands at, as the size and font lists then show.
+    setTextCursor(QTextCursor(doc));
 }
 
 void RichTextBox::insertFromMimeData(const QMimeData* source) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace tabrix {
 
@@ -71,6 +72,7 @@ RichText documentRuns(const QTextDocument& document, bool markup) {
     RichText runs;
     const QFont base = document.defaultFont();
     QString openLink;
+    std::unordered_map<int, RunAttributes> attributes;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const Qt::Alignment alignment = block.blockFormat().alignment();
         RunAttributes last = runAttributes(block.charFormat(), base, alignment);
@@ -79,7 +81,14 @@ RichText documentRuns(const QTextDocument& document, bool markup) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid()) continue;
             const QTextCharFormat format = fragment.charFormat();
-            last = runAttributes(format, base, alignment);
+            // A text has few formats and many fragments: each format's attributes are worked out once.
+            auto known = attributes.find(fragment.charFormatIndex());
+            if (known == attributes.end())
+                known =
+                    attributes.emplace(fragment.charFormatIndex(), runAttributes(format, base, Qt::AlignLeft))
+                        .first;
+            last = known->second;
+            last.alignment = alignmentOf(alignment);
             if (markup) {
                 // A link's colour and underline are the pasting program's way of showing links, which
                 // the player has its own way for: its text looks like the text around it.
@@ -102,7 +111,8 @@ RichText documentRuns(const QTextDocument& document, bool markup) {
             text.remove(QChar(kObject));
             text.replace(QChar(kLineSeparator), QLatin1Char('\n'));
             text.replace(QChar(kParagraphSeparator), QLatin1Char('\n'));
-            appendRun(runs, utf8(text), last);
+            const QByteArray bytes = text.toUtf8();
+            appendRun(runs, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), last);
         }
         if (block.next().isValid()) {
             if (markup && !openLink.isEmpty()) {
@@ -130,68 +140,75 @@ QTextCharFormat charFormat(const RunAttributes& a) {
 
 namespace {
 
-// The attributes a character format stands for, the font name viewed in the run it comes from: a
-// lookup builds no string.
-struct FormatKey {
-    std::string_view font;
-    int size;
-    uint32_t colour;
-    int style;
-    bool operator==(const FormatKey&) const = default;
-};
-
-struct FormatKeyHash {
-    size_t operator()(const FormatKey& k) const {
-        size_t h = std::hash<std::string_view>()(k.font);
-        h = h * 31 + static_cast<size_t>(k.size);
-        h = h * 31 + k.colour;
-        return h * 31 + static_cast<size_t>(k.style);
+// The character formats of a text, each made once: a text uses few distinct formats however often they
+// change. A format is found by its attributes packed into one number, the font as its place in the list
+// of the text's fonts (a text has a handful).
+class FormatCache {
+  public:
+    const QTextCharFormat& operator[](const RunAttributes& a) {
+        size_t font = 0;
+        while (font < fonts_.size() && fonts_[font] != a.fontName)
+            ++font;
+        if (font == fonts_.size()) {
+            fonts_.push_back(a.fontName);
+            prototypes_.push_back(charFormat(a));
+        }
+        if (font > 0xFFFF || a.size < 0 || a.size > 0xFFFF) {
+            odd_ = charFormat(a);
+            return odd_;
+        }
+        const uint64_t key = uint64_t(font) << 43 | uint64_t(a.size) << 27 |
+                             uint64_t(a.colour & 0xFFFFFF) << 3 | (a.bold ? 1 : 0) | (a.italic ? 2 : 0) |
+                             (a.underline ? 4 : 0);
+        auto found = formats_.find(key);
+        if (found == formats_.end()) {
+            // Made from the font's first format, whose properties are all there already: each is
+            // overwritten in place, and the family list is not built again. The properties keep their
+            // order, so the format equals the one charFormat makes (the document compares them in order).
+            QTextCharFormat f = prototypes_[font];
+            f.setFontPointSize(a.size);
+            f.setForeground(QColor::fromRgb(a.colour));
+            f.setFontWeight(a.bold ? QFont::Bold : QFont::Normal);
+            f.setFontItalic(a.italic);
+            f.setFontUnderline(a.underline);
+            found = formats_.emplace(key, std::move(f)).first;
+        }
+        return found->second;
     }
+
+  private:
+    std::vector<std::string_view> fonts_;
+    std::vector<QTextCharFormat> prototypes_;
+    std::unordered_map<uint64_t, QTextCharFormat> formats_;
+    QTextCharFormat odd_;
 };
 
 } // namespace
 
 void insertRuns(QTextCursor& cursor, const RichText& runs) {
-    // A text uses few distinct formats however often they change: each is made once.
-    std::unordered_map<FormatKey, QTextCharFormat, FormatKeyHash> formats;
+    FormatCache formats;
     QTextBlockFormat block = cursor.blockFormat();
     Qt::Alignment blockAlignment = block.alignment();
-    bool blockHasText = false;
+    bool blockHasText = cursor.block().length() > 1;
     for (const TextRun& run : runs) {
-        const RunAttributes& a = run.attributes;
-        const FormatKey key{a.fontName, a.size, a.colour,
-                            (a.bold ? 1 : 0) + (a.italic ? 2 : 0) + (a.underline ? 4 : 0)};
-        auto found = formats.find(key);
-        if (found == formats.end()) found = formats.emplace(key, charFormat(a)).first;
-        const QTextCharFormat& format = found->second;
-        const Qt::Alignment alignment = qtAlignment(a.alignment);
-        std::string_view text = run.text;
-        while (!text.empty()) {
-            const size_t lf = text.find('\n');
-            const std::string_view piece = text.substr(0, lf);
-            if (!piece.empty()) {
-                cursor.insertText(QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size())),
-                                  format);
-                blockHasText = true;
-            }
-            if (lf == std::string_view::npos) break;
-            // An empty paragraph keeps its own format, for the line feed that ends it and for typing.
-            if (!blockHasText) cursor.setBlockCharFormat(format);
-            if (alignment != blockAlignment) {
-                block.setAlignment(alignment);
-                cursor.setBlockFormat(block);
-            }
-            // The next paragraph starts with this one's alignment and changes it only if it differs.
-            cursor.insertBlock(block, format);
-            blockAlignment = alignment;
-            blockHasText = false;
-            text.remove_prefix(lf + 1);
-        }
-        if (blockHasText && alignment != blockAlignment) {
+        if (run.text.empty()) continue;
+        const QTextCharFormat& format = formats[run.attributes];
+        // The run is the last so far to reach into the paragraph it starts in (with its text or with
+        // the line feed that ends it), so that paragraph takes its alignment; the paragraphs the run's
+        // line feeds start inherit it from there.
+        const Qt::Alignment alignment = qtAlignment(run.attributes.alignment);
+        if (alignment != blockAlignment) {
             block.setAlignment(alignment);
             cursor.setBlockFormat(block);
             blockAlignment = alignment;
         }
+        // An empty paragraph keeps its own format, for the line feed that ends it and for typing.
+        if (!blockHasText && run.text.front() == '\n') cursor.setBlockCharFormat(format);
+        // One insertion a run: the cursor makes the paragraphs of its line feeds itself, each with the
+        // run's format for its end.
+        cursor.insertText(QString::fromUtf8(run.text.data(), static_cast<qsizetype>(run.text.size())),
+                          format);
+        blockHasText = run.text.back() != '\n';
     }
 }
 
