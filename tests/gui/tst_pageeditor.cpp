@@ -52,6 +52,7 @@ class PageEditorTest : public QObject {
     void sharedPartAndWordSearchSoundFlag();
     void deleteAndClone();
     void jumpsAndPagesWithoutType();
+    void aHiddenPanelKeepsNoPageText();
     void pageOrderWindow();
     void dropsAcceptedAndRefused();
     void moveImagesBlankSquaresAndMenuButtons();
@@ -479,6 +480,38 @@ void PageEditorTest::moveImagesBlankSquaresAndMenuButtons() {
     editorOf(f).saltaapaxina(2);
     QCOMPARE(f.find("marcamenu")->y(), 134);
     QCOMPARE(viewer->htmlSource(), QStringLiteral("<b>one</b>"));
+}
+
+// A long page text is held by the book and by the shown panel only: the panel of a type left behind
+// lets go of it, and shows it again, unchanged, when its page comes back.
+void PageEditorTest::aHiddenPanelKeepsNoPageText() {
+    Fixture f;
+    f.w().newBook();
+    for (int type : {1, 38, 3})
+        choose(f, type);
+    Book& b = f.w().book();
+    const std::u16string question(20000, u'q'), html = u"<p>" + std::u16string(20000, u'h') + u"</p>";
+    b.text(1, 0) = question;
+    b.text(2, 0) = html;
+    f.w().runCommand(Command::First);
+    auto* memo = f.find<QPlainTextEdit>("memult");
+    QCOMPARE(memo->toPlainText().size(), qsizetype(question.size()));
+    f.w().runCommand(Command::Forward);
+    auto* pane = f.find<HtmlView>("navplantilla");
+    QCOMPARE(pane->htmlSource(), QString::fromStdU16String(html));
+    QVERIFY(memo->toPlainText().isEmpty());
+    f.w().runCommand(Command::Forward);
+    QVERIFY(pane->htmlSource().isEmpty());
+    QCOMPARE(b.text(1, 0), question);
+    QCOMPARE(b.text(2, 0), html);
+
+    // Stored without leaving (as the unsaved-changes check does), the shown panel keeps its text.
+    f.w().runCommand(Command::Back);
+    f.w().storeShownEditor();
+    QCOMPARE(pane->htmlSource(), QString::fromStdU16String(html));
+    f.w().runCommand(Command::First);
+    QCOMPARE(memo->toPlainText(), QString::fromStdU16String(question));
+    QCOMPARE(b.text(2, 0), html);
 }
 
 void PageEditorTest::aTeachersBook() {

@@ -75,7 +75,11 @@ void MainWindow::enterSheet(int index) {
 void MainWindow::showSheet(int index) {
     if (index < 0 || index >= sheet::Count) return;
     const int from = currentSheet_;
-    if (from >= 0) leaveSheet(from);
+    if (from >= 0) {
+        leaveSheet(from);
+        // Stored and about to be hidden (a store of the shown sheet alone keeps it whole).
+        if (auto* panel = qobject_cast<PagePanel*>(sheets_[from])) panel->releasePage();
+    }
     QWidget* shown = ensureSheet(index);
     currentSheet_ = index;
     // Only the shown sheet counts for the page control's size, so a small sheet needs no scroll bars

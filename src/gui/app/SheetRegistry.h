@@ -18,6 +18,8 @@ class PagePanel : public QWidget {
     virtual void loadPage(Book& book, int page) = 0;
     // Writes the panel back into page `page`, slot 0 included.
     virtual void storePage(Book& book, int page) = 0;
+    // Called once the page is stored and the panel left: lets go of what only the shown page needs.
+    virtual void releasePage() {}
 };
 
 // Sheet index of the page control -> the function that makes its panel the first time it is shown.

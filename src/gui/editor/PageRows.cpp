@@ -320,6 +320,11 @@ void loadPageRows(const BoundRows& rows, Book& book, int page,
     }
 }
 
+void releasePageRows(const BoundRows& rows) {
+    for (const BoundRow& b : rows)
+        if (b.row->kind == BindingKind::Wide) setWide(b.control, QString());
+}
+
 void storePageRows(const BoundRows& rows, Book& book, int page) {
     for (const BoundRow& b : rows) {
         const PageRow& row = *b.row;

@@ -118,6 +118,9 @@ void loadPageRows(const BoundRows& rows, Book& book, int page,
                   const std::function<void(const BoundRow&)>& showMedia);
 // Stores the rows' controls into the page; media rows and LoadOnly rows are skipped.
 void storePageRows(const BoundRows& rows, Book& book, int page);
+// Empties the controls of the formatted texts once their page is stored and the panel hidden: a
+// hidden panel would otherwise keep a long page text laid out, for every type shown once.
+void releasePageRows(const BoundRows& rows);
 
 // A decimal integer; false for empty or other text.
 bool parseInt(const std::string& text, int& value);

@@ -361,4 +361,8 @@ void TypePanel::storePage(Book& book, int page) {
     if (table_.afterStore) table_.afterStore(*this, book, page);
 }
 
+void TypePanel::releasePage() {
+    releasePageRows(bound_);
+}
+
 } // namespace tabrix

@@ -59,6 +59,7 @@ class TypePanel : public PagePanel {
 
     void loadPage(Book& book, int page) override;
     void storePage(Book& book, int page) override;
+    void releasePage() override;
 
     int type() const { return table_.type; }
     const PanelTable& table() const { return table_; }
