@@ -12,7 +12,7 @@
   // 3: the board's cells, then a tray's, each hold a piece or -1.
   function puzzle(box, p, page) {
     var act = this, end = done(act), rows = int(p.filas, 1), cols = int(p.columnas, 1);
-    var n = rows * cols, moves = 0, sel = -1, slots = Array.from(Array(n).keys()), all = [], names = [];
+    var n = rows * cols, moves = 0, sel = -1, slots = ui.range(n), all = [], names = [];
     if (!end) {
       var mixed = K.shuffle(slots, K.seed() + page.number);
       slots = p.forma === "1" ? Array(n).fill(-1).concat(mixed) : mixed;
@@ -66,13 +66,13 @@
   }
 
   // 4: words run right, down or down-right; a chance copy counts too.
-  var letters = w => Array.from(K.plain(w).toUpperCase().replace(/[\s\-'’]/g, ""));
+  var letters = w => [...K.plain(w).toUpperCase().replace(/[\s\-'’]/g, "")];
 
   function wordSearch(words, seed) {
     var rnd = K.random(seed), dirs = [1, 0, 1, 1, 0, 1], g = [], spots = [], i;
     var side = Math.max(...words.map(w => w.length));
     side = Math.max(side, Math.min(13, Math.max(8, side + 2)));
-    var cells = side * side, many = cells * 3, abc = Array.from(K.t("alphabet"));
+    var cells = side * side, many = cells * 3, abc = [...K.t("alphabet")];
     function walk(i, d, w, f) {
       for (var j = 0; j < w.length; j++) {
         var r = fl(i / side) + dirs[d] * j, c = i % side + dirs[d + 1] * j;

@@ -4,10 +4,9 @@
   var ui = K.ui, tr = ui.tr, filled = ui.filled, range = ui.range, add = ui.child, seed = ui.seedOf;
 
   var isLetter = ch => /[\p{L}\p{N}]/u.test(ch);
-  var unique = a => a.filter((x, i) => a.indexOf(x) === i);
   function keyChars(s, keep) {
     s = K.plain(s).replace(/[\s,;]+/g, "");
-    return unique(Array.from(keep ? s : s.toLocaleLowerCase()));
+    return [...new Set(keep ? s : s.toLocaleLowerCase())];
   }
   function question(box, p) { if (filled(p.texto)) box.appendChild(ui.text(p.texto, "kib-question")); }
 
@@ -54,12 +53,12 @@
 
   K.register("secreta", {
     types: [19], ownsImage: true, interaction: "performance",
-    activity: p => Array.from(K.plain(p.palabras)).some(isLetter),
+    activity: p => [...K.plain(p.palabras)].some(isLetter),
     render(box, p) {
       var act = this, exact = p.forma === "1";
       question(box, p);
       if (p.imaxe && p.modo !== "1") box.appendChild(ui.media(p.imaxe, p.altim));
-      var word = Array.from(K.plain(p.palabras).trim());
+      var word = [...K.plain(p.palabras).trim()];
       var own = keyChars(p.letras, exact).map(c => exact ? c : c.toLocaleUpperCase());
       // Unless exact, a key also finds the accented forms of its letter in any case.
       function fold(ch) {
@@ -84,7 +83,7 @@
         if (b.n) add(b, "span", "kib-sr", `${tr("letterOf", b.n, count)}: ${shown ? b.ch : K.t("unknownLetter")}`);
       }
       var tally = add(box, "p", "kib-misses");
-      var keys = ui.keys(box, own.length ? own : Array.from(K.t("alphabet")), (ch, key) => {
+      var keys = ui.keys(box, own.length ? own : [...K.t("alphabet")], (ch, key) => {
         if (over || act.state === "solved") return;
         if (act.state === "failed") act.touch();
         // Focus stays on the keys, so typing goes on.
@@ -109,7 +108,7 @@
         act.touch();
         keyList()[0].focus();
       }, "kib-again"));
-      var keyList = () => Array.from(keys.el.children);
+      var keyList = () => [...keys.el.children];
       function deal(done) {
         misses = 0;
         over = done;
@@ -148,7 +147,7 @@
     activity: p => {
       if (p.forma !== "1") return letterWords(p).length > 0;
       var set = keyChars(p.letras);
-      return Array.from(orthoWords(p).join("").toLocaleLowerCase()).some(ch => set.includes(ch));
+      return [...orthoWords(p).join("").toLocaleLowerCase()].some(ch => set.includes(ch));
     },
     render(box, p) {
       question(box, p);
@@ -162,7 +161,7 @@
     var list = add(box, "div", "kib-ortho");
     orthoWords(p).forEach(w => {
       var row = add(list, "div", "kib-ortho-word");
-      Array.from(w).forEach(ch => {
+      [...w].forEach(ch => {
         if (!set.includes(ch.toLocaleLowerCase())) return add(row, "span", "", ch);
         var s = add(row, "select", "kib-ortho-gap");
         s.setAttribute("aria-label", tr("gapN", selects.length + 1));
@@ -180,7 +179,7 @@
       var li = add(list, "li", "kib-letter-word");
       ui.add(li, ui.media(w.picture, tr("picture", i + 1)));
       ui.add(li, ui.audio(w.sound, tr("soundN", i + 1)));
-      var chars = Array.from(w.word);
+      var chars = [...w.word];
       var order = K.shuffle(range(chars.length), seed(p) + i);
       var s = ui.sequence(act, order.map(k => ({ label: chars[k] })), { label: tr("wordN", i + 1) });
       s.ok = () => s.settle(chars);

@@ -223,7 +223,7 @@
           return /\s/.test(s) ? "?" : s;
         },
         set: v => {
-          var chars = Array.from(dec ? (+v).toFixed(dec).replace(".", point) : String(v).replace("-", "−"));
+          var chars = [...(dec ? (+v).toFixed(dec).replace(".", point) : String(v).replace("-", "−"))];
           row.cells.forEach((c, i) => { places[c].ch = chars[i - row.cells.length + chars.length] || ""; });
           show();
         }
@@ -385,7 +385,7 @@
   // Rows of cells, read from the left; a cell with attribute "0" and a character is a gap.
   function formulae(p) {
     return K.list(p.etiquetas).map(item => {
-      var f = K.fields(item), chars = Array.from(K.decode(f[0] || "")), marks = f[1] || "", attrs = f[2] || "";
+      var f = K.fields(item), chars = [...K.decode(f[0] || "")], marks = f[1] || "", attrs = f[2] || "";
       var last = chars.length;
       while (last > 0 && chars[last - 1] === " " && attrs[last - 1] !== "0") last--;
       return chars.slice(0, last).map((ch, i) => ({ ch, mark: marks[i], gap: attrs[i] === "0" && ch.trim() !== "" }));

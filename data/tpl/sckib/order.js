@@ -27,7 +27,7 @@
     activity: p => K.list(p.etiquetas).some(filled),
     render(box, p) {
       var act = this, unit = K.list(p.etiquetas).filter(filled), n = unit.length, places = [];
-      var kinds = unit.filter((u, i) => unit.indexOf(u) === i);
+      var kinds = [...new Set(unit)];
       var name = src => tr("picture", kinds.indexOf(src) + 1);
       var picture = src => ui.image(src, name(src), "kib-series-pic");
       // "1": one copy of each picture hidden at random; else the places end the series.
@@ -96,7 +96,7 @@
     var t = K.plain(p.texto).trim();
     if (t.includes("/")) return { list: t.split("/").map(u => u.trim()).filter(Boolean), sep: " " };
     var words = t.split(/\s+/).filter(Boolean);
-    return words.length > 1 ? { list: words, sep: " " } : { list: Array.from(t), sep: "" };
+    return words.length > 1 ? { list: words, sep: " " } : { list: [...t], sep: "" };
   }
 
   var tiles = p => p.modo === "1" || p.modo === "2";

@@ -7,7 +7,7 @@
   // A player text with its {0} and {1} filled in.
   ui.tr = (key, a, b) => K.t(key).replace("{0}", a).replace("{1}", b);
   ui.filled = s => K.norm(s, true) !== "";
-  ui.range = n => Array.from(Array(n).keys());
+  ui.range = n => [...Array(n).keys()];
   // A new element appended to parent.
   ui.child = (parent, tag, cls, text) => parent.appendChild(ui.el(tag, cls, text));
   // The seed of a page's fixed random choices.
