@@ -3,16 +3,16 @@
   "use strict";
   var ui = K.ui, add = ui.add, el = ui.el, tr = ui.tr, COLOURS = "|#e53935|#1e88e5|#43a047|#fdd835|#fb8c00|#8e24aa|#00acc1|#6d4c41".split("|");
 
-  function at(i, cols) { return tr("cellAt", fl(i / cols) + 1, i % cols + 1); }
-  function int(v, d) { return parseInt(v) || d; }
-  function fl(x) { return Math.floor(x); }
-  function done(act) { return act.state === "solved"; }
+  var at = (i, cols) => tr("cellAt", fl(i / cols) + 1, i % cols + 1);
+  var int = (v, d) => parseInt(v) || d;
+  var fl = Math.floor;
+  var done = act => act.state === "solved";
   function label(e, text) { e.setAttribute("aria-label", text); }
 
   // 3: the board's cells, then a tray's, each hold a piece or -1.
   function puzzle(box, p, page) {
     var act = this, end = done(act), rows = int(p.filas, 1), cols = int(p.columnas, 1);
-    var n = rows * cols, moves = 0, sel = -1, slots = Array.from(Array(n).keys()), all = [], names = [];
+    var n = rows * cols, moves = 0, sel = -1, slots = ui.range(n), all = [], names = [];
     if (!end) {
       var mixed = K.shuffle(slots, K.seed() + page.number);
       slots = p.forma === "1" ? Array(n).fill(-1).concat(mixed) : mixed;
@@ -23,7 +23,7 @@
     img.src = p.imaxe;
     wrap.style.setProperty("--kib-rows", rows);
     ["puzzle", "pieces"].slice(0, slots.length / n).forEach((key, g) => {
-      var grid = add(wrap, ui.cellGrid(rows, cols, K.t(key), "kib-piece", !end && ((i) => { choose(i < 0 ? i : i + g * n); })));
+      var grid = add(wrap, ui.cellGrid(rows, cols, K.t(key), "kib-piece", !end && (i => { choose(i < 0 ? i : i + g * n); })));
       all = all.concat(grid.cells);
       if (!end) {
         ui.slide(grid, (a, b) => {
@@ -38,10 +38,10 @@
 
     function draw(c, s) {
       var k = slots[s], name = names[s] = s < n ? at(s, cols) : tr("trayAt", s - n + 1);
-      c.style.backgroundImage = k < 0 ? "" : "url(\"" + p.imaxe + "\")";
-      c.style.backgroundPosition = k % cols * 100 / (cols - 1 || 1) + "% " + fl(k / cols) * 100 / (rows - 1 || 1) + "%";
+      c.style.backgroundImage = k < 0 ? "" : `url("${p.imaxe}")`;
+      c.style.backgroundPosition = `${k % cols * 100 / (cols - 1 || 1)}% ${fl(k / cols) * 100 / (rows - 1 || 1)}%`;
       c.classList.toggle("kib-empty", k < 0);
-      label(c, k < 0 ? name + ", " + K.t("empty") : name);
+      label(c, k < 0 ? `${name}, ${K.t("empty")}` : name);
       c.setAttribute("aria-selected", s === sel);
     }
     function choose(s) {
@@ -66,13 +66,13 @@
   }
 
   // 4: words run right, down or down-right; a chance copy counts too.
-  function letters(w) { return Array.from(K.plain(w).toUpperCase().replace(/[\s\-'’]/g, "")); }
+  var letters = w => [...K.plain(w).toUpperCase().replace(/[\s\-'’]/g, "")];
 
   function wordSearch(words, seed) {
     var rnd = K.random(seed), dirs = [1, 0, 1, 1, 0, 1], g = [], spots = [], i;
-    var side = Math.max.apply(null, words.map((w) => w.length));
+    var side = Math.max(...words.map(w => w.length));
     side = Math.max(side, Math.min(13, Math.max(8, side + 2)));
-    var cells = side * side, many = cells * 3, abc = Array.from(K.t("alphabet"));
+    var cells = side * side, many = cells * 3, abc = [...K.t("alphabet")];
     function walk(i, d, w, f) {
       for (var j = 0; j < w.length; j++) {
         var r = fl(i / side) + dirs[d] * j, c = i % side + dirs[d + 1] * j;
@@ -85,11 +85,11 @@
         var j = (s + t) % many, i = fl(j / 3), d = j % 3 * 2;
         if (!walk(i, d, w, (x, m) => !g[x] || g[x] === w[m])) continue;
         walk(i, d, w, (x, m) => { g[x] = w[m]; });
-        return spots.push({ k: k, w: w.join(""), a: i, b: i + (dirs[d] * side + dirs[d + 1]) * (w.length - 1) });
+        return spots.push({ k, w: w.join(""), a: i, b: i + (dirs[d] * side + dirs[d + 1]) * (w.length - 1) });
       }
     });
     for (i = 0; i < cells; i++) g[i] = g[i] || abc[fl(rnd() * abc.length)];
-    return { side: side, letters: g, spots: spots };
+    return { side, letters: g, spots };
   }
 
   function wordGame(box, p, page) {
@@ -118,12 +118,12 @@
       return out;
     }
     function mark(on) {
-      cells.forEach((c, i) => { c.setAttribute("aria-selected", on.indexOf(i) >= 0); });
+      cells.forEach((c, i) => c.setAttribute("aria-selected", on.includes(i)));
     }
-    function spell(l) { return l.map((i) => ws.letters[i]).join(""); }
+    var spell = l => l.map(i => ws.letters[i]).join("");
     function win(s, l) {
       s.found = ++found;
-      l.forEach((i) => { cells[i].classList.add(p.colorea === "1" ? "kib-found" : "kib-found-line"); });
+      l.forEach(i => cells[i].classList.add(p.colorea === "1" ? "kib-found" : "kib-found-line"));
       var li = items[s.k];
       li.className = "kib-found-item";
       if (mode) add(li, el("span", "kib-ws-word", words[s.k]));
@@ -133,11 +133,11 @@
       anchor = -1;
       mark([]);
       var l = line(a, b), f = spell(l), r = spell(l.slice().reverse());
-      var s = spots.filter((s) => !s.found && l.length > 1 && (s.w === f || s.w === r))[0];
+      var s = spots.find(s => !s.found && l.length > 1 && (s.w === f || s.w === r));
       if (!s) return act.mistake(K.t("notWord"));
       win(s, l);
       act.say(tr("found", K.plain(words[s.k])));
-      if (found === spots.length) return act.right("found:" + found + "/" + found);
+      if (found === spots.length) return act.right(`found:${found}/${found}`);
       act.score = Math.max(act.score, found / spots.length);
       act.changed();
     }
@@ -147,7 +147,7 @@
       anchor = i === anchor ? -1 : i;
       mark([anchor]);
     }
-    if (done(act)) return spots.forEach((s) => { win(s, line(s.a, s.b)); });
+    if (done(act)) return spots.forEach(s => win(s, line(s.a, s.b)));
     ui.slide(grid, (a, b) => {
       if (a !== b) finish(cells.indexOf(a), cells.indexOf(b));
       else pick(cells.indexOf(a));
@@ -178,18 +178,18 @@
     var slot = add(box, el("div", "kib-pairs"));
     slot.style.backgroundColor = K.colour(p.cfondo);
     slot.style.setProperty("--kib-back", K.colour(p.ctapa));
-    if (done(act)) return add(slot, ui.cardGrid(faces().map((f) => ui.card(f.node, null, "kib-up"))));
+    if (done(act)) return add(slot, ui.cardGrid(faces().map(f => ui.card(f.node, null, "kib-up"))));
     var again = add(box, ui.button(K.t("tryAgain"), deal, "kib-again"));
     deal();
     function faces() {
       var out = [];
       pairs.forEach((pr, n) => {
-        pr.forEach((f) => {
+        pr.forEach(f => {
           var node = el("span", "kib-face");
           add(node, ui.image(f.media, ""));
           if (f.sound) add(node, el("span", "kib-face-sound", "♪"));
           if (f.text) add(node, ui.text(f.text, "", "span"));
-          out.push({ pair: n, node: node, sound: f.sound, label: f.text || tr(f.sound ? "soundN" : "picture", n + 1) });
+          out.push({ pair: n, node, sound: f.sound, label: f.text || tr(f.sound ? "soundN" : "picture", n + 1) });
         });
       });
       return out;
@@ -199,10 +199,9 @@
       act.stopClock();
       if (seconds) act.clockView(seconds);
       grid = ui.cards(K.shuffle(faces(), K.seed() + page.number * 31 + round++), {
-        turned: (f) => {
+        turned: f => {
           if (seconds && !act.clock) act.startClock(seconds, lost);
-          var a = f.sound && new Audio(f.sound).play();
-          if (a && a.catch) a.catch(() => {});
+          if (f.sound) ui.play(new Audio(f.sound));
         },
         found: () => { found++; act.say(K.t("pairFound")); },
         miss: () => { act.mistake(); },
@@ -223,7 +222,7 @@
 
   function paint(c, v, i) {
     c.style.backgroundColor = COLOURS[v];
-    label(c, at(i, 8) + ", " + (v ? K.t("colours").split(",")[v - 1] : K.t("empty")));
+    label(c, `${at(i, 8)}, ${v ? K.t("colours").split(",")[v - 1] : K.t("empty")}`);
   }
 
   function symmetry(box, p, page) {
@@ -242,21 +241,21 @@
     model.forEach((v, i) => { if (v) painted.push(i); });
     for (r = -6; r < 7 && forma === "3"; r++) {
       for (c = -7; c < 8; c++) {
-        if ((r || c) && painted.every((i) => { var y = (i >> 3) + r, x = (i & 7) + c; return y >= 0 && y < 7 && x >= 0 && x < 8; })) shifts.push(r * 8 + c);
+        if ((r || c) && painted.every(i => { var y = (i >> 3) + r, x = (i & 7) + c; return y >= 0 && y < 7 && x >= 0 && x < 8; })) shifts.push(r * 8 + c);
       }
     }
     if (shifts.length) {
       var s = shifts[fl(rnd() * shifts.length)];
       target = Array(56).fill(0);
-      painted.forEach((i) => { target[i + s] = model[i]; });
+      painted.forEach(i => { target[i + s] = model[i]; });
       given = painted[0] + s;
     }
     add(box, ui.note(K.t(["repeat", "invert", "symmetry", "move"][int(forma, 0)] || "repeat")));
     var work = target.map((v, i) => end || i === given ? v : 0);
     var pair = add(box, el("div", "kib-cell-pair" + (forma === "2" ? " kib-mirror" : "")));
-    add(pair, ui.cellGrid(7, 8, K.t("model"), "kib-cell")).cells.forEach((e, i) => { paint(e, model[i], i); });
+    add(pair, ui.cellGrid(7, 8, K.t("model"), "kib-cell")).cells.forEach((e, i) => paint(e, model[i], i));
     var mine = add(pair, ui.cellGrid(7, 8, K.t("yourGrid"), "kib-cell", !end && put));
-    mine.cells.forEach((e, i) => { paint(e, work[i], i); });
+    mine.cells.forEach((e, i) => paint(e, work[i], i));
     if (end) return;
     if (given >= 0) mine.cells[given].classList.add("kib-given");
     var palette = add(box, el("fieldset", "kib-palette")), note = ui.note("");
@@ -268,9 +267,9 @@
       radio.checked = !k;
       radio.onchange = () => { colour = k + 1; };
       add(swatch, el("span", "kib-swatch-colour")).style.backgroundColor = COLOURS[k + 1];
-      add(swatch, el("span", "", k + 1 + " " + name));
+      add(swatch, el("span", "", `${k + 1} ${name}`));
     });
-    box.addEventListener("keydown", (e) => {
+    box.addEventListener("keydown", e => {
       var k = /^[1-8]$/.test(e.key) && palette.querySelectorAll("input")[e.key - 1];
       if (k) k.click();
     });
@@ -281,7 +280,7 @@
       note.textContent = "";
       act.touch();
     }
-    mine.addEventListener("click", (e) => { put(mine.cells.indexOf(e.target)); });
+    mine.addEventListener("click", e => { put(mine.cells.indexOf(e.target)); });
     ui.check(act, box, {
       answered: () => work.some((v, i) => v && i !== given),
       check: () => {
@@ -308,13 +307,13 @@
         else act.wrong(0, r);
       }
     });
-    grid.addEventListener("click", (e) => { turn(grid.cells.indexOf(e.target.closest(".kib-gc"))); });
+    grid.addEventListener("click", e => { turn(grid.cells.indexOf(e.target.closest(".kib-gc"))); });
     function draw(v, i) {
       var c = grid.cells[i];
       c.textContent = "";
       add(c, v && ui.image(pics[v - 1], ""));
       if (p.forma === "1") add(c, el("span", "kib-cell-number", i + 1));
-      label(c, tr("cellN", i + 1) + ", " + (v ? tr("picture", v) : K.t("empty")));
+      label(c, `${tr("cellN", i + 1)}, ${v ? tr("picture", v) : K.t("empty")}`);
     }
     function show() {
       var rnd = K.random(p.alea === "1" ? K.seed() + page.number * 13 + round : int(p.id, page.number));
@@ -346,12 +345,12 @@
   }
 
   function reg(name, types, render, activity, more) {
-    K.register(name, Object.assign({ types: types, interaction: "performance", render: render, activity: activity }, more));
+    K.register(name, Object.assign({ types, interaction: "performance", render, activity }, more));
   }
-  reg("puzzle", [3], puzzle, (p) => !!p.imaxe && int(p.filas, 1) * int(p.columnas, 1) > 1, { ownsImage: true });
-  reg("sopa", [4], wordGame, (p) => K.list(p.palabras).some((w) => letters(w).length > 1));
-  reg("parellas", [17, 39], pairGame, (p) => pairsOf(p).length > 0,
-    { variant: (p) => p.modo === "0" ? 17 : 39 });
-  reg("cuadros", [36], symmetry, (p) => p.modo !== "1" || K.list(p.cadros).some((r) => /[1-8]/.test(r)));
-  reg("memoria", [51], memory, (p) => K.list(p.imaxes).filter(Boolean).length > 1);
+  reg("puzzle", [3], puzzle, p => !!p.imaxe && int(p.filas, 1) * int(p.columnas, 1) > 1, { ownsImage: true });
+  reg("sopa", [4], wordGame, p => K.list(p.palabras).some(w => letters(w).length > 1));
+  reg("parellas", [17, 39], pairGame, p => pairsOf(p).length > 0,
+    { variant: p => p.modo === "0" ? 17 : 39 });
+  reg("cuadros", [36], symmetry, p => p.modo !== "1" || K.list(p.cadros).some(r => /[1-8]/.test(r)));
+  reg("memoria", [51], memory, p => K.list(p.imaxes).filter(Boolean).length > 1);
 })(KIB);

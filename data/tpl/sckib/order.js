@@ -3,7 +3,7 @@
   "use strict";
   var ui = K.ui, tr = ui.tr, filled = ui.filled, range = ui.range, add = ui.child, seed = ui.seedOf;
 
-  function letter(i) { return String.fromCharCode(97 + i); }
+  var letter = i => String.fromCharCode(97 + i);
   // A shuffle that leaves no tile on its own place, so no name or place tells a rank.
   function shuffled(n, seed) {
     var a = range(n), s = a;
@@ -14,9 +14,9 @@
   // A line of tiles; order[k] is the data index of tile k.
   function line(act, labels, order, opts, nodes) {
     var s = ui.sequence(act, order.map((i, k) => ({ label: nodes ? tr("picture", letter(k).toUpperCase()) : labels[i], node: nodes && nodes[i] })), opts);
-    var at = labels.map((l, i) => order.indexOf(i)), expected = at.map((t) => s.items[t].label);
+    var at = labels.map((l, i) => order.indexOf(i)), expected = at.map(t => s.items[t].label);
     s.ok = () => s.settle(expected);
-    s.response = () => s.order().map((t) => t < 0 ? "" : letter(order[t])).join(",");
+    s.response = () => s.order().map(t => t < 0 ? "" : letter(order[t])).join(",");
     if (act.state === "solved") s.solve(at);
     return s;
   }
@@ -24,19 +24,19 @@
   // Series: the unit twice, then its places to fill from a palette.
   K.register("serie", {
     types: [32], interaction: "sequencing",
-    activity: (p) => K.list(p.etiquetas).some(filled),
-    render: function (box, p) {
+    activity: p => K.list(p.etiquetas).some(filled),
+    render(box, p) {
       var act = this, unit = K.list(p.etiquetas).filter(filled), n = unit.length, places = [];
-      var kinds = unit.filter((u, i) => unit.indexOf(u) === i);
-      function name(src) { return tr("picture", kinds.indexOf(src) + 1); }
-      function picture(src) { return ui.image(src, name(src), "kib-series-pic"); }
+      var kinds = [...new Set(unit)];
+      var name = src => tr("picture", kinds.indexOf(src) + 1);
+      var picture = src => ui.image(src, name(src), "kib-series-pic");
       // "1": one copy of each picture hidden at random; else the places end the series.
-      var rnd = K.random(seed(p)), gaps = range(n).map((r) => r + n * (p.modo === "1" ? Math.floor(rnd() * 3) : 2));
-      box.appendChild(ui.note(K.t("series")));
+      var rnd = K.random(seed(p)), gaps = range(n).map(r => r + n * (p.modo === "1" ? Math.floor(rnd() * 3) : 2));
+      box.append(ui.note(K.t("series")));
       var row = add(box, "ol", "kib-series");
       for (var i = 0; i < 3 * n; i++) {
         var li = add(row, "li");
-        if (gaps.indexOf(i) < 0) { li.appendChild(picture(unit[i % n])); continue; }
+        if (!gaps.includes(i)) { li.appendChild(picture(unit[i % n])); continue; }
         var b = add(li, "button", "kib-series-place");
         b.type = "button";
         b.pos = i;
@@ -53,38 +53,38 @@
         if (moved) act.touch();
       }
       var pal = ui.set(add(box, "div", "kib-palette"), { role: "group", "aria-label": K.t("options") });
-      kinds.forEach((src) => {
+      kinds.forEach(src => {
         var b = add(pal, "button", "kib-palette-pic");
         b.type = "button";
-        b.appendChild(picture(src));
+        b.append(picture(src));
         ui.drag(b, b, {
-          end: (e) => {
+          end: e => {
             var hit = e && document.elementFromPoint(e.clientX, e.clientY);
-            places.forEach((x) => { if (hit && x.contains(hit) && !x.disabled) set(x, src, true); });
+            places.forEach(x => { if (hit && x.contains(hit) && !x.disabled) set(x, src, true); });
           }
         });
         b.onclick = () => {
-          var free = places.filter((x) => !x.src)[0];
+          var free = places.find(x => !x.src);
           if (free) set(free, src, true);
         };
       });
-      function want(b) { return unit[b.pos % n]; }
+      var want = b => unit[b.pos % n];
       ui.check(act, box, {
-        answered: () => places.some((b) => b.src),
+        answered: () => places.some(b => b.src),
         check: () => {
-          var ok = places.every((b) => b.src === want(b));
+          var ok = places.every(b => b.src === want(b));
           pal.hidden = ok;
-          places.forEach((b) => {
+          places.forEach(b => {
             b.disabled = ok;
             if (b.src !== want(b)) { set(b, null); ui.mark(b, false); }
           });
-          var r = places.map((b) => b.src ? letter(kinds.indexOf(b.src)) : "").join(",");
+          var r = places.map(b => b.src ? letter(kinds.indexOf(b.src)) : "").join(",");
           if (ok) act.right(r);
           else act.wrong(0, r);
         }
       });
       if (act.state === "solved") {
-        places.forEach((b) => { set(b, want(b)); b.disabled = true; });
+        places.forEach(b => { set(b, want(b)); b.disabled = true; });
         pal.hidden = true;
       }
     }
@@ -94,26 +94,26 @@
 
   function units(p) {
     var t = K.plain(p.texto).trim();
-    if (t.indexOf("/") >= 0) return { list: t.split("/").map((u) => u.trim()).filter(Boolean), sep: " " };
+    if (t.includes("/")) return { list: t.split("/").map(u => u.trim()).filter(Boolean), sep: " " };
     var words = t.split(/\s+/).filter(Boolean);
-    return words.length > 1 ? { list: words, sep: " " } : { list: Array.from(t), sep: "" };
+    return words.length > 1 ? { list: words, sep: " " } : { list: [...t], sep: "" };
   }
 
-  function tiles(p) { return p.modo === "1" || p.modo === "2"; }
+  var tiles = p => p.modo === "1" || p.modo === "2";
 
   K.register("ordenar", {
     types: [34],
-    activity: (p) => units(p).list.length > 1,
-    interaction: (p) => tiles(p) ? "sequencing" : "fill-in",
-    render: function (box, p) {
+    activity: p => units(p).list.length > 1,
+    interaction: p => tiles(p) ? "sequencing" : "fill-in",
+    render(box, p) {
       var u = units(p), order = shuffled(u.list.length, seed(p));
-      box.appendChild(ui.note(K.t("sortWords")));
+      box.append(ui.note(K.t("sortWords")));
       if (tiles(p)) {
         var s = line(this, u.list, order, { label: K.t("yourOrder"), tap: p.modo === "2" });
-        box.appendChild(s.el);
+        box.append(s.el);
         return ui.checkLines(this, box, [s]);
       }
-      box.appendChild(ui.chips(order.map((i) => u.list[i]), "kib-units"));
+      box.append(ui.chips(order.map(i => u.list[i]), "kib-units"));
       var field = add(box, "div", "kib-answer-row").appendChild(ui.field(K.t("yourOrder")));
       ui.check(this, box, { fields: [field], expected: [u.list.join(u.sep)] });
     }
@@ -121,13 +121,13 @@
 
   K.register("ordenarimx", {
     types: [35], interaction: "sequencing",
-    activity: (p) => K.list(p.imaxes).filter(filled).length > 1,
-    render: function (box, p) {
+    activity: p => K.list(p.imaxes).filter(filled).length > 1,
+    render(box, p) {
       var pics = K.list(p.imaxes).filter(filled);
-      var nodes = pics.map((src) => ui.image(src, ""));
-      box.appendChild(ui.note(K.t("sortImages")));
+      var nodes = pics.map(src => ui.image(src, ""));
+      box.append(ui.note(K.t("sortImages")));
       var s = line(this, pics, shuffled(pics.length, seed(p)), { label: K.t("yourOrder") }, nodes);
-      box.appendChild(s.el);
+      box.append(s.el);
       ui.checkLines(this, box, [s]);
     }
   });
@@ -137,14 +137,14 @@
   function sentences(p) {
     var pictures = K.list(p.imaxes), sounds = K.list(p.sons);
     return K.list(p.respuestas).map((a, i) => ({ answer: a, picture: pictures[i], sound: sounds[i] }))
-      .filter((s) => filled(s.answer));
+      .filter(s => filled(s.answer));
   }
 
   K.register("frases", {
     types: [48],
-    activity: (p) => sentences(p).length > 0,
-    interaction: (p) => p.modo === "1" ? "fill-in" : "sequencing",
-    render: function (box, p) {
+    activity: p => sentences(p).length > 0,
+    interaction: p => p.modo === "1" ? "fill-in" : "sequencing",
+    render(box, p) {
       var act = this, items = sentences(p), fields = [], lines = [];
       var list = add(box, "ol", "kib-sentences");
       items.forEach((s, i) => {
@@ -155,11 +155,11 @@
         var label = tr("answerN", i + 1);
         if (p.modo === "1") return fields.push(main.appendChild(ui.field(label)));
         var words = K.plain(s.answer).trim().split(/\s+/);
-        var l = line(act, words, shuffled(words.length, seed(p) + i), { label: label });
-        main.appendChild(l.el);
+        var l = line(act, words, shuffled(words.length, seed(p) + i), { label });
+        main.append(l.el);
         lines.push(l);
       });
-      if (p.modo === "1") ui.check(act, box, { fields: fields, expected: items.map((s) => s.answer) });
+      if (p.modo === "1") ui.check(act, box, { fields, expected: items.map(s => s.answer) });
       else ui.checkLines(act, box, lines);
     }
   });

@@ -6,12 +6,12 @@
 
   // A player text with its {0} and {1} filled in.
   ui.tr = (key, a, b) => K.t(key).replace("{0}", a).replace("{1}", b);
-  ui.filled = (s) => K.norm(s, true) !== "";
-  ui.range = (n) => Array.from(Array(n).keys());
+  ui.filled = s => K.norm(s, true) !== "";
+  ui.range = n => [...Array(n).keys()];
   // A new element appended to parent.
   ui.child = (parent, tag, cls, text) => parent.appendChild(ui.el(tag, cls, text));
   // The seed of a page's fixed random choices.
-  ui.seedOf = (p) => parseInt(p.id, 10) || 1;
+  ui.seedOf = p => parseInt(p.id, 10) || 1;
   ui.set = (node, attrs) => {
     for (var k in attrs) node.setAttribute(k, attrs[k]);
     return node;
@@ -22,13 +22,12 @@
     else act.wrong([right, of], response);
   };
   // A character typed with no modifier, outside the fields.
-  ui.typed = (e) => !e.ctrlKey && !e.altKey && !e.metaKey && e.key.length === 1 && !/^(INPUT|TEXTAREA|SELECT)$/.test(e.target.tagName);
+  ui.typed = e => !e.ctrlKey && !e.altKey && !e.metaKey && e.key.length === 1 && !/^(INPUT|TEXTAREA|SELECT)$/.test(e.target.tagName);
 
   // An answer field labelled by a text or an element. Nothing in it hints at the answer.
-  ui.field = (label, opts) => {
-    opts = opts || {};
+  ui.field = (label, opts = {}) => {
     var f = document.createElement(opts.long ? "textarea" : "input");
-    f.className = "kib-field" + (opts.long ? " kib-field-long" : "") + (opts.cls ? " " + opts.cls : "");
+    f.className = `kib-field${opts.long ? " kib-field-long" : ""}${opts.cls ? ` ${opts.cls}` : ""}`;
     if (opts.long) f.rows = opts.rows || 4;
     else f.type = "text";
     ui.set(f, { autocomplete: "off", autocapitalize: "off", autocorrect: "off" });
@@ -54,7 +53,7 @@
     }
     mark.textContent = "";
     ui.set(mark.appendChild(ui.el("span", "", ok ? "✓" : "✗")), { "aria-hidden": "true" });
-    mark.appendChild(ui.el("span", "kib-sr", K.t(ok ? "markRight" : "markWrong")));
+    mark.append(ui.el("span", "kib-sr", K.t(ok ? "markRight" : "markWrong")));
     mark.className = "kib-mark " + (ok ? "kib-mark-right" : "kib-mark-wrong");
     node.classList.toggle("kib-right", ok);
     node.classList.toggle("kib-wrong", !ok);
@@ -65,8 +64,8 @@
     else node.setAttribute("aria-disabled", "true");
   };
 
-  ui.unmark = (node) => {
-    if (node.kibMark) node.kibMark.remove();
+  ui.unmark = node => {
+    node.kibMark?.remove();
     node.kibMark = null;
     node.classList.remove("kib-right", "kib-wrong");
     node.removeAttribute("aria-invalid");
@@ -79,10 +78,10 @@
     var fields = opts.fields || [];
     var row = ui.el("div", "kib-check-row");
     var button = row.appendChild(ui.button(K.t("check"), run, "kib-check"));
-    box.appendChild(row);
+    box.append(row);
 
     function answered() {
-      return opts.answered ? opts.answered() : fields.some((f) => ui.filled(f.value));
+      return opts.answered ? opts.answered() : fields.some(f => ui.filled(f.value));
     }
 
     function checkFields() {
@@ -93,10 +92,10 @@
         if (oks[i]) right++;
         else firstWrong = firstWrong || f;
       });
-      var response = fields.map((f) => K.norm(f.value, true)).join(";");
+      var response = fields.map(f => K.norm(f.value, true)).join(";");
       if (opts.whole && firstWrong) act.wrong(0, response);
       else ui.result(act, right, fields.length, response);
-      if (firstWrong) firstWrong.focus();
+      firstWrong?.focus();
     }
 
     function run() {
@@ -113,13 +112,13 @@
     }
 
     function edited(e) {
-      if (fields.indexOf(e.target) >= 0 && e.target.classList.contains("kib-wrong")) ui.unmark(e.target);
+      if (fields.includes(e.target) && e.target.classList.contains("kib-wrong")) ui.unmark(e.target);
       act.touch();
     }
     box.addEventListener("input", edited);
     box.addEventListener("change", edited);
     // Enter in a one-line field goes to the next empty field, or checks when there is none.
-    box.addEventListener("keydown", (e) => {
+    box.addEventListener("keydown", e => {
       var at = fields.indexOf(e.target);
       if (e.key !== "Enter" || e.shiftKey || at < 0 || e.target.tagName === "TEXTAREA") return;
       e.preventDefault();
@@ -137,7 +136,7 @@
       });
     }
     sync();
-    return { row: row, sync: sync };
+    return { row, sync };
   };
 
   // Press, move past 6 px, release: node follows the pointer, the page scrolls near the
@@ -147,22 +146,22 @@
   // is swallowed; a finger's drag leaves none, and a key's click has no detail.
   ui.drag = (handle, node, on) => {
     var start = null, moved = false;
-    handle.addEventListener("pointerdown", (e) => {
+    handle.addEventListener("pointerdown", e => {
       if (e.button > 0 || (on.can && !on.can())) return;
       start = { x: e.clientX, y: e.clientY, id: e.pointerId };
       moved = false;
       handle.setPointerCapture(e.pointerId);
     });
-    handle.addEventListener("pointermove", (e) => {
+    handle.addEventListener("pointermove", e => {
       if (!start || e.pointerId !== start.id) return;
       var dx = e.clientX - start.x, dy = e.clientY - start.y;
       if (!moved && Math.abs(dx) + Math.abs(dy) < 6) return;
       if (!moved) {
         moved = true;
         node.classList.add("kib-dragging");
-        if (on.start) on.start();
+        on.start?.();
       }
-      node.style.transform = "translate(" + dx + "px," + dy + "px)";
+      node.style.transform = `translate(${dx}px,${dy}px)`;
       if (e.clientY < 40) window.scrollBy(0, -12);
       else if (e.clientY > window.innerHeight - 40) window.scrollBy(0, 12);
     });
@@ -177,7 +176,7 @@
     }
     handle.addEventListener("pointerup", end);
     handle.addEventListener("pointercancel", end);
-    handle.addEventListener("click", (e) => {
+    handle.addEventListener("click", e => {
       if (moved && e.detail) e.stopImmediatePropagation();
       moved = false;
     }, true);
@@ -188,7 +187,7 @@
   // opts: items [{label, node}], places [{label, node}], many (places hold many; else a drop
   // on a full place swaps), onChange(item). The caller lays out d.bank and d.places[i].el;
   // d.where(i) is item i's place or -1; d.response() says "item.place" ("2.a,3.c").
-  ui.dnd = (opts) => {
+  ui.dnd = opts => {
     var d = { items: [], places: [], picked: null, many: !!opts.many };
     var act = opts.activity;
     var bank = { index: -1, label: opts.bankLabel || K.t("bank"), el: ui.el("div", "kib-bank") };
@@ -215,18 +214,18 @@
       ui.drag(item.el, item.el, {
         can: () => !item.locked,
         start: () => pick(item, true),
-        end: (e) => {
+        end: e => {
           var target = e && targetAt(e.clientX, e.clientY);
           if (target) drop(target);
           else unpick();
         }
       });
-      item.el.addEventListener("click", (e) => {
+      item.el.addEventListener("click", e => {
         e.stopPropagation();
         if (item.locked) return;
         if (d.picked === item) {
           unpick();
-          if (act) act.say(K.t("cancelled"));
+          act?.say(K.t("cancelled"));
         } else if (d.picked && item.place >= 0) {
           drop(d.places[item.place]);
         } else {
@@ -236,12 +235,12 @@
     });
 
     function holdersOf(place) {
-      return d.items.filter((it) => it.place === place.index);
+      return d.items.filter(it => it.place === place.index);
     }
 
     function describe() {
-      d.places.forEach((place) => {
-        var held = holdersOf(place).map((it) => it.label);
+      d.places.forEach(place => {
+        var held = holdersOf(place).map(it => it.label);
         place.drop.setAttribute("aria-label", ui.tr("place", place.label, held.join(", ") || K.t("nothing")));
       });
       bank.el.classList.toggle("kib-empty-bank", !holdersOf(bank).length);
@@ -251,7 +250,7 @@
     function targets() {
       var item = d.picked;
       if (!item) return [];
-      var list = d.places.filter((p) => p.index !== item.place && (d.many || !holdersOf(p).some((it) => it.locked)));
+      var list = d.places.filter(p => p.index !== item.place && (d.many || !holdersOf(p).some(it => it.locked)));
       if (item.place >= 0) list.unshift(bank);
       return list;
     }
@@ -261,7 +260,7 @@
       item.el.classList.toggle("kib-picked", on);
       document.body.classList.toggle("kib-dragging-on", on);
       bank.el.classList.toggle("kib-can-return", on && item.place >= 0);
-      (on ? targets() : all).forEach((t) => { t.el.classList.toggle("kib-target", on); });
+      (on ? targets() : all).forEach(t => t.el.classList.toggle("kib-target", on));
       document[on ? "addEventListener" : "removeEventListener"]("keydown", pickedKeys, true);
     }
 
@@ -282,7 +281,7 @@
       if (typeof item === "number") item = d.items[item];
       var from = item.place;
       if (index >= 0 && !d.many) {
-        holdersOf(d.places[index]).forEach((other) => {
+        holdersOf(d.places[index]).forEach(other => {
           if (other !== item) move(other, other.locked ? -1 : from);
         });
       }
@@ -298,7 +297,7 @@
     function drop(target) {
       var item = d.picked;
       if (!item) return;
-      var valid = targets().indexOf(target) >= 0;
+      var valid = targets().includes(target);
       unpick();
       if (!valid) return;
       if (target.index !== item.place) {
@@ -308,7 +307,7 @@
           act.touch();
           act.say(ui.tr(target.index >= 0 ? "placed" : "returned", item.label, target.label));
         }
-        if (opts.onChange) opts.onChange(item);
+        opts.onChange?.(item);
       }
       item.el.focus({ preventScroll: true });
     }
@@ -317,7 +316,7 @@
       // Left the page with an item picked: the keys are the book's again.
       if (!d.picked.el.offsetParent) return unpick();
       var list = targets(), k = e.key, item = d.picked;
-      var at = list.findIndex((t) => t.drop === document.activeElement);
+      var at = list.findIndex(t => t.drop === document.activeElement);
       var step = k === "Tab" ? (e.shiftKey ? -1 : 1) : /^Arrow(Right|Down)$/.test(k) ? 1 : /^Arrow(Left|Up)$/.test(k) ? -1 : 0;
       if (k === "Escape") {
         unpick();
@@ -330,24 +329,24 @@
 
     function targetAt(x, y) {
       var hit = document.elementFromPoint(x, y);
-      return hit && all.filter((t) => t.el.contains(hit))[0];
+      return hit && all.find(t => t.el.contains(hit));
     }
 
-    all.forEach((t) => {
+    all.forEach(t => {
       t.el.addEventListener("click", () => { if (d.picked) drop(t); });
     });
 
-    d.where = (i) => d.items[i].place;
-    d.lock = (i) => {
+    d.where = i => d.items[i].place;
+    d.lock = i => {
       d.items[i].locked = true;
       ui.mark(d.items[i].el, true);
     };
     // A wrong item goes back to the bank with its ✗.
-    d.reject = (i) => {
+    d.reject = i => {
       d.put(i, -1);
       ui.mark(d.items[i].el, false);
     };
-    d.response = () => d.items.filter((it) => it.place >= 0).map((it) => (it.index + 1) + "." + String.fromCharCode(97 + it.place)).join(",");
+    d.response = () => d.items.filter(it => it.place >= 0).map(it => `${it.index + 1}.${String.fromCharCode(97 + it.place)}`).join(",");
     describe();
     return d;
   };
@@ -365,17 +364,17 @@
       items: src.map((it, n) => ({ label: it.label || ui.tr(it.name || "picture", n + 1), node: it.node }))
     });
     src.forEach((it, n) => { if (it.extra) d.items[n].li.appendChild(it.extra(d.items[n].label)); });
-    box.appendChild(d.bank);
+    box.append(d.bank);
     var row = o.lay.nodeType ? o.lay : ui.el("div", o.lay);
-    if (!o.lay.nodeType) d.places.forEach((pl) => { row.appendChild(pl.el); });
-    box.appendChild(row);
+    if (!o.lay.nodeType) d.places.forEach(pl => row.appendChild(pl.el));
+    box.append(row);
     function ok(n) {
       var w = d.items[n].place, it = src[n];
-      return w >= 0 && (w === it.home || !o.many && !!it.label && o.items.some((x) => x.home === w && K.same(it.label, x.answer || x.label)));
+      return w >= 0 && (w === it.home || !o.many && !!it.label && o.items.some(x => x.home === w && K.same(it.label, x.answer || x.label)));
     }
     if (act.state === "solved") src.forEach((it, n) => { d.put(n, it.home); d.lock(n); });
     ui.check(act, box, {
-      answered: () => d.items.some((it) => it.place >= 0 && !it.locked),
+      answered: () => d.items.some(it => it.place >= 0 && !it.locked),
       check: () => {
         var response = d.response(), units = {}, right = 0, of = 0, u;
         d.items.forEach((item, n) => {
@@ -397,16 +396,15 @@
   // Pattern S: tiles [{label, node}] (shuffled by the caller) and a line of numbered places.
   // Typing a tile's character puts it on the first free place; so does a tap or Enter with
   // opts.tap (a placed tile goes back). s.order(): the tile on each place, -1 for none.
-  ui.sequence = (act, tiles, opts) => {
-    opts = opts || {};
+  ui.sequence = (act, tiles, opts = {}) => {
     var d = ui.dnd({ activity: act, items: tiles, places: tiles.map((t, i) => ({ label: String(i + 1) })) });
     var el = d.el = ui.el("div", "kib-sequence");
     var line = ui.el("ol", "kib-line");
     if (opts.label) line.setAttribute("aria-label", opts.label);
-    d.places.forEach((p) => { line.appendChild(ui.el("li")).appendChild(p.el); });
-    el.appendChild(d.bank);
-    el.appendChild(line);
-    d.order = () => d.places.map((p) => d.items.findIndex((it) => it.place === p.index));
+    d.places.forEach(p => line.appendChild(ui.el("li")).appendChild(p.el));
+    el.append(d.bank);
+    el.append(line);
+    d.order = () => d.places.map(p => d.items.findIndex(it => it.place === p.index));
     function toLine(item) {
       var free = d.order().indexOf(-1);
       if (item.locked || (item.place < 0 && free < 0)) return;
@@ -416,26 +414,26 @@
       item.el.focus({ preventScroll: true });
       act.say(ui.tr(item.place < 0 ? "returned" : "placed", item.label, item.place + 1));
     }
-    el.addEventListener("keydown", (e) => {
+    el.addEventListener("keydown", e => {
       if (d.picked || !ui.typed(e) || !e.key.trim()) return;
       var key = e.key.toLocaleLowerCase();
-      var item = d.items.filter((it) => it.place < 0 && it.label.toLocaleLowerCase() === key)[0];
+      var item = d.items.find(it => it.place < 0 && it.label.toLocaleLowerCase() === key);
       if (!item || d.order().indexOf(-1) < 0) return;
       e.preventDefault();
       toLine(item);
     });
     if (opts.tap) {
-      el.addEventListener("click", (e) => {
-        var item = d.items.filter((it) => it.el.contains(e.target))[0];
+      el.addEventListener("click", e => {
+        var item = d.items.find(it => it.el.contains(e.target));
         if (!item) return;
         e.stopPropagation();
         toLine(item);
       }, true);
     }
-    d.labels = () => d.order().map((t) => t < 0 ? "" : d.items[t].label);
-    d.used = () => d.order().some((t) => t >= 0);
+    d.labels = () => d.order().map(t => t < 0 ? "" : d.items[t].label);
+    d.used = () => d.order().some(t => t >= 0);
     // A right line is locked; else tiles on a wrong place go back marked, the others stay.
-    d.settle = (expected) => {
+    d.settle = expected => {
       var labels = d.labels(), ok = labels.every((l, i) => K.same(l, expected[i], true));
       d.order().forEach((t, i) => {
         if (t < 0 || d.items[t].locked) return;
@@ -445,7 +443,7 @@
       return ok;
     };
     // The solved view: tile order[i] on place i, locked.
-    d.solve = (order) => {
+    d.solve = order => {
       order.forEach((t, i) => { d.put(t, i); d.lock(t); });
     };
     return d;
@@ -453,8 +451,8 @@
 
   // Lines of tiles (with s.ok() and s.response()) checked together: the share right counts.
   ui.checkLines = (act, box, lines) => ui.check(act, box, {
-    answered: () => lines.some((s) => s.used()),
-    check: () => ui.result(act, lines.filter((s) => s.ok()).length, lines.length, lines.map((s) => s.response()).join(";"))
+    answered: () => lines.some(s => s.used()),
+    check: () => ui.result(act, lines.filter(s => s.ok()).length, lines.length, lines.map(s => s.response()).join(";"))
   });
 
   // Pattern G over cells[r][c]: one cell in the tab order, arrows, Home/End along the row,
@@ -463,7 +461,7 @@
     var at = { r: 0, c: 0 };
     grid.setAttribute("role", "grid");
     // A button keeps its role; the cell around it is the grid cell.
-    function holder(cell) { return cell.tagName === "BUTTON" ? cell.parentNode : cell; }
+    var holder = cell => cell.tagName === "BUTTON" ? cell.parentNode : cell;
     cells.forEach((row, r) => {
       if (row[0] && holder(row[0]).parentNode !== grid) holder(row[0]).parentNode.setAttribute("role", "row");
       row.forEach((cell, c) => {
@@ -476,11 +474,11 @@
       r = Math.max(0, Math.min(cells.length - 1, r));
       c = Math.max(0, Math.min(cells[r].length - 1, c));
       cells[at.r][at.c].tabIndex = -1;
-      at = { r: r, c: c };
+      at = { r, c };
       cells[r][c].tabIndex = 0;
       if (move !== false) cells[r][c].focus();
     }
-    grid.addEventListener("keydown", (e) => {
+    grid.addEventListener("keydown", e => {
       var r = at.r, c = at.c, last = cells.length - 1;
       switch (e.key) {
       case "ArrowRight": c++; break;
@@ -497,7 +495,7 @@
       focus(r, c);
     });
     focus(0, 0, false);
-    return { focus: focus };
+    return { focus };
   };
 
   // rows x cols cells (div.kib-gc) with the grid keys: act(i) on Space/Enter, act(-1) on
@@ -510,7 +508,7 @@
     });
     grid.style.setProperty("--kib-cols", cols);
     grid.keys = ui.gridKeys(grid, all, act && ((r, c) => act(r * cols + c)), act && (() => act(-1)));
-    grid.cells = [].concat.apply([], all);
+    grid.cells = all.flat();
     return grid;
   };
 
@@ -523,11 +521,11 @@
       return t && t.closest(".kib-gc");
     }
     function on(type, f) { grid.addEventListener("pointer" + type, f); }
-    on("down", (e) => {
+    on("down", e => {
       from = to = e.button > 0 ? null : under(e);
       if (from) grid.setPointerCapture(e.pointerId);
     });
-    on("move", (e) => {
+    on("move", e => {
       var c = from && under(e);
       if (c && c !== to && onSlide) onSlide(from, c);
       to = c || to;
@@ -544,33 +542,33 @@
   ui.keys = (box, chars, onKey, label) => {
     var group = ui.set(ui.el("div", "kib-keys"), { role: "group", "aria-label": label || K.t("letters") });
     var keys = {};
-    chars.forEach((ch) => {
+    chars.forEach(ch => {
       var b = group.appendChild(ui.button(ch, () => { if (!b.disabled) onKey(ch, b); }, "kib-key-button"));
       keys[ch.toLocaleLowerCase()] = b;
     });
-    box.addEventListener("keydown", (e) => {
+    box.addEventListener("keydown", e => {
       var b = ui.typed(e) && keys[e.key.toLocaleLowerCase()];
       if (!b) return;
       e.preventDefault();
       b.click();
     });
-    return { el: group, keys: keys };
+    return { el: group, keys };
   };
 
   // Pattern P: faces [{pair, node, label}] face down. A pair stays up; two that differ turn
   // back after 1.2 s or at the next turn. opts: columns, and when it happens turned(face),
   // miss(a, b), found(a, b), done().
   ui.cards = (faces, opts) => {
-    var on = (name, a, b) => opts[name] && opts[name](a, b);
+    var on = (name, a, b) => opts[name]?.(a, b);
     var grid = ui.el("div", "kib-cards-grid"), columns = opts.columns || Math.ceil(Math.sqrt(faces.length));
     var cards = [], open = [], timer = null, rows = [];
     grid.style.setProperty("--kib-cols", columns);
     faces.forEach((face, i) => {
       if (i % columns === 0) {
         rows.push([]);
-        grid.appendChild(ui.el("div", "kib-cards-row"));
+        grid.append(ui.el("div", "kib-cards-row"));
       }
-      var card = { face: face, el: grid.lastChild.appendChild(ui.el("div", "kib-card-cell")) };
+      var card = { face, el: grid.lastChild.appendChild(ui.el("div", "kib-card-cell")) };
       card.button = card.el.appendChild(ui.set(ui.el("button", "kib-turn"), { type: "button" }));
       card.button.addEventListener("click", () => turn(card));
       card.front = card.button.appendChild(ui.el("span", "kib-turn-front"));
@@ -588,7 +586,7 @@
     }
     function back() {
       clearTimeout(timer);
-      open.forEach((c) => { show(c, false); });
+      open.forEach(c => show(c, false));
       open = [];
     }
     function turn(card) {
@@ -607,18 +605,18 @@
       a.done = b.done = true;
       open = [];
       on("found", a.face, b.face);
-      if (cards.every((c) => c.done)) on("done");
+      if (cards.every(c => c.done)) on("done");
     }
     ui.gridKeys(grid, rows, (r, c) => turn(cards[r * columns + c]));
-    return { el: grid, cards: cards };
+    return { el: grid, cards };
   };
 
   // The clock's time left (role timer: not announced every second).
-  ui.timer = (act) => {
+  ui.timer = act => {
     var t = ui.set(ui.el("div", "kib-timer"), { role: "timer", "aria-label": K.t("timeLeft") });
-    act.clockView = (s) => {
+    act.clockView = s => {
       s = Math.max(0, s);
-      t.textContent = Math.floor(s / 60) + ":" + (s % 60 < 10 ? "0" : "") + (s % 60);
+      t.textContent = `${Math.floor(s / 60)}:${s % 60 < 10 ? "0" : ""}${s % 60}`;
     };
     return t;
   };
