@@ -12,7 +12,7 @@
   - showSolved lays out a restored solved page: right answers in place, read-only, no check.
   Everything else is here: states ("open", "failed", "solved"; solved is final), reports (avben
   or avmal once, estado after), feedback, storage (K.store.changed) and the lock (K.locked). */
-(function (K) {
+(K => {
   "use strict";
 
   function Activity(page, renderer) {
@@ -108,7 +108,7 @@
     return K.current >= 0 && K.pages[K.order[K.current]] === this.page;
   };
 
-  A.say = function (text) {
+  A.say = text => {
     if (K.view && text) K.view.say(text);
   };
 
@@ -157,7 +157,7 @@
     this.stopClock();
     this.seconds = Math.max(1, Math.round(seconds));
     if (this.clockView) this.clockView(this.seconds);
-    this.clock = setInterval(function () {
+    this.clock = setInterval(() => {
       if (document.hidden || !self.isShown()) return;
       self.seconds--;
       if (self.clockView) self.clockView(self.seconds);

@@ -1,7 +1,7 @@
 /* Choose pages: multiple answer (1) and choose cards (24). One fieldset; native radios when
   exactly one option is right, else checkboxes; the whole option is the label. A check is
   right when the ticked set is the right set; wrong ticks get ✗, missed ones are not shown. */
-(function (K) {
+(K => {
   "use strict";
   var ui = K.ui;
 
@@ -9,7 +9,7 @@
   // digits of `corr` past the options shown do not count.
   function testOptions(p) {
     var feed = K.list(p.feed), corr = String(p.corr || ""), out = [];
-    K.list(p.respuestas).forEach(function (text, i) {
+    K.list(p.respuestas).forEach((text, i) => {
       if (K.norm(text, true)) out.push({ index: i, text: text, feed: feed[i] || "", right: corr.charAt(i) === "1" });
     });
     return out;
@@ -18,7 +18,7 @@
   // Type 24: "flag||text||picture" cards; a card with neither text nor picture is an unused slot.
   function cardOptions(p) {
     var out = [];
-    K.list(p.etiquetas).forEach(function (item, i) {
+    K.list(p.etiquetas).forEach((item, i) => {
       var f = K.fields(item);
       if (K.norm(f[1], true) || f[2]) {
         out.push({ index: i, text: f[1] || "", picture: f[2] || "", right: f[0] === "1" });
@@ -28,7 +28,7 @@
   }
 
   function rightOnes(options) {
-    return options.filter(function (o) { return o.right; }).length;
+    return options.filter(o => o.right).length;
   }
 
   // Lays out the options as labels around native inputs and wires the check.
@@ -41,7 +41,7 @@
     set.appendChild(p.texto ? ui.text(p.texto, "kib-question", tag) : ui.el(tag, "kib-sr", K.t("choose")));
     var list = ui.el("div", cards ? "kib-grid kib-choose" : "kib-options");
     var frame = K.colour(p.cfondo);
-    var inputs = options.map(function (o, k) {
+    var inputs = options.map((o, k) => {
       var label = ui.el(answerable ? "label" : "div", cards ? "kib-card kib-choice" : "kib-option");
       var input = ui.el("input");
       input.type = single ? "radio" : "checkbox";
@@ -63,13 +63,13 @@
     if (!answerable) return;
 
     function ticked() {
-      return options.filter(function (o, k) { return inputs[k].checked; })
-        .map(function (o) { return String.fromCharCode(97 + o.index); }).join(",");
+      return options.filter((o, k) => inputs[k].checked)
+        .map(o => String.fromCharCode(97 + o.index)).join(",");
     }
 
     // The author's comment of each ticked option, once checked.
     function comments() {
-      options.forEach(function (o, k) {
+      options.forEach((o, k) => {
         var label = inputs[k].parentNode, note = label.querySelector(".kib-feed");
         if (note) note.remove();
         if (inputs[k].checked && K.norm(o.feed, true)) label.appendChild(ui.text(o.feed, "kib-feed", "span"));
@@ -77,7 +77,7 @@
     }
 
     function finish() {
-      inputs.forEach(function (input) {
+      inputs.forEach(input => {
         if (input.checked) ui.mark(input, true);
         input.disabled = true;
       });
@@ -85,10 +85,10 @@
     }
 
     var check = ui.check(act, box, {
-      answered: function () { return inputs.some(function (i) { return i.checked; }); },
-      check: function () {
+      answered: () => inputs.some(i => i.checked),
+      check() {
         var right = true;
-        options.forEach(function (o, k) {
+        options.forEach((o, k) => {
           var on = inputs[k].checked;
           if (on !== o.right) right = false;
           if (on && !o.right) ui.mark(inputs[k], false);
@@ -103,12 +103,12 @@
       }
     });
     // A changed choice starts afresh: no marks, no comments.
-    set.addEventListener("change", function () {
-      inputs.forEach(function (i) { ui.unmark(i); });
-      list.querySelectorAll(".kib-feed").forEach(function (n) { n.remove(); });
+    set.addEventListener("change", () => {
+      inputs.forEach(i => ui.unmark(i));
+      list.querySelectorAll(".kib-feed").forEach(n => n.remove());
     });
     if (act.state === "solved") {
-      options.forEach(function (o, k) { inputs[k].checked = o.right; });
+      options.forEach((o, k) => { inputs[k].checked = o.right; });
       finish();
       check.sync();
     }
@@ -122,14 +122,14 @@
 
   K.register("test", {
     types: [1], interaction: "choice",
-    activity: function (p) { return rightOnes(testOptions(p)) > 0; },
+    activity: p => rightOnes(testOptions(p)) > 0,
     render: draw(testOptions, false),
     showSolved: draw(testOptions, false)
   });
 
   K.register("seleccionar", {
     types: [24], interaction: "choice",
-    activity: function (p) { return rightOnes(cardOptions(p)) > 0; },
+    activity: p => rightOnes(cardOptions(p)) > 0,
     render: draw(cardOptions, true),
     showSolved: draw(cardOptions, true)
   });

@@ -1,6 +1,6 @@
 /* The external activity: another web page framed inside the book. It can report its result
    only when the frame is readable: same origin, so a relative address of a served book. */
-(function (K) {
+(K => {
   "use strict";
   var ui = K.ui;
 
@@ -8,11 +8,11 @@
 
   K.register("externa", {
     types: [16], interaction: "performance",
-    activity: function (p) {
+    activity(p) {
       var a = address(p);
       return !!K.norm(p.estado, true) && /^https?:$/.test(location.protocol) && !!a && !/^([a-z][\w+.-]*:|\/\/|<)/i.test(a);
     },
-    render: function (box, p) {
+    render(box, p) {
       var act = this, code = address(p), frame;
       if (!code) return;
       if (code.charAt(0) === "<") {
@@ -25,14 +25,14 @@
       frame.src = code;
       frame.title = K.plain(p.altimaxe) || K.t("activity");
       frame.setAttribute("allowfullscreen", "");
-      [["width", p.dimx], ["height", p.dimy]].forEach(function (d) {
+      [["width", p.dimx], ["height", p.dimy]].forEach(d => {
         var v = String(d[1] || "");
         if (v) frame.style[d[0]] = /^\d+$/.test(v) ? v + "px" : v;
       });
       box.appendChild(ui.link(code, K.t("openNew"), "kib-more"));
       if (!act.scored || act.state === "solved") return;
       // The activity tells its result in a variable of its own window, read every second.
-      var poll = setInterval(function () {
+      var poll = setInterval(() => {
         if (!frame.isConnected || act.state === "solved") return clearInterval(poll);
         try {
           var w = frame.contentWindow, done = w[K.plain(p.estado).trim()], tries = parseInt(w[K.plain(p.intentos).trim()], 10);

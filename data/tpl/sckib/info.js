@@ -1,6 +1,6 @@
 /* Information pages, seen, not scored: picture and text, links, galleries, the menu page,
   panel, text and scheme. */
-(function (K) {
+(K => {
   "use strict";
   var ui = K.ui;
 
@@ -29,13 +29,13 @@
     b.type = "button";
     b.setAttribute("aria-label", K.t("enlarge") + (caption ? ": " + K.decode(caption) : ""));
     b.appendChild(fig);
-    b.addEventListener("click", function () { K.view.lightbox(big || thumb, K.decode(caption || "")); });
+    b.addEventListener("click", () => K.view.lightbox(big || thumb, K.decode(caption || "")));
     return b;
   }
 
   K.register("imaxetexto", {
     types: [2], activity: false, ownsImage: true,
-    render: function (box, p, page) {
+    render(box, p, page) {
       var f = ui.fragment(page, box);
       var stage = f && f.querySelector(".cltexto-b");
       var im = f && f.querySelector("img");
@@ -47,20 +47,20 @@
 
   K.register("liga", {
     types: [9, 28], activity: false,
-    variant: function (p) { return p.modo === "1" ? 28 : 9; },
-    render: function (box, p) {
+    variant: p => p.modo === "1" ? 28 : 9,
+    render(box, p) {
       if (p.texto) box.appendChild(ui.text(p.texto));
       ui.add(box, ui.media(p.forma, ""));
       var targets = K.list(p.ir), list = box.appendChild(ui.el("div", "kib-links"));
-      K.list(p.liga).forEach(function (t, i) {
-        list.appendChild(ui.button(t, function () { K.salto(targets[i]); }, "kib-link-button"));
+      K.list(p.liga).forEach((t, i) => {
+        list.appendChild(ui.button(t, () => { K.salto(targets[i]); }, "kib-link-button"));
       });
     }
   });
 
   // A card per item; parts(fields of the item) gives its media, caption and sound.
   function gallery(box, p, cls, parts) {
-    box.appendChild(ui.cardGrid(K.list(p.etiquetas).map(function (item) {
+    box.appendChild(ui.cardGrid(K.list(p.etiquetas).map(item => {
       var f = parts(K.fields(item)), card = ui.card(f[0], f[1], cls);
       ui.add(card, ui.audio(f[2]));
       return card;
@@ -70,16 +70,15 @@
   // Items are "thumbnail||big picture||sound||caption".
   K.register("galeriaimx", {
     types: [12], activity: false,
-    render: function (box, p) {
-      gallery(box, p, "kib-gallery" + (p.ctapa === "0" ? " kib-plain" : ""), function (f) {
-        return [zoomable(f[0], f[1], f[3]), f[3], f[2]];
-      });
+    render(box, p) {
+      gallery(box, p, "kib-gallery" + (p.ctapa === "0" ? " kib-plain" : ""),
+        f => [zoomable(f[0], f[1], f[3]), f[3], f[2]]);
     }
   });
 
   K.register("menu", {
     types: [15], activity: false,
-    render: function (box, p, page) {
+    render(box, p, page) {
       var f = ui.fragment(page, box);
       if (!f) return;
       var items = f.querySelectorAll(".clmenu-tab > li");
@@ -92,13 +91,13 @@
           if (tab) tab.setAttribute("aria-selected", on ? "true" : "false");
         }
       }
-      items.forEach(function (li, k) {
+      items.forEach((li, k) => {
         var tab = li.querySelector(".clmenu-bottab");
         if (!tab) return;
         tab.setAttribute("role", "tab");
         if (bg) tab.style.setProperty("--kib-tab", bg);
         if (fg) tab.style.setProperty("--kib-tab-text", fg);
-        tab.addEventListener("click", function (e) {
+        tab.addEventListener("click", e => {
           e.preventDefault();
           select(k);
         });
@@ -110,23 +109,22 @@
   // Items are "sound||picture||caption".
   K.register("galeriasons", {
     types: [21], activity: false,
-    render: function (box, p) {
-      gallery(box, p, "kib-gallery", function (f) { return [ui.media(f[1], f[2]), f[2], f[0]]; });
+    render(box, p) {
+      gallery(box, p, "kib-gallery", f => [ui.media(f[1], f[2]), f[2], f[0]]);
     }
   });
 
   K.register("paneldeb", {
     types: [27], activity: false,
-    render: function (box, p) {
-      box.appendChild(ui.cardGrid(K.list(p.etiquetas).map(function (src) {
-        return ui.card(zoomable(src, src, ""), null, "kib-panel-cell");
-      }), "kib-cards kib-panel"));
+    render(box, p) {
+      var cells = K.list(p.etiquetas).map(src => ui.card(zoomable(src, src, ""), null, "kib-panel-cell"));
+      box.appendChild(ui.cardGrid(cells, "kib-cards kib-panel"));
     }
   });
 
   K.register("texto", {
     types: [29], activity: false,
-    render: function (box, p) {
+    render(box, p) {
       var text = ui.rich(p.texto, "kib-textbox");
       var size = parseInt(p.forma, 10);
       if (size > 6 && size < 100) text.style.fontSize = size + "px";
@@ -138,10 +136,10 @@
   // One node per line; leading spaces, tabs or dashes tell how deep a node sits.
   K.register("esquema", {
     types: [42], activity: false,
-    render: function (box, p) {
+    render(box, p) {
       var lines = String(p.texto || "").split(/<\/?br\s*\/?>|\n|\|/i);
       var root = ui.el("ul", "kib-scheme"), stack = [{ depth: -1, list: root }];
-      lines.forEach(function (line) {
+      lines.forEach(line => {
         var plain = K.decode(line.replace(/<[^>]*>/g, "")).replace(/\t/g, "    ");
         if (!plain.trim()) return;
         var lead = /^[\s\-–·*>]*/.exec(plain)[0];
@@ -152,7 +150,7 @@
         li.appendChild(ui.el("span", "kib-scheme-node", plain.substr(lead.length)));
         stack.push({ depth: depth, list: li.appendChild(ui.el("ul")) });
       });
-      root.querySelectorAll("ul").forEach(function (u) {
+      root.querySelectorAll("ul").forEach(u => {
         if (!u.children.length) u.remove();
       });
       box.appendChild(root);

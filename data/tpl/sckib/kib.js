@@ -2,7 +2,7 @@
   navigation and the bridge to the SCORM script. A classic script: books open from file://,
   where modules are refused. A page finds its renderer by type number, not by JSON name alone:
   several numbers share a name ("frases" is 8 and 48) and may belong to different families. */
-var KIB = (function () {
+var KIB = (() => {
   "use strict";
 
   var K = {
@@ -19,10 +19,10 @@ var KIB = (function () {
 
   // JSON names whose type numbers are laid out by different families: the data decides.
   var KINDS = {
-    frases: function (p) { return p.textos ? 8 : 48; }
+    frases: p => p.textos ? 8 : 48
   };
 
-  K.register = function (name, r) {
+  K.register = (name, r) => {
     r.name = name;
     r.types = r.types || [];
     K.renderers[name] = K.renderers[name] || r;
@@ -30,7 +30,7 @@ var KIB = (function () {
     return r;
   };
 
-  K.typeNumber = function (props) {
+  K.typeNumber = props => {
     var name = props && props.type;
     if (!name || !K.renderers.hasOwnProperty(name)) return 0;
     if (KINDS[name]) return KINDS[name](props);
@@ -38,13 +38,11 @@ var KIB = (function () {
     return r.variant ? r.variant(props) : r.types[0];
   };
 
-  K.rendererFor = function (props) {
-    return K.byNumber[K.typeNumber(props)] || null;
-  };
+  K.rendererFor = props => K.byNumber[K.typeNumber(props)] || null;
 
   // A raw line break or tab left in a text slot would make the whole page unreadable: such
   // characters are escaped and the block parsed again before giving up.
-  K.parseData = function (text) {
+  K.parseData = text => {
     text = (text || "").trim();
     if (!text) return null;
     try {
@@ -74,23 +72,19 @@ var KIB = (function () {
     return out;
   }
 
-  K.fields = function (item) {
-    return String(item == null ? "" : item).split("||");
-  };
+  K.fields = item => String(item == null ? "" : item).split("||");
 
-  K.list = function (v) {
+  K.list = v => {
     if (v == null || v === "") return [];
     return Array.isArray(v) ? v : [v];
   };
 
   // Length in characters as the reader counts them (an accented letter or emoji is one).
-  K.chars = function (s) {
-    return Array.from(K.decode(s)).length;
-  };
+  K.chars = s => Array.from(K.decode(s)).length;
 
   var entityBox = null;
   // Texts carry HTML entities (the publisher writes apostrophes as &#39;).
-  K.decode = function (s) {
+  K.decode = s => {
     s = String(s == null ? "" : s);
     if (s.indexOf("&") < 0) return s;
     if (!entityBox) entityBox = document.createElement("textarea");
@@ -99,53 +93,49 @@ var KIB = (function () {
   };
 
   // A slot shown as plain text: entities decoded, the publisher's line breaks made spaces.
-  K.plain = function (s) {
-    return K.decode(String(s == null ? "" : s).replace(/<\/?br\s*\/?>/gi, " "));
-  };
+  K.plain = s => K.decode(String(s == null ? "" : s).replace(/<\/?br\s*\/?>/gi, " "));
 
   // An answer as compared: plain text, one space for any run of blanks, ends trimmed. Unless
   // exact, also case, the typographic apostrophe and closing punctuation do not count.
-  K.norm = function (s, exact) {
+  K.norm = (s, exact) => {
     s = K.plain(s).normalize("NFC").replace(/\s+/g, " ").trim();
     if (exact) return s;
     return s.replace(/[\s.!?…]+$/, "").replace(/[’‘]/g, "'").toLowerCase();
   };
 
   // The expected answer may list alternatives separated by "|".
-  K.same = function (given, expected, exact) {
+  K.same = (given, expected, exact) => {
     var g = K.norm(given, exact);
     if (!g && K.norm(expected, exact)) return false;
-    return String(expected == null ? "" : expected).split("|").some(function (alt) {
-      return K.norm(alt, exact) === g;
-    });
+    return String(expected == null ? "" : expected).split("|").some(alt => K.norm(alt, exact) === g);
   };
 
   // A number as people write it: "," or "." as decimal mark, spaces between digit groups.
   // NaN when the text is not one number.
-  K.number = function (text) {
+  K.number = text => {
     var s = K.plain(text).replace(/[\s\u00a0\u202f\u2009]+/g, "").replace(/^[\u2212\u2013]/, "-");
     if (!/^[+-]?(\d+([.,]\d*)?|[.,]\d+)$/.test(s)) return NaN;
     return parseFloat(s.replace(",", "."));
   };
 
   // Six hexadecimal digits without "#"; anything else is not a colour.
-  K.colour = function (s) {
+  K.colour = s => {
     s = String(s || "").replace(/^#/, "");
     return /^[0-9a-fA-F]{6}$/.test(s) ? "#" + s.toLowerCase() : "";
   };
 
-  K.isDark = function (hex) {
+  K.isDark = hex => {
     var c = parseInt(K.colour(hex).substr(1), 16);
     return c >= 0 && (0.299 * (c >> 16) + 0.587 * (c >> 8 & 255) + 0.114 * (c & 255)) < 140;
   };
 
-  K.extension = function (ref) {
+  K.extension = ref => {
     var name = String(ref || "").split(/[?#]/)[0];
     var dot = name.lastIndexOf(".");
     return dot < 0 ? "" : name.substr(dot + 1).toLowerCase();
   };
 
-  K.mediaKind = function (ref) {
+  K.mediaKind = ref => {
     var ext = K.extension(ref);
     if (/^(jpg|jpeg|gif|png|webp|svg|bmp)$/.test(ext)) return "image";
     if (/^(mp3|acc|aac|ogg|oga|wav|m4a|opus)$/.test(ext)) return "sound";
@@ -160,13 +150,13 @@ var KIB = (function () {
     _: " ", _a: "àáâãäª", _e: "èéêë", _i: "ìíîï", _o: "òóôõöº", _u: "ùúû", uu: "ü", A: "ÀÁÂÃÄ",
     E: "ÈÉÊË", I: "ÌÍÎ", O: "ÒÓÔ", _O: "ÕÖ", _U: "ÙÚÛ", UU: "Ü", cc: "ç", CC: "Ç", nn: "ñ", NN: "Ñ"
   };
-  K.sanitizeName = function (name) {
+  K.sanitizeName = name => {
     for (var to in SANITIZE) name = name.replace(new RegExp("[" + SANITIZE[to] + "]", "g"), to);
     return name;
   };
 
   // A bare file name from the book object lives in the resources folder.
-  K.bookMedia = function (name) {
+  K.bookMedia = name => {
     name = String(name || "");
     if (!name || /^\d+$/.test(name)) return "";
     if (/^[a-z]+:/i.test(name) || name.indexOf("/") >= 0) return name;
@@ -175,16 +165,16 @@ var KIB = (function () {
   };
 
   // Stable pseudo-random numbers, so a page looks the same every time it is opened.
-  K.random = function (seed) {
+  K.random = seed => {
     var s = (Number(seed) || 1) * 2654435761 % 4294967296;
-    return function () {
+    return () => {
       s = (s * 1664525 + 1013904223) % 4294967296;
       return s / 4294967296;
     };
   };
 
   // The seed of a page's random content: fixed by ?kibseed=N (tests), else new per round.
-  K.seed = function () {
+  K.seed = () => {
     var m = /[?&]kibseed=(\d+)/.exec(location.search);
     return m ? parseInt(m[1], 10) : Math.floor(Math.random() * 4294967295) + 1;
   };
@@ -199,14 +189,14 @@ var KIB = (function () {
     return a;
   }
 
-  K.shuffle = function (items, seed) {
+  K.shuffle = (items, seed) => {
     var a = mix(items, K.random(seed));
     // A shuffle that leaves everything in place would give the answer away.
-    if (a.length > 1 && a.every(function (x, k) { return x === items[k]; })) a.push(a.shift());
+    if (a.length > 1 && a.every((x, k) => x === items[k])) a.push(a.shift());
     return a;
   };
 
-  K.t = function (key) {
+  K.t = key => {
     var langs = K.lang || {};
     var code = String(K.book.idioma || "ENG").toUpperCase();
     var table = langs[code] || langs.ENG || {};
@@ -217,7 +207,7 @@ var KIB = (function () {
   };
 
   // The call the SCORM script makes into the player.
-  K.kib_dat = function (what, value) {
+  K.kib_dat = (what, value) => {
     if (what === "get") {
       if (value === "total_paxinas") return K.pages.length;
       if (value === "nome_usuario") return K.learner;
@@ -239,7 +229,7 @@ var KIB = (function () {
     return null;
   };
 
-  K.report = function (variable, value) {
+  K.report = (variable, value) => {
     if (typeof window.kib_sc !== "function") return;
     try {
       window.kib_sc(variable, value);
@@ -250,7 +240,7 @@ var KIB = (function () {
 
   // The teacher's lock: a scored page that is not solved may keep the reader from moving on
   // ("dpasar") or back ("ipasar"; the cover counts as back).
-  K.locked = function (pos) {
+  K.locked = pos => {
     var here = K.current >= 0 ? K.pages[K.order[K.current]] : null;
     var act = here && here.activity;
     if (!act || !act.scored || act.state === "solved" || pos === K.current) return false;
@@ -259,7 +249,7 @@ var KIB = (function () {
 
   // The furthest position the reader may be sent to directly (start, address, resume): not
   // past the first page that keeps the reader until it is solved.
-  K.reachable = function (pos) {
+  K.reachable = pos => {
     for (var i = 0; i < pos && i < K.order.length; i++) {
       var act = K.pages[K.order[i]].activity;
       if (act && act.scored && act.state !== "solved" && act.props.dpasar === "1") return i;
@@ -269,7 +259,7 @@ var KIB = (function () {
 
   // Shows reading position pos (0-based; -1 the cover). Returns false when the lock holds.
   // force is for the start and a resume: no lock question, but never past K.reachable.
-  K.show = function (pos, force) {
+  K.show = (pos, force) => {
     pos = Math.max(-1, Math.min(K.order.length - 1, pos));
     if (force) pos = K.reachable(pos);
     else if (K.locked(pos)) {
@@ -287,15 +277,15 @@ var KIB = (function () {
     return true;
   };
 
-  K.next = function () { return K.show(K.current + 1); };
-  K.previous = function () { return K.show(K.current - 1); };
-  K.first = function () { return K.show(0); };
-  K.last = function () { return K.show(K.order.length - 1); };
-  K.cover = function () { return K.show(-1); };
+  K.next = () => K.show(K.current + 1);
+  K.previous = () => K.show(K.current - 1);
+  K.first = () => K.show(0);
+  K.last = () => K.show(K.order.length - 1);
+  K.cover = () => K.show(-1);
 
   // Target of a menu entry, a link button or a "more" link: a page number jumps inside the
   // book, anything else is an address opened beside the book.
-  K.salto = function (target) {
+  K.salto = target => {
     target = K.decode(target).trim();
     if (!target) return;
     if (/^\d+$/.test(target)) {
@@ -348,14 +338,14 @@ var KIB = (function () {
   }
 
   function shuffledOrder() {
-    var order = K.pages.map(function (p, i) { return i; });
+    var order = K.pages.map((p, i) => i);
     return K.book.desordenar === "1" ? mix(order, Math.random) : order;
   }
 
   // Builds activities for every page at once, so the totals the SCORM script asks for are
   // right before any page has been visited.
   function createActivities() {
-    K.pages.forEach(function (page) {
+    K.pages.forEach(page => {
       page.activity = new K.Activity(page, K.rendererFor(page.props));
     });
   }
@@ -394,7 +384,7 @@ var KIB = (function () {
     announce();
   }
 
-  K.start = function () {
+  K.start = () => {
     if (K.started) return;
     K.started = true;
     readBook();
@@ -409,10 +399,10 @@ var KIB = (function () {
       settle();
     }
     // The player owns the page's life cycle: save when hidden, close the session when it goes.
-    document.addEventListener("visibilitychange", function () {
+    document.addEventListener("visibilitychange", () => {
       if (document.visibilityState === "hidden" && K.settled) K.store.hidden();
     });
-    window.addEventListener("pagehide", function () { if (K.settled) K.store.end(); });
+    window.addEventListener("pagehide", () => { if (K.settled) K.store.end(); });
   };
 
   return K;

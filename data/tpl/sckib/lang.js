@@ -1,6 +1,6 @@
 /* The player's own words, by the language code the book records. Missing words fall back to the
   language named by _fallback, then to English. */
-(function (K) {
+(K => {
   "use strict";
 
   // One line per word: its translations in the order of codes, "|" between them. A place left
@@ -144,13 +144,13 @@
   };
 
   K.lang = {};
-  codes.forEach(function (code) { K.lang[code] = {}; });
+  codes.forEach(code => { K.lang[code] = {}; });
   K.lang.EUS._fallback = "ESP";
   K.lang.AST._fallback = "ESP";
   K.lang.VAL._fallback = "CAT";
   for (var key in words) {
     var list = words[key].split("|");
-    codes.forEach(function (code, i) {
+    codes.forEach((code, i) => {
       var table = K.lang[code];
       table[key] = list[i] || K.lang[table._fallback][key];
     });

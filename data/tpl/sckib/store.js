@@ -1,7 +1,7 @@
 /* A reader's progress between visits: one short ASCII text of every page's state, the page shown
   last and a shuffled book's order, kept by a learning platform as its suspend data, else in the
   browser's local storage. Also the answers to the SCORM script (totals, score, interactions). */
-(function (K) {
+(K => {
   "use strict";
 
   var store = {
@@ -30,9 +30,9 @@
   function base36(n, width) { return pad(n.toString(36), width); }
 
   var fp = "";
-  store.fingerprint = function () {
+  store.fingerprint = () => {
     if (!fp) {
-      var text = K.pages.map(function (p) { return (p.props.type || "") + ":" + (p.props.id || ""); }).join(",");
+      var text = K.pages.map(p => (p.props.type || "") + ":" + (p.props.id || "")).join(",");
       fp = base36(fnv1a(text) % 1679616, 4); // four base-36 digits
     }
     return fp;
@@ -47,22 +47,22 @@
     return (a && a.seen) || store.seenPages[page.index] ? "v" : "-";
   }
 
-  store.encode = function () {
+  store.encode = () => {
     var n = K.pages.length;
-    var pages = K.pages.map(function (page) {
+    var pages = K.pages.map(page => {
       var a = page.activity || {};
       var attempts = Math.max(0, Math.min(35, a.attempts | 0));
       var score = Math.max(0, Math.min(100, Math.round((Number(a.score) || 0) * 100)));
       return pageCode(page) + attempts.toString(36) + base36(score, 2);
     }).join("");
     var text = ["B1", store.fingerprint(), n, store.last, pages].join(".");
-    if (shuffled()) text += "." + K.order.map(function (i) { return base36(i, 2); }).join("");
+    if (shuffled()) text += "." + K.order.map(i => base36(i, 2)).join("");
     return text;
   };
 
   // Anything that is not exactly a state of this book is refused whole: a half-applied state
   // would show pages solved that the reader never solved.
-  store.decode = function (text) {
+  store.decode = text => {
     var m = /^B1\.([0-9a-z]{4})\.(\d{1,4})\.(\d{1,4})\.([-vofs0-9a-z]*)(?:\.([0-9a-z]*))?$/.exec(String(text || ""));
     if (!m || m[1] !== store.fingerprint()) return null;
     var n = parseInt(m[2], 10), last = parseInt(m[3], 10);
@@ -89,7 +89,7 @@
 
   function apply(state, reorder) {
     if (reorder && state.order && shuffled()) K.order = state.order;
-    K.pages.forEach(function (page, i) {
+    K.pages.forEach((page, i) => {
       var p = state.pages[i];
       if (p.code !== "-") store.seenPages[i] = true;
       if (page.activity) page.activity.restore(p.code, p.attempts, p.score);
@@ -99,31 +99,31 @@
   }
 
   // Reading position of page k, or -1 when the book has no such page.
-  store.positionOf = function (k) { return K.order.indexOf(k - 1); };
+  store.positionOf = k => K.order.indexOf(k - 1);
 
   function preview() { return !!K.book.npax; }
   function local() { return store.lms !== true && !preview(); }
 
-  store.key = function () { return "kib:" + location.pathname + ":" + store.fingerprint(); };
+  store.key = () => "kib:" + location.pathname + ":" + store.fingerprint();
 
   // Private windows, full disks and file:// policies make storage throw; the book still plays.
   function readLocal() {
     try { return window.localStorage.getItem(store.key()); } catch (e) { return null; }
   }
 
-  store.save = function () {
+  store.save = () => {
     if (!K.settled || !local() || store.cleared) return;
     try { window.localStorage.setItem(store.key(), store.encode()); } catch (e) { /* ignored */ }
   };
 
-  store.clear = function () {
+  store.clear = () => {
     store.cleared = true;
     try { window.localStorage.removeItem(store.key()); } catch (e) { /* ignored */ }
   };
 
   // Once it is known whether a platform keeps the state, before the view is built: the order and
   // page states are there from the first paint. Returns the position to open, or null.
-  store.settle = function () {
+  store.settle = () => {
     var state = null, fromLms = false;
     if (store.lms === true) {
       state = store.pending ? store.decode(store.pending) : null;
@@ -138,30 +138,30 @@
   };
 
   // The cover of a book read before in this browser offers to go on or to start again.
-  store.offerResume = function () {
+  store.offerResume = () => {
     var state = store.restored;
     if (!local() || !state) return;
-    var progress = state.pages.some(function (p) { return p.code !== "-"; });
+    var progress = state.pages.some(p => p.code !== "-");
     var card = document.querySelector("#kib-cover .kib-cover-card");
     var start = document.getElementById("kib-start");
     if (!progress || !card || !start) return;
-    var go = K.ui.button(K.t("continue"), function () {
+    var go = K.ui.button(K.t("continue"), () => {
       var pos = store.last > 0 ? store.positionOf(store.last) : 0;
       K.show(K.reachable(pos < 0 ? 0 : pos));
     }, "kib-start kib-continue");
     go.id = "kib-continue";
-    var again = K.ui.button(K.t("startAgain"), function () {
+    var again = K.ui.button(K.t("startAgain"), () => {
       if (!window.confirm(K.t("startAgainConfirm"))) return;
       store.clear();
       location.replace(location.pathname + location.search);
     }, "kib-restart");
     again.id = "kib-restart";
     var row = start.parentNode.insertBefore(K.ui.el("div", "kib-cover-actions"), start);
-    [go, start, again].forEach(function (n) { row.appendChild(n); });
+    [go, start, again].forEach(n => row.appendChild(n));
   };
 
   // A page was shown (pos -1 is the cover).
-  store.shown = function (pos) {
+  store.shown = pos => {
     if (pos >= 0) {
       var index = K.order[pos];
       store.seenPages[index] = true;
@@ -170,46 +170,44 @@
     store.save();
   };
 
-  store.changed = function () { store.save(); };
+  store.changed = () => { store.save(); };
 
-  store.hidden = function () {
+  store.hidden = () => {
     store.save();
     K.report("gardar");
   };
 
   // The session ends: failed pages not yet reported are, the state is written once more.
-  store.end = function () {
+  store.end = () => {
     if (store.ended) return;
     store.ended = true;
-    K.pages.forEach(function (page) { if (page.activity) page.activity.leave(); });
+    K.pages.forEach(page => { if (page.activity) page.activity.leave(); });
     store.save();
     K.report("fin");
   };
 
   function scoredPages() {
-    return K.pages.filter(function (p) { return p.activity && p.activity.scored; });
+    return K.pages.filter(p => p.activity && p.activity.scored);
   }
 
-  store.bookScore = function () {
+  store.bookScore = () => {
     var scored = scoredPages();
     if (!scored.length) return "";
     var total = 0;
-    scored.forEach(function (p) { total += Math.max(0, Math.min(1, Number(p.activity.score) || 0)); });
+    scored.forEach(p => { total += Math.max(0, Math.min(1, Number(p.activity.score) || 0)); });
     return Math.round(100 * total / scored.length);
   };
 
-  store.complete = function () {
-    return K.pages.length > 0 && K.pages.every(function (p) { return store.seenPages[p.index]; });
-  };
+  store.complete = () => K.pages.length > 0 && K.pages.every(p => store.seenPages[p.index]);
 
   // SCORM 1.2 time span: HHHH:MM:SS.SS
-  store.timespan = function (ms) {
+  store.timespan = ms => {
     var cs = Math.max(0, Math.round(ms / 10));
     var h = Math.floor(cs / 360000), m = Math.floor(cs % 360000 / 6000), s = Math.floor(cs % 6000 / 100);
     return pad(Math.min(h, 9999), 4) + ":" + pad(m, 2) + ":" + pad(s, 2) + "." + pad(cs % 100, 2);
   };
 
-  store.interaction = function (k) {
+  store.interaction = k => {
     var page = K.pages[k - 1];
     if (!page || !page.activity) return null;
     var a = page.activity;
@@ -225,10 +223,10 @@
     return out;
   };
 
-  store.get = function (what) {
+  store.get = what => {
     switch (what) {
     case "total_activ": return scoredPages().length;
-    case "total_ben": return scoredPages().filter(function (p) { return p.activity.state === "solved"; }).length;
+    case "total_ben": return scoredPages().filter(p => p.activity.state === "solved").length;
     case "puntos": return store.bookScore();
     case "completo": return store.complete() ? "1" : "0";
     case "suspend_data": return store.encode();
@@ -239,7 +237,7 @@
 
   // `restaurar` comes before `lms` from the SCORM script; one coming later (another caller)
   // still applies the page states and opens the last page, in the order already shown.
-  store.restore = function (text) {
+  store.restore = text => {
     if (!K.settled) {
       store.pending = String(text == null ? "" : text);
       return true;

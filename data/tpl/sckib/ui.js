@@ -1,25 +1,25 @@
 /* Building blocks of the pages: elements, plain and rich texts, media, cards and a scaled stage
   for things placed in editor pixels. The answering patterns are in patterns.js. */
-(function (K) {
+(K => {
   "use strict";
 
   var ui = {};
 
-  ui.el = function (tag, cls, text) {
+  ui.el = (tag, cls, text) => {
     var e = document.createElement(tag);
     if (cls) e.className = cls;
     if (text != null && text !== "") e.textContent = K.plain(text);
     return e;
   };
 
-  ui.add = function (parent, child) {
+  ui.add = (parent, child) => {
     if (child) parent.appendChild(child);
     return child;
   };
 
   // A plain field (question, option, caption, message) as typed: nothing in it is markup;
   // the editor's line breaks stay line breaks.
-  ui.text = function (s, cls, tag) {
+  ui.text = (s, cls, tag) => {
     var e = ui.el(tag || "div", "kib-text" + (cls ? " " + cls : ""));
     e.textContent = K.decode(String(s == null ? "" : s).replace(/<\/?br\s*\/?>/gi, "\n"));
     return e;
@@ -27,7 +27,7 @@
 
   // Formatted texts are the editor's small HTML dialect: <font size> counts points, not the 1..7
   // steps of HTML, and links to addresses should not replace the book.
-  ui.rich = function (html, cls) {
+  ui.rich = (html, cls) => {
     var box = ui.el("div", "kib-rich" + (cls ? " " + cls : ""));
     var t = document.createElement("template");
     t.innerHTML = String(html == null ? "" : html);
@@ -45,9 +45,9 @@
   var DROP = "script, style, link, meta, base, form, input, button, select, textarea, template, noscript, title, head";
   var MENU_JUMP = /^\s*javascript:\s*KIB\.salto\('[+-]?\d+'\)\s*;?\s*$/i;
 
-  ui.clean = function (root, keepEmbeds) {
+  ui.clean = (root, keepEmbeds) => {
     var bad = root.querySelectorAll(DROP + (keepEmbeds ? "" : ", " + EMBEDS.join(", ")));
-    bad.forEach(function (n) { n.remove(); });
+    bad.forEach(n => n.remove());
     var all = root.querySelectorAll("*");
     for (var j = 0; j < all.length; j++) {
       var node = all[j], tag = node.localName.toLowerCase();
@@ -89,14 +89,14 @@
     }
   }
 
-  ui.image = function (src, alt, cls) {
+  ui.image = (src, alt, cls) => {
     if (!src) return null;
     var fig = ui.el("figure", "kib-figure" + (cls ? " " + cls : ""));
     var img = ui.el("img");
     img.src = src;
     img.alt = K.decode(alt || "");
     img.decoding = "async";
-    img.addEventListener("error", function () {
+    img.addEventListener("error", () => {
       fig.classList.add("kib-missing");
       fig.setAttribute("data-missing", src.split("/").pop());
     });
@@ -104,7 +104,7 @@
     return fig;
   };
 
-  ui.audio = function (src, label) {
+  ui.audio = (src, label) => {
     if (!src) return null;
     var wrap = ui.el("div", "kib-audio");
     if (label) wrap.appendChild(ui.el("span", "kib-audio-label", label));
@@ -117,7 +117,7 @@
     return wrap;
   };
 
-  ui.video = function (src) {
+  ui.video = src => {
     var v = ui.el("video", "kib-video");
     v.controls = true;
     v.preload = "metadata";
@@ -125,7 +125,7 @@
     return v;
   };
 
-  ui.media = function (src, alt, cls) {
+  ui.media = (src, alt, cls) => {
     switch (K.mediaKind(src)) {
     case "image": return ui.image(src, alt, cls);
     case "sound": return ui.audio(src);
@@ -136,7 +136,7 @@
   };
 
   // A link opened beside the book.
-  ui.link = function (href, text, cls) {
+  ui.link = (href, text, cls) => {
     var a = ui.el("a", cls, text);
     a.href = href;
     a.target = "_blank";
@@ -145,28 +145,24 @@
   };
 
   // Browsers refuse to play before the reader has acted on the page; that is no fault.
-  ui.play = function (media) {
+  ui.play = media => {
     var p = media.play();
-    if (p && p.catch) p.catch(function () {});
+    if (p && p.catch) p.catch(() => {});
   };
 
-  ui.heading = function (text) {
-    return ui.el("h3", "kib-subhead", text);
-  };
+  ui.heading = text => ui.el("h3", "kib-subhead", text);
 
-  ui.chips = function (words, cls) {
+  ui.chips = (words, cls) => {
     var box = ui.el("div", "kib-chips" + (cls ? " " + cls : ""));
-    words.forEach(function (w) {
+    words.forEach(w => {
       if (w !== "" && w != null) box.appendChild(ui.el("span", "kib-chip", w));
     });
     return box;
   };
 
-  ui.grid = function (cls) {
-    return ui.el("div", "kib-grid" + (cls ? " " + cls : ""));
-  };
+  ui.grid = cls => ui.el("div", "kib-grid" + (cls ? " " + cls : ""));
 
-  ui.card = function (media, caption, cls) {
+  ui.card = (media, caption, cls) => {
     var card = ui.el("div", "kib-card" + (cls ? " " + cls : ""));
     ui.add(card, media);
     if (caption != null && caption !== "") card.appendChild(ui.el("div", "kib-caption", caption));
@@ -174,14 +170,14 @@
   };
 
   // Missing cards are left out.
-  ui.cardGrid = function (items, cls) {
+  ui.cardGrid = (items, cls) => {
     var grid = ui.grid(cls || "kib-cards");
-    items.forEach(function (c) { ui.add(grid, c); });
+    items.forEach(c => ui.add(grid, c));
     return grid;
   };
 
   // The publisher's HTML fragment of the page, filtered, into the renderer's box.
-  ui.fragment = function (page, box, keepEmbeds) {
+  ui.fragment = (page, box, keepEmbeds) => {
     var f = page.fragment;
     if (!f) return null;
     ui.clean(f, keepEmbeds);
@@ -189,7 +185,7 @@
     return f;
   };
 
-  ui.colours = function (node, props) {
+  ui.colours = (node, props) => {
     var bg = K.colour(props.cfondo), fg = K.colour(props.ctexto);
     if (bg) {
       node.style.backgroundColor = bg;
@@ -198,11 +194,9 @@
     if (fg) node.style.color = fg;
   };
 
-  ui.note = function (text) {
-    return ui.el("p", "kib-note", text);
-  };
+  ui.note = text => ui.el("p", "kib-note", text);
 
-  ui.button = function (label, onclick, cls) {
+  ui.button = (label, onclick, cls) => {
     var b = ui.el("button", "kib-button" + (cls ? " " + cls : ""), label);
     b.type = "button";
     if (onclick) b.addEventListener("click", onclick);
@@ -210,7 +204,7 @@
   };
 
   // A box of editor pixels scaled down to the width available, never up.
-  ui.stage = function (width, height) {
+  ui.stage = (width, height) => {
     var outer = ui.el("div", "kib-stage");
     var inner = outer.appendChild(ui.el("div", "kib-stage-inner"));
     function fit() {
@@ -220,7 +214,7 @@
       outer.style.height = Math.ceil(height * scale) + "px";
     }
     // Grows the stage to hold a picture whose size is known only once it has loaded.
-    outer.grow = function (w, h) {
+    outer.grow = (w, h) => {
       width = Math.max(width, w);
       height = Math.max(height, h);
       inner.style.width = width + "px";
@@ -235,7 +229,7 @@
     return outer;
   };
 
-  ui.place = function (node, x, y) {
+  ui.place = (node, x, y) => {
     node.style.position = "absolute";
     node.style.left = (parseInt(x, 10) || 0) + "px";
     node.style.top = (parseInt(y, 10) || 0) + "px";

@@ -1,6 +1,6 @@
 /* What the reader sees around the pages: the band with the title, the book menu, the cover,
   the navigation bar, the page frame (header, picture, sound, footer) and the messages. */
-(function (K) {
+(K => {
   "use strict";
 
   var ui = K.ui, view = {}, nodes = {};
@@ -84,13 +84,13 @@
       if (mode === "1") document.body.classList.add("kib-menu-bar");
       else if (mode === "2") document.body.classList.add("kib-menu-side");
       else document.body.classList.add("kib-menu-drop");
-      nodes.menuButton = iconButton("menu", K.t("menu"), function () { view.toggleMenu(); }, "kib-menu-toggle");
+      nodes.menuButton = iconButton("menu", K.t("menu"), () => { view.toggleMenu(); }, "kib-menu-toggle");
       nodes.menuButton.setAttribute("aria-controls", "kib-menu");
       nodes.menuButton.setAttribute("aria-expanded", "false");
       band.appendChild(nodes.menuButton);
       // Following an entry's "javascript:KIB.salto('k')" address is a navigation the browser
       // finishes later (or never, under a strict policy): the player jumps itself.
-      menu.addEventListener("click", function (e) {
+      menu.addEventListener("click", e => {
         var a = e.target.closest("a");
         if (!a) return;
         var m = /^\s*javascript:\s*KIB\.salto\('([^']*)'\)\s*;?\s*$/i.exec(a.getAttribute("href") || "");
@@ -101,7 +101,7 @@
     } else if (menu) {
       menu.hidden = true;
     }
-    band.appendChild(iconButton("home", K.t("cover"), function () { K.cover(); }, "kib-home"));
+    band.appendChild(iconButton("home", K.t("cover"), () => { K.cover(); }, "kib-home"));
     band.appendChild(ui.el("div", "kib-band-title", K.book.titulo || document.title));
     nodes.counter = ui.el("div", "kib-counter");
     nodes.counter.id = "kib-counter";
@@ -112,7 +112,7 @@
     band.appendChild(nodes.learner);
     buildBackgroundSound(band);
     if (K.book.axuda) {
-      band.appendChild(iconButton("help", K.t("help"), function () {
+      band.appendChild(iconButton("help", K.t("help"), () => {
         window.open(K.book.axuda, "_blank", "noopener");
       }, "kib-help"));
     }
@@ -129,18 +129,18 @@
     var volume = parseInt(parts[1], 10);
     audio.volume = isNaN(volume) || volume <= 1 ? 1 : Math.min(100, volume) / 100;
     audio.loop = parts[2] === "1";
-    var b = iconButton("sound", K.t("music"), function () {
+    var b = iconButton("sound", K.t("music"), () => {
       if (audio.paused) ui.play(audio);
       else audio.pause();
     }, "kib-sound");
     b.setAttribute("aria-pressed", "false");
-    audio.addEventListener("play", function () { b.setAttribute("aria-pressed", "true"); });
-    audio.addEventListener("pause", function () { b.setAttribute("aria-pressed", "false"); });
+    audio.addEventListener("play", () => b.setAttribute("aria-pressed", "true"));
+    audio.addEventListener("pause", () => b.setAttribute("aria-pressed", "false"));
     band.appendChild(audio);
     band.appendChild(b);
   }
 
-  view.toggleMenu = function (open) {
+  view.toggleMenu = open => {
     if (!nodes.menu) return;
     var body = document.body.classList;
     if (open == null) open = !body.contains("kib-menu-open");
@@ -157,24 +157,24 @@
     nav.id = "kib-nav";
     nav.setAttribute("aria-label", K.t("navigation"));
     // Buttons by icon name; the word and the move go by the key.
-    ["first", "prev", "next", "last"].forEach(function (name, i) {
+    ["first", "prev", "next", "last"].forEach((name, i) => {
       var key = ["first", "previous", "next", "last"][i];
-      nodes[name] = iconButton(name, K.t(key), function () { K[key](); }, "kib-" + name);
+      nodes[name] = iconButton(name, K.t(key), () => { K[key](); }, "kib-" + name);
     });
     var select = nodes.jump = ui.el("select", "kib-jump");
     select.id = "kib-jump";
     select.setAttribute("aria-label", K.t("goto"));
     select.appendChild(new Option(K.t("cover"), "-1"));
-    K.order.forEach(function (index, pos) {
+    K.order.forEach((index, pos) => {
       select.appendChild(new Option((pos + 1) + ". " + pageLabel(K.pages[index]), String(pos)));
     });
-    select.addEventListener("change", function () { K.show(parseInt(select.value, 10)); });
-    nodes.finish = ui.button(K.t("finish"), function () {
+    select.addEventListener("change", () => K.show(parseInt(select.value, 10)));
+    nodes.finish = ui.button(K.t("finish"), () => {
       if (K.locked(K.order.length)) view.refused();
       else K.salto(K.book.final);
     }, "kib-finish");
     nodes.finish.hidden = true;
-    [nodes.first, nodes.prev, select, nodes.next, nodes.last, nodes.finish].forEach(function (n) { nav.appendChild(n); });
+    [nodes.first, nodes.prev, select, nodes.next, nodes.last, nodes.finish].forEach(n => nav.appendChild(n));
     document.body.appendChild(nav);
   }
 
@@ -223,15 +223,15 @@
     if (sub && !sub.textContent.trim()) sub.hidden = true;
     if (b.autor) card.appendChild(ui.el("p", "kib-author", b.autor));
     if (b.iden) card.appendChild(ui.el("p", "kib-iden", b.iden));
-    var start = ui.button(K.t("start"), function () { K.show(0); }, "kib-start");
+    var start = ui.button(K.t("start"), () => { K.show(0); }, "kib-start");
     start.id = "kib-start";
     if (!K.order.length) start.disabled = true;
     card.appendChild(start);
-    var files = String(b.adxuntos || "").split(",").filter(function (f) { return f.trim(); });
+    var files = String(b.adxuntos || "").split(",").filter(f => f.trim());
     if (files.length) {
       var box = ui.el("div", "kib-attachments");
       box.appendChild(ui.el("span", "kib-attachments-label", K.t("attachments")));
-      files.forEach(function (f) {
+      files.forEach(f => {
         box.appendChild(ui.link(K.bookMedia(f.trim()), f.trim(), "kib-file"));
       });
       card.appendChild(box);
@@ -299,7 +299,7 @@
     if (more[0]) {
       var link = ui.el("a", "kib-more", more[0]);
       link.href = "javascript:;";
-      link.addEventListener("click", function (e) { e.preventDefault(); K.salto(more[1]); });
+      link.addEventListener("click", e => { e.preventDefault(); K.salto(more[1]); });
       foot.appendChild(link);
     }
     if (foot.firstChild) sheet.appendChild(foot);
@@ -307,7 +307,7 @@
   }
 
   // A page whose state was restored after it was drawn is drawn again.
-  view.rerender = function (page) {
+  view.rerender = page => {
     var sheet = page.section.querySelector(".kib-sheet");
     if (!sheet) return;
     if (page.fragment) page.section.appendChild(page.fragment);
@@ -316,7 +316,7 @@
     view.refreshStatus();
   };
 
-  view.build = function () {
+  view.build = () => {
     applyLook();
     buildBand();
     buildCover();
@@ -328,7 +328,7 @@
     document.addEventListener("keydown", keyboard);
     // A phone's on-screen keyboard shrinks the view: the field being written stays in sight.
     if (window.visualViewport) {
-      window.visualViewport.addEventListener("resize", function () {
+      window.visualViewport.addEventListener("resize", () => {
         var f = document.activeElement;
         if (f && /^(INPUT|TEXTAREA)$/.test(f.tagName)) f.scrollIntoView({ block: "center" });
       });
@@ -338,11 +338,11 @@
 
   var visible = null;
 
-  view.show = function (pos, moved) {
+  view.show = (pos, moved) => {
     var n = K.order.length, shown = pos >= 0 ? K.pages[K.order[pos]] : null;
     // Only the page on screen needs hiding (all the first time): a page change costs the same
     // in a book of any size.
-    (visible ? [visible] : K.pages).forEach(function (page) {
+    (visible ? [visible] : K.pages).forEach(page => {
       if (page !== shown) {
         page.section.hidden = true;
         if (page.audio && !page.audio.paused) page.audio.pause();
@@ -372,32 +372,32 @@
   };
 
   // A move the teacher's lock refuses: the page stays, the jump list says where the reader is.
-  view.refused = function () {
+  view.refused = () => {
     nodes.jump.value = String(K.current);
     view.message(K.t("solveFirst"), false);
   };
 
-  view.refreshStatus = function () {
-    K.pages.forEach(function (page) {
+  view.refreshStatus = () => {
+    K.pages.forEach(page => {
       var state = page.activity ? page.activity.state : "open";
       if (page.stateShown !== state) page.section.setAttribute("data-state", page.stateShown = state);
     });
   };
 
-  view.showLearner = function (name) {
+  view.showLearner = name => {
     nodes.learner.textContent = name;
     nodes.learner.hidden = !name;
   };
 
   // The live region: results stay until the student acts again; picks and drops are said there.
-  view.message = function (text, good, sound) {
+  view.message = (text, good, sound) => {
     if (sound) ui.play(new Audio(sound));
     if (text) setMessage(text, " kib-visible " + (good ? "kib-good" : "kib-bad"));
   };
 
-  view.say = function (text) { setMessage(text, " kib-said"); };
+  view.say = text => { setMessage(text, " kib-said"); };
 
-  view.clearMessage = function () { setMessage("", ""); };
+  view.clearMessage = () => { setMessage("", ""); };
 
   function setMessage(text, cls) {
     nodes.message.textContent = text;
@@ -406,23 +406,22 @@
 
   // A modal dialog: the rest of the page is inert while it is open, Tab stays on its close
   // button, Escape or a click beside the picture closes it and focus goes back.
-  view.lightbox = function (src, caption) {
+  view.lightbox = (src, caption) => {
     view.closeLightbox();
     var box = ui.el("div", "kib-lightbox");
     box.setAttribute("role", "dialog");
     box.setAttribute("aria-modal", "true");
     box.setAttribute("aria-label", caption || K.t("picture").replace("{0}", "").trim());
     var frame = box.appendChild(ui.el("div", "kib-lightbox-frame"));
-    var close = iconButton("close", K.t("close"), function () { view.closeLightbox(); });
+    var close = iconButton("close", K.t("close"), () => { view.closeLightbox(); });
     frame.appendChild(ui.el("div", "kib-lightbox-bar")).appendChild(close);
     var fig = frame.appendChild(ui.image(src, caption, "kib-lightbox-image"));
     if (caption) fig.appendChild(ui.el("figcaption", "", caption));
-    box.addEventListener("click", function (e) { if (e.target === box) view.closeLightbox(); });
+    box.addEventListener("click", e => { if (e.target === box) view.closeLightbox(); });
     nodes.lightboxReturn = document.activeElement;
-    nodes.inert = Array.from(document.body.children).filter(function (n) {
-      return n !== nodes.message && !n.inert && n.tagName !== "SCRIPT";
-    });
-    nodes.inert.forEach(function (n) { n.inert = true; });
+    nodes.inert = Array.from(document.body.children).filter(n =>
+      n !== nodes.message && !n.inert && n.tagName !== "SCRIPT");
+    nodes.inert.forEach(n => { n.inert = true; });
     document.body.appendChild(box);
     nodes.lightbox = box;
     nodes.lightboxClose = close;
@@ -441,11 +440,11 @@
     }
   }
 
-  view.closeLightbox = function () {
+  view.closeLightbox = () => {
     if (!nodes.lightbox) return false;
     nodes.lightbox.remove();
     nodes.lightbox = null;
-    (nodes.inert || []).forEach(function (n) { n.inert = false; });
+    (nodes.inert || []).forEach(n => { n.inert = false; });
     nodes.inert = null;
     if (nodes.lightboxReturn && nodes.lightboxReturn.focus) nodes.lightboxReturn.focus();
     return true;

@@ -1,6 +1,6 @@
 /* Write pages: X rays, sentences, questions, pyramid, template and dictation. One labelled
   field per item, checked by the text rule item by item; right fields are locked. */
-(function (K) {
+(K => {
   "use strict";
   var ui = K.ui;
 
@@ -10,7 +10,7 @@
   function write(act, box, fields, expected, exact) {
     var check = ui.check(act, box, { fields: fields, expected: expected, exact: exact });
     if (act.state === "solved") {
-      fields.forEach(function (f, i) {
+      fields.forEach((f, i) => {
         f.value = K.plain(String(expected[i]).split("|")[0]);
         ui.mark(f, true);
       });
@@ -72,15 +72,15 @@
     bg.addEventListener("load", place);
     hidden.addEventListener("load", place);
     if (window.ResizeObserver) new ResizeObserver(place).observe(scene);
-    scene.addEventListener("pointermove", function (e) {
+    scene.addEventListener("pointermove", e => {
       var r = bg.getBoundingClientRect(), scale = r.width / (bg.naturalWidth || r.width || 1);
       at = { x: (e.clientX - r.left) / scale, y: (e.clientY - r.top) / scale };
       place();
     });
-    scene.addEventListener("pointerdown", function (e) {
+    scene.addEventListener("pointerdown", e => {
       if (e.pointerType !== "mouse") scene.setPointerCapture(e.pointerId);
     });
-    lens.addEventListener("keydown", function (e) {
+    lens.addEventListener("keydown", e => {
       var step = e.shiftKey ? 50 : 10;
       var d = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] }[e.key];
       if (!d) return;
@@ -92,22 +92,21 @@
   }
 
   register("raiosx", { types: [5], ownsImage: true, interaction: "fill-in",
-             activity: function (p) { return filled(p.resp); } }, function (box, p) { xray(this, box, p); });
+             activity: p => filled(p.resp) }, function (box, p) { xray(this, box, p); });
 
   // Sentences: the visible part and its sound, the whole sentence written.
 
   function sentences(p) {
     var visible = K.list(p.textos), sounds = K.list(p.sons), pictures = K.list(p.imaxes);
-    return K.list(p.respuestas).map(function (a, i) {
-      return { answer: a, visible: visible[i], sound: sounds[i], picture: pictures[i] };
-    }).filter(function (s) { return filled(s.answer); });
+    return K.list(p.respuestas).map((a, i) => ({ answer: a, visible: visible[i], sound: sounds[i], picture: pictures[i] }))
+      .filter(s => filled(s.answer));
   }
 
   register("frases", { types: [8], interaction: "fill-in",
-             activity: function (p) { return sentences(p).length > 0; } }, function (box, p) {
+             activity: p => sentences(p).length > 0 }, function (box, p) {
     var items = sentences(p), fields = [];
     var list = box.appendChild(ui.el("ol", "kib-sentences"));
-    items.forEach(function (s, i) {
+    items.forEach((s, i) => {
       var li = list.appendChild(ui.el("li", "kib-sentence"));
       ui.add(li, ui.media(s.picture, K.t("picture").replace("{0}", i + 1)));
       var main = li.appendChild(ui.el("div", "kib-sentence-main"));
@@ -115,16 +114,16 @@
       ui.add(main, ui.audio(s.sound, K.t("soundN").replace("{0}", i + 1)));
       fields.push(main.appendChild(ui.field(text || K.t("answerN").replace("{0}", i + 1))));
     });
-    if (fields.length) write(this, box, fields, items.map(function (s) { return s.answer; }));
+    if (fields.length) write(this, box, fields, items.map(s => s.answer));
   });
 
   // Questions: an answer under each; "modo" 1 keeps the author's order.
 
   register("preguntas", { types: [10], interaction: "fill-in",
-              activity: function (p) { return K.list(p.resp).some(filled); } }, function (box, p) {
+              activity: p => K.list(p.resp).some(filled) }, function (box, p) {
     var answers = K.list(p.resp);
-    var items = K.list(p.preguntas).map(function (q, i) { return { q: q, a: answers[i] }; })
-      .filter(function (it) { return filled(it.q) || filled(it.a); });
+    var items = K.list(p.preguntas).map((q, i) => ({ q: q, a: answers[i] }))
+      .filter(it => filled(it.q) || filled(it.a));
     if (p.modo !== "1") items = K.shuffle(items, parseInt(p.id, 10) || 1);
     var list = box.appendChild(ui.el("ol", "kib-questions")), fields = [], expected = [];
     items.forEach(function (it) {
@@ -144,7 +143,7 @@
   function words(p) { return K.list(p.palabras).filter(filled); }
 
   register("piramide", { types: [37], interaction: "fill-in",
-              activity: function (p) { return words(p).length > 1; } }, function (box, p) {
+              activity: p => words(p).length > 1 }, function (box, p) {
     var list = words(p);
     var clues = String(p.texto || "").split(/<\/?br\s*\/?>|\n/i).filter(filled);
     var beside = clues.length === list.length;
@@ -172,7 +171,7 @@
   // Template: the author's page, one answer under it, a button that jumps.
 
   register("plantilla", { types: [38], ownsImage: true, interaction: "fill-in",
-              activity: function (p) { return filled(p.resp); } }, function (box, p, page) {
+              activity: p => filled(p.resp) }, function (box, p, page) {
     var f = ui.fragment(page, box);
     var block = f && f.querySelector(".clplan-b");
     if (block) ui.colours(block, p);
@@ -181,7 +180,7 @@
     if (im) im.alt = K.plain(p.altim || "");
     if (this.scored) oneAnswer(this, box, null, p.resp);
     var b = K.fields(p.boton);
-    if (filled(b[0])) box.appendChild(ui.button(b[0], function () { K.salto(b[1]); }, "kib-link-button"));
+    if (filled(b[0])) box.appendChild(ui.button(b[0], () => { K.salto(b[1]); }, "kib-link-button"));
   });
 
   // Dictation: listen and write the whole text; exact rule.
@@ -199,7 +198,7 @@
                           rows[i - 1][j - 1] + (e[i - 1] === g[j - 1] ? 0 : 1));
       }
     }
-    var ok = e.map(function () { return false; });
+    var ok = e.map(() => false);
     for (i = e.length, j = g.length; i > 0 && j > 0;) {
       if (e[i - 1] === g[j - 1] && rows[i][j] === rows[i - 1][j - 1]) { ok[--i] = true; j--; }
       else if (rows[i][j] === rows[i - 1][j - 1] + 1) { i--; j--; }
@@ -214,23 +213,23 @@
     audio.preload = "none";
     audio.src = src;
     var bar = ui.el("div", "kib-player");
-    var play = ui.button(K.t("play"), function () {
+    var play = ui.button(K.t("play"), () => {
       if (audio.paused) ui.play(audio);
       else audio.pause();
     }, "kib-play");
     play.setAttribute("aria-pressed", "false");
-    audio.addEventListener("play", function () { play.textContent = K.t("pause"); play.setAttribute("aria-pressed", "true"); });
-    audio.addEventListener("pause", function () { play.textContent = K.t("play"); play.setAttribute("aria-pressed", "false"); });
-    var again = ui.button(K.t("restart"), function () {
+    audio.addEventListener("play", () => { play.textContent = K.t("pause"); play.setAttribute("aria-pressed", "true"); });
+    audio.addEventListener("pause", () => { play.textContent = K.t("play"); play.setAttribute("aria-pressed", "false"); });
+    var again = ui.button(K.t("restart"), () => {
       audio.currentTime = 0;
       ui.play(audio);
     }, "kib-replay");
-    [audio, play, again].forEach(function (n) { bar.appendChild(n); });
+    [audio, play, again].forEach(n => bar.appendChild(n));
     box.appendChild(bar);
   }
 
   register("dictado", { types: [45], interaction: "fill-in",
-             activity: function (p) { return filled(p.texto); } }, function (box, p) {
+             activity: p => filled(p.texto) }, function (box, p) {
     var act = this;
     if (p.son) player(box, p.son);
     if (p.forma === "1" && p.texto) box.appendChild(ui.text(p.texto, "kib-question"));
@@ -240,8 +239,8 @@
     box.appendChild(note);
     if (!act.scored) return;
     var check = ui.check(act, box, {
-      answered: function () { return filled(area.value); },
-      check: function () {
+      answered: () => filled(area.value),
+      check() {
         var a = align(area.value, p.texto);
         note.textContent = "";
         if (K.same(area.value, p.texto, true)) {
@@ -250,7 +249,7 @@
         }
         ui.mark(area, false);
         if (p.modo === "1") {
-          a.words.forEach(function (w, i) {
+          a.words.forEach((w, i) => {
             note.appendChild(ui.el(a.ok[i] ? "span" : "mark", "kib-word", w));
             note.appendChild(document.createTextNode(" "));
           });
@@ -260,7 +259,7 @@
         act.wrong([a.right, a.words.length], K.norm(area.value, true));
       }
     });
-    area.addEventListener("input", function () { note.textContent = ""; });
+    area.addEventListener("input", () => { note.textContent = ""; });
     if (act.state === "solved") {
       area.value = K.plain(p.texto);
       ui.mark(area, true);
