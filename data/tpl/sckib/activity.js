@@ -39,10 +39,10 @@
       }
     }
     this.scored = !!scored && !page.error;
-    this.interaction = renderer && renderer.interaction;
+    this.interaction = renderer?.interaction;
     if (typeof this.interaction === "function") this.interaction = this.interaction(this.props);
-    if (renderer && renderer.activity && !this.scored && !page.error) {
-      console.warn("Page " + (page.index + 1) + " (" + this.props.type + ") has no answer to check; it only informs.");
+    if (renderer?.activity && !this.scored && !page.error) {
+      console.warn(`Page ${page.index + 1} (${this.props.type}) has no answer to check; it only informs.`);
     }
   }
 
@@ -52,7 +52,7 @@
 
   A.changed = function () {
     if (K.view) K.view.refreshStatus();
-    if (K.store && K.store.changed) K.store.changed(this);
+    K.store?.changed?.(this);
   };
 
   A.show = function () {

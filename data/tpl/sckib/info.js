@@ -13,7 +13,7 @@
         if (getComputedStyle(c).position !== "absolute") continue;
         bottom = Math.max(bottom, c.offsetTop + c.offsetHeight);
       }
-      container.style.minHeight = bottom ? (bottom + 16) + "px" : "";
+      container.style.minHeight = bottom ? `${bottom + 16}px` : "";
     }
     var imgs = container.querySelectorAll("img");
     for (var i = 0; i < imgs.length; i++) imgs[i].addEventListener("load", fit);
@@ -37,8 +37,8 @@
     types: [2], activity: false, ownsImage: true,
     render(box, p, page) {
       var f = ui.fragment(page, box);
-      var stage = f && f.querySelector(".cltexto-b");
-      var im = f && f.querySelector("img");
+      var stage = f?.querySelector(".cltexto-b");
+      var im = f?.querySelector("img");
       if (im && !im.hasAttribute("alt")) im.alt = K.decode(p.altim || "");
       if (stage) fitHeight(stage);
       else if (p.imaxe) box.appendChild(ui.media(p.imaxe, p.altim));
@@ -71,7 +71,7 @@
   K.register("galeriaimx", {
     types: [12], activity: false,
     render(box, p) {
-      gallery(box, p, "kib-gallery" + (p.ctapa === "0" ? " kib-plain" : ""),
+      gallery(box, p, `kib-gallery${p.ctapa === "0" ? " kib-plain" : ""}`,
         f => [zoomable(f[0], f[1], f[3]), f[3], f[2]]);
     }
   });

@@ -31,7 +31,7 @@ var KIB = (() => {
   };
 
   K.typeNumber = props => {
-    var name = props && props.type;
+    var name = props?.type;
     if (!name || !K.renderers.hasOwnProperty(name)) return 0;
     if (KINDS[name]) return KINDS[name](props);
     var r = K.renderers[name];
@@ -72,7 +72,7 @@ var KIB = (() => {
     return out;
   }
 
-  K.fields = item => String(item == null ? "" : item).split("||");
+  K.fields = item => String(item ?? "").split("||");
 
   K.list = v => {
     if (v == null || v === "") return [];
@@ -85,7 +85,7 @@ var KIB = (() => {
   var entityBox = null;
   // Texts carry HTML entities (the publisher writes apostrophes as &#39;).
   K.decode = s => {
-    s = String(s == null ? "" : s);
+    s = String(s ?? "");
     if (s.indexOf("&") < 0) return s;
     if (!entityBox) entityBox = document.createElement("textarea");
     entityBox.innerHTML = s;
@@ -93,7 +93,7 @@ var KIB = (() => {
   };
 
   // A slot shown as plain text: entities decoded, the publisher's line breaks made spaces.
-  K.plain = s => K.decode(String(s == null ? "" : s).replace(/<\/?br\s*\/?>/gi, " "));
+  K.plain = s => K.decode(String(s ?? "").replace(/<\/?br\s*\/?>/gi, " "));
 
   // An answer as compared: plain text, one space for any run of blanks, ends trimmed. Unless
   // exact, also case, the typographic apostrophe and closing punctuation do not count.
@@ -107,7 +107,7 @@ var KIB = (() => {
   K.same = (given, expected, exact) => {
     var g = K.norm(given, exact);
     if (!g && K.norm(expected, exact)) return false;
-    return String(expected == null ? "" : expected).split("|").some(alt => K.norm(alt, exact) === g);
+    return String(expected ?? "").split("|").some(alt => K.norm(alt, exact) === g);
   };
 
   // A number as people write it: "," or "." as decimal mark, spaces between digit groups.
@@ -151,7 +151,7 @@ var KIB = (() => {
     E: "ÈÉÊË", I: "ÌÍÎ", O: "ÒÓÔ", _O: "ÕÖ", _U: "ÙÚÛ", UU: "Ü", cc: "ç", CC: "Ç", nn: "ñ", NN: "Ñ"
   };
   K.sanitizeName = name => {
-    for (var to in SANITIZE) name = name.replace(new RegExp("[" + SANITIZE[to] + "]", "g"), to);
+    for (var to in SANITIZE) name = name.replace(new RegExp(`[${SANITIZE[to]}]`, "g"), to);
     return name;
   };
 
@@ -234,7 +234,7 @@ var KIB = (() => {
     try {
       window.kib_sc(variable, value);
     } catch (e) {
-      console.warn("kib_sc(" + variable + ") failed: " + e.message);
+      console.warn(`kib_sc(${variable}) failed: ${e.message}`);
     }
   };
 
@@ -242,7 +242,7 @@ var KIB = (() => {
   // ("dpasar") or back ("ipasar"; the cover counts as back).
   K.locked = pos => {
     var here = K.current >= 0 ? K.pages[K.order[K.current]] : null;
-    var act = here && here.activity;
+    var act = here?.activity;
     if (!act || !act.scored || act.state === "solved" || pos === K.current) return false;
     return pos > K.current ? act.props.dpasar === "1" : act.props.ipasar === "1";
   };
@@ -252,7 +252,7 @@ var KIB = (() => {
   K.reachable = pos => {
     for (var i = 0; i < pos && i < K.order.length; i++) {
       var act = K.pages[K.order[i]].activity;
-      if (act && act.scored && act.state !== "solved" && act.props.dpasar === "1") return i;
+      if (act?.scored && act.state !== "solved" && act.props.dpasar === "1") return i;
     }
     return pos;
   };
@@ -312,7 +312,7 @@ var KIB = (() => {
       } catch (e) {
         error = e;
       }
-      var props = (data && data.properties) || {};
+      var props = data?.properties || {};
       var fragment = section.querySelector(".kib-fragment");
       K.pages.push({
         index: i,

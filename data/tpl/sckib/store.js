@@ -32,7 +32,7 @@
   var fp = "";
   store.fingerprint = () => {
     if (!fp) {
-      var text = K.pages.map(p => (p.props.type || "") + ":" + (p.props.id || "")).join(",");
+      var text = K.pages.map(p => `${p.props.type || ""}:${p.props.id || ""}`).join(",");
       fp = base36(fnv1a(text) % 1679616, 4); // four base-36 digits
     }
     return fp;
@@ -42,9 +42,9 @@
 
   function pageCode(page) {
     var a = page.activity;
-    if (a && a.state === "solved") return "s";
-    if (a && a.scored && (a.state === "failed" || a.attempts > 0)) return a.reported ? "f" : "o";
-    return (a && a.seen) || store.seenPages[page.index] ? "v" : "-";
+    if (a?.state === "solved") return "s";
+    if (a?.scored && (a.state === "failed" || a.attempts > 0)) return a.reported ? "f" : "o";
+    return a?.seen || store.seenPages[page.index] ? "v" : "-";
   }
 
   store.encode = () => {
@@ -104,7 +104,7 @@
   function preview() { return !!K.book.npax; }
   function local() { return store.lms !== true && !preview(); }
 
-  store.key = () => "kib:" + location.pathname + ":" + store.fingerprint();
+  store.key = () => `kib:${location.pathname}:${store.fingerprint()}`;
 
   // Private windows, full disks and file:// policies make storage throw; the book still plays.
   function readLocal() {
@@ -187,7 +187,7 @@
   };
 
   function scoredPages() {
-    return K.pages.filter(p => p.activity && p.activity.scored);
+    return K.pages.filter(p => p.activity?.scored);
   }
 
   store.bookScore = () => {
@@ -204,7 +204,7 @@
   store.timespan = ms => {
     var cs = Math.max(0, Math.round(ms / 10));
     var h = Math.floor(cs / 360000), m = Math.floor(cs % 360000 / 6000), s = Math.floor(cs % 6000 / 100);
-    return pad(Math.min(h, 9999), 4) + ":" + pad(m, 2) + ":" + pad(s, 2) + "." + pad(cs % 100, 2);
+    return `${pad(Math.min(h, 9999), 4)}:${pad(m, 2)}:${pad(s, 2)}.${pad(cs % 100, 2)}`;
   };
 
   store.interaction = k => {
@@ -214,7 +214,7 @@
     var out = {
       id: "Pagina" + k,
       type: a.interaction || "",
-      student_response: String(a.response == null ? "" : a.response).substr(0, 255),
+      student_response: String(a.response ?? "").substr(0, 255),
       result: a.state === "solved" ? "correct" : "wrong",
       latency: ""
     };
@@ -239,13 +239,13 @@
   // still applies the page states and opens the last page, in the order already shown.
   store.restore = text => {
     if (!K.settled) {
-      store.pending = String(text == null ? "" : text);
+      store.pending = String(text ?? "");
       return true;
     }
     var state = store.decode(text);
     if (!state) return false;
     apply(state, false);
-    if (K.view && K.view.refreshStatus) K.view.refreshStatus();
+    K.view?.refreshStatus?.();
     if (state.last > 0) K.show(K.reachable(store.positionOf(state.last)), true);
     return true;
   };

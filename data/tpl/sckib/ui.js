@@ -20,17 +20,17 @@
   // A plain field (question, option, caption, message) as typed: nothing in it is markup;
   // the editor's line breaks stay line breaks.
   ui.text = (s, cls, tag) => {
-    var e = ui.el(tag || "div", "kib-text" + (cls ? " " + cls : ""));
-    e.textContent = K.decode(String(s == null ? "" : s).replace(/<\/?br\s*\/?>/gi, "\n"));
+    var e = ui.el(tag || "div", `kib-text${cls ? " " + cls : ""}`);
+    e.textContent = K.decode(String(s ?? "").replace(/<\/?br\s*\/?>/gi, "\n"));
     return e;
   };
 
   // Formatted texts are the editor's small HTML dialect: <font size> counts points, not the 1..7
   // steps of HTML, and links to addresses should not replace the book.
   ui.rich = (html, cls) => {
-    var box = ui.el("div", "kib-rich" + (cls ? " " + cls : ""));
+    var box = ui.el("div", `kib-rich${cls ? " " + cls : ""}`);
     var t = document.createElement("template");
-    t.innerHTML = String(html == null ? "" : html);
+    t.innerHTML = String(html ?? "");
     box.appendChild(ui.clean(t.content));
     return box;
   };
@@ -85,13 +85,13 @@
     var face = node.getAttribute("face");
     if (face) {
       node.removeAttribute("face");
-      node.style.fontFamily = "\"" + face.replace(/"/g, "") + "\", var(--kib-font)";
+      node.style.fontFamily = `"${face.replace(/"/g, "")}", var(--kib-font)`;
     }
   }
 
   ui.image = (src, alt, cls) => {
     if (!src) return null;
-    var fig = ui.el("figure", "kib-figure" + (cls ? " " + cls : ""));
+    var fig = ui.el("figure", `kib-figure${cls ? " " + cls : ""}`);
     var img = ui.el("img");
     img.src = src;
     img.alt = K.decode(alt || "");
@@ -147,23 +147,23 @@
   // Browsers refuse to play before the reader has acted on the page; that is no fault.
   ui.play = media => {
     var p = media.play();
-    if (p && p.catch) p.catch(() => {});
+    p?.catch?.(() => {});
   };
 
   ui.heading = text => ui.el("h3", "kib-subhead", text);
 
   ui.chips = (words, cls) => {
-    var box = ui.el("div", "kib-chips" + (cls ? " " + cls : ""));
+    var box = ui.el("div", `kib-chips${cls ? " " + cls : ""}`);
     words.forEach(w => {
       if (w !== "" && w != null) box.appendChild(ui.el("span", "kib-chip", w));
     });
     return box;
   };
 
-  ui.grid = cls => ui.el("div", "kib-grid" + (cls ? " " + cls : ""));
+  ui.grid = cls => ui.el("div", `kib-grid${cls ? " " + cls : ""}`);
 
   ui.card = (media, caption, cls) => {
-    var card = ui.el("div", "kib-card" + (cls ? " " + cls : ""));
+    var card = ui.el("div", `kib-card${cls ? " " + cls : ""}`);
     ui.add(card, media);
     if (caption != null && caption !== "") card.appendChild(ui.el("div", "kib-caption", caption));
     return card;
@@ -197,7 +197,7 @@
   ui.note = text => ui.el("p", "kib-note", text);
 
   ui.button = (label, onclick, cls) => {
-    var b = ui.el("button", "kib-button" + (cls ? " " + cls : ""), label);
+    var b = ui.el("button", `kib-button${cls ? " " + cls : ""}`, label);
     b.type = "button";
     if (onclick) b.addEventListener("click", onclick);
     return b;
@@ -210,7 +210,7 @@
     function fit() {
       var avail = outer.clientWidth || width;
       var scale = Math.min(1, avail / width);
-      inner.style.transform = scale < 1 ? "scale(" + scale + ")" : "";
+      inner.style.transform = scale < 1 ? `scale(${scale})` : "";
       outer.style.height = Math.ceil(height * scale) + "px";
     }
     // Grows the stage to hold a picture whose size is known only once it has loaded.
@@ -231,8 +231,8 @@
 
   ui.place = (node, x, y) => {
     node.style.position = "absolute";
-    node.style.left = (parseInt(x, 10) || 0) + "px";
-    node.style.top = (parseInt(y, 10) || 0) + "px";
+    node.style.left = `${parseInt(x, 10) || 0}px`;
+    node.style.top = `${parseInt(y, 10) || 0}px`;
     return node;
   };
 

@@ -20,7 +20,7 @@
       close: "M6.4 5 5 6.4 10.6 12 5 17.6 6.4 19 12 13.4 17.6 19 19 17.6 13.4 12 19 6.4 17.6 5 12 10.6z"
     };
     var span = ui.el("span");
-    span.innerHTML = '<svg viewBox="0 0 24 24" aria-hidden="true" class="kib-svg"><path d="' + paths[name] + '"/></svg>';
+    span.innerHTML = `<svg viewBox="0 0 24 24" aria-hidden="true" class="kib-svg"><path d="${paths[name]}"/></svg>`;
     return span.firstChild;
   }
 
@@ -47,20 +47,20 @@
       root.setProperty("--kib-" + name, c);
       // The bars' words stay readable on any colour the author picks.
       var dark = K.isDark(c) ? "#ffffff" : "#1d2733";
-      if (name === "band" || name === "nav") root.setProperty("--kib-" + name + "-text", dark);
+      if (name === "band" || name === "nav") root.setProperty(`--kib-${name}-text`, dark);
     }
     if (K.isDark(b.corfondo)) body.classList.add("kib-dark");
     if (/^[12]$/.test(b.aspectosup)) body.classList.add("kib-skin-" + b.aspectosup);
     var top = K.bookMedia(b.aspectosup), bottom = K.bookMedia(b.aspectoinf), bar = K.bookMedia(b.imbarra);
-    if (top) root.setProperty("--kib-band-image", "url(\"" + top + "\")");
-    if (bottom || bar) root.setProperty("--kib-nav-image", "url(\"" + (bar || bottom) + "\")");
+    if (top) root.setProperty("--kib-band-image", `url("${top}")`);
+    if (bottom || bar) root.setProperty("--kib-nav-image", `url("${bar || bottom}")`);
 
     var im = b.imaxefondo;
-    if (im && im.nome) {
+    if (im?.nome) {
       var layer = ui.el("div", "kib-bg"), style = layer.style;
       layer.setAttribute("aria-hidden", "true");
-      style.backgroundImage = "url(\"" + im.nome + "\")";
-      style.backgroundPosition = (parseInt(im.posx, 10) || 0) + "px " + (parseInt(im.posy, 10) || 0) + "px";
+      style.backgroundImage = `url("${im.nome}")`;
+      style.backgroundPosition = `${parseInt(im.posx, 10) || 0}px ${parseInt(im.posy, 10) || 0}px`;
       style.backgroundRepeat = im.repeat === "1" ? "repeat" : "no-repeat";
       var opacity = parseInt(im.trans, 10);
       style.opacity = isNaN(opacity) ? 1 : Math.max(0, Math.min(100, opacity)) / 100;
@@ -166,7 +166,7 @@
     select.setAttribute("aria-label", K.t("goto"));
     select.appendChild(new Option(K.t("cover"), "-1"));
     K.order.forEach((index, pos) => {
-      select.appendChild(new Option((pos + 1) + ". " + pageLabel(K.pages[index]), String(pos)));
+      select.appendChild(new Option(`${pos + 1}. ${pageLabel(K.pages[index])}`, String(pos)));
     });
     select.addEventListener("change", () => K.show(parseInt(select.value, 10)));
     nodes.finish = ui.button(K.t("finish"), () => {
@@ -195,7 +195,7 @@
       return;
     }
     if (!t || /^(INPUT|TEXTAREA|SELECT|AUDIO|VIDEO|IFRAME)$/.test(t.tagName) || t.isContentEditable) return;
-    if (t.closest && t.closest(".kib-activity, [role=tablist], [role=grid], [role=slider]")) return;
+    if (t.closest?.(".kib-activity, [role=tablist], [role=grid], [role=slider]")) return;
     var move = { ArrowRight: "next", PageDown: "next", ArrowLeft: "previous", PageUp: "previous", Home: "first",
       End: "last" }[e.key];
     if (move) {
@@ -244,26 +244,26 @@
     var p = page.props, section = page.section;
     // The fragment arrives in a <template>: nothing in it runs or loads before it is filtered.
     var t = page.fragment;
-    if (t && t.tagName === "TEMPLATE") {
+    if (t?.tagName === "TEMPLATE") {
       page.fragment = ui.el("div", "kib-fragment");
       page.fragment.appendChild(document.importNode(ui.clean(t.content), true));
       section.replaceChild(page.fragment, t);
     }
     var renderer = K.rendererFor(p);
     var sheet = ui.el("article", "kib-sheet");
-    section.classList.add("kib-type-" + (p.type || "none"));
+    section.classList.add(`kib-type-${p.type || "none"}`);
     var number = K.typeNumber(p);
     if (number) section.setAttribute("data-type", String(number));
     // A heading takes the focus after a page change: "Page k", for screen readers only, when
     // the author gave none.
-    var head = page.head = ui.el("h2", "kib-page-head" + (p.txcabe ? "" : " kib-sr"),
-      p.txcabe || K.t("page") + " " + (page.index + 1));
+    var head = page.head = ui.el("h2", `kib-page-head${p.txcabe ? "" : " kib-sr"}`,
+      p.txcabe || `${K.t("page")} ${page.index + 1}`);
     head.id = "kib-head-" + page.index;
     head.tabIndex = -1;
     sheet.appendChild(head);
     section.setAttribute("aria-labelledby", head.id);
     var body = sheet.appendChild(ui.el("div", "kib-page-body"));
-    var figure = p.imaxe && !(renderer && renderer.ownsImage) && ui.media(p.imaxe, p.altim, "kib-page-image");
+    var figure = p.imaxe && !renderer?.ownsImage && ui.media(p.imaxe, p.altim, "kib-page-image");
     if (figure) {
       body.classList.add("kib-with-figure");
       body.appendChild(ui.el("div", "kib-page-figure")).appendChild(figure);
@@ -271,7 +271,7 @@
     var content = body.appendChild(ui.el("div", "kib-activity"));
     if (page.error) {
       content.appendChild(ui.note(K.t("unreadable")));
-      console.error("Page " + page.number + " could not be read: " + page.error);
+      console.error(`Page ${page.number} could not be read: ${page.error}`);
     } else if (renderer) {
       try {
         var act = page.activity;
@@ -279,12 +279,12 @@
         draw.call(act, content, p, page);
       } catch (e) {
         content.appendChild(ui.note(K.t("unreadable")));
-        console.error("Page " + page.number + " (" + p.type + "): " + e.message);
+        console.error(`Page ${page.number} (${p.type}): ${e.message}`);
       }
     } else {
       content.appendChild(ui.note(K.t("unknown")));
     }
-    if (page.fragment && page.fragment.parentNode === section && page.fragment.innerHTML.trim()) {
+    if (page.fragment?.parentNode === section && page.fragment.innerHTML.trim()) {
       content.appendChild(ui.clean(page.fragment));
     }
     if (!content.childNodes.length) content.classList.add("kib-empty");
@@ -356,7 +356,7 @@
       shown.section.hidden = false;
       if (shown.audio && shown.props.autoson === "1") ui.play(shown.audio);
     }
-    nodes.counter.textContent = shown ? (pos + 1) + " / " + n : "";
+    nodes.counter.textContent = shown ? `${pos + 1} / ${n}` : "";
     nodes.jump.value = String(pos);
     nodes.first.disabled = nodes.prev.disabled = pos < 0;
     nodes.last.disabled = nodes.next.disabled = pos >= n - 1;
@@ -365,10 +365,10 @@
     view.clearMessage();
     view.toggleMenu(false);
     try {
-      history.replaceState(null, "", shown ? "#p" + (pos + 1) : location.pathname + location.search);
+      history.replaceState(null, "", shown ? `#p${pos + 1}` : location.pathname + location.search);
     } catch (e) { /* some browsers refuse history changes on file:// pages */ }
     window.scrollTo(0, 0);
-    if (moved && shown && shown.head) shown.head.focus({ preventScroll: true });
+    if (moved && shown?.head) shown.head.focus({ preventScroll: true });
   };
 
   // A move the teacher's lock refuses: the page stays, the jump list says where the reader is.
@@ -392,7 +392,7 @@
   // The live region: results stay until the student acts again; picks and drops are said there.
   view.message = (text, good, sound) => {
     if (sound) ui.play(new Audio(sound));
-    if (text) setMessage(text, " kib-visible " + (good ? "kib-good" : "kib-bad"));
+    if (text) setMessage(text, ` kib-visible ${good ? "kib-good" : "kib-bad"}`);
   };
 
   view.say = text => { setMessage(text, " kib-said"); };
@@ -446,7 +446,7 @@
     nodes.lightbox = null;
     (nodes.inert || []).forEach(n => { n.inert = false; });
     nodes.inert = null;
-    if (nodes.lightboxReturn && nodes.lightboxReturn.focus) nodes.lightboxReturn.focus();
+    nodes.lightboxReturn?.focus?.();
     return true;
   };
 

@@ -65,9 +65,9 @@
       var d = Math.max(24, size * scale);
       var left = at.x * scale - d / 2, top = at.y * scale - d / 2;
       lens.style.width = lens.style.height = d + "px";
-      lens.style.transform = "translate(" + left + "px," + top + "px)";
-      hidden.style.width = (hidden.naturalWidth * scale) + "px";
-      hidden.style.transform = "translate(" + (hx * scale - left) + "px," + (hy * scale - top) + "px)";
+      lens.style.transform = `translate(${left}px,${top}px)`;
+      hidden.style.width = `${hidden.naturalWidth * scale}px`;
+      hidden.style.transform = `translate(${hx * scale - left}px,${hy * scale - top}px)`;
     }
     bg.addEventListener("load", place);
     hidden.addEventListener("load", place);
@@ -173,10 +173,10 @@
   register("plantilla", { types: [38], ownsImage: true, interaction: "fill-in",
               activity: p => filled(p.resp) }, function (box, p, page) {
     var f = ui.fragment(page, box);
-    var block = f && f.querySelector(".clplan-b");
+    var block = f?.querySelector(".clplan-b");
     if (block) ui.colours(block, p);
     else if (p.imaxe) box.appendChild(ui.media(p.imaxe, p.altim));
-    var im = f && f.querySelector("img");
+    var im = f?.querySelector("img");
     if (im) im.alt = K.plain(p.altim || "");
     if (this.scored) oneAnswer(this, box, null, p.resp);
     var b = K.fields(p.boton);
