@@ -51,7 +51,7 @@ var A = Activity.prototype;
 A.number = function () { return this.page.index + 1; };
 
 A.changed = function () {
-  if (K.view) K.view.refreshStatus();
+  K.view?.refreshStatus();
   K.store?.changed?.(this);
 };
 
@@ -153,17 +153,16 @@ A.feedback = function (good, counts) {
 };
 
 A.startClock = function (seconds, onEnd) {
-  var self = this;
   this.stopClock();
   this.seconds = Math.max(1, Math.round(seconds));
-  if (this.clockView) this.clockView(this.seconds);
+  this.clockView?.(this.seconds);
   this.clock = setInterval(() => {
-    if (document.hidden || !self.isShown()) return;
-    self.seconds--;
-    if (self.clockView) self.clockView(self.seconds);
-    if (self.seconds > 0) return;
-    self.stopClock();
-    self.wrong((onEnd && onEnd()) || 0, self.response || "time");
+    if (document.hidden || !this.isShown()) return;
+    this.seconds--;
+    this.clockView?.(this.seconds);
+    if (this.seconds > 0) return;
+    this.stopClock();
+    this.wrong(onEnd?.() || 0, this.response || "time");
   }, 1000);
 };
 
@@ -190,7 +189,7 @@ A.restore = function (code, attempts, score) {
     this.state = "failed";
     this.reported = code === "f";
   }
-  if (K.view) K.view.refreshStatus();
+  K.view?.refreshStatus();
 };
 
 K.Activity = Activity;

@@ -10,7 +10,7 @@ var ui = K.ui;
 function testOptions(p) {
   var feed = K.list(p.feed), corr = String(p.corr || ""), out = [];
   K.list(p.respuestas).forEach((text, i) => {
-    if (K.norm(text, true)) out.push({ index: i, text: text, feed: feed[i] || "", right: corr.charAt(i) === "1" });
+    if (K.norm(text, true)) out.push({ index: i, text, feed: feed[i] || "", right: corr.charAt(i) === "1" });
   });
   return out;
 }
@@ -71,7 +71,7 @@ function choose(act, box, p, page, options, cards) {
   function comments() {
     options.forEach((o, k) => {
       var label = inputs[k].parentNode, note = label.querySelector(".kib-feed");
-      if (note) note.remove();
+      note?.remove();
       if (inputs[k].checked && K.norm(o.feed, true)) label.appendChild(ui.text(o.feed, "kib-feed", "span"));
     });
   }

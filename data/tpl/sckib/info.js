@@ -88,7 +88,7 @@ K.register("menu", {
         var on = j === k;
         items[j].classList.toggle("kib-active", on);
         var tab = items[j].querySelector(".clmenu-bottab");
-        if (tab) tab.setAttribute("aria-selected", on ? "true" : "false");
+        tab?.setAttribute("aria-selected", on ? "true" : "false");
       }
     }
     items.forEach((li, k) => {
@@ -148,7 +148,7 @@ K.register("esquema", {
       var parent = stack[stack.length - 1];
       var li = parent.list.appendChild(ui.el("li"));
       li.appendChild(ui.el("span", "kib-scheme-node", plain.substr(lead.length)));
-      stack.push({ depth: depth, list: li.appendChild(ui.el("ul")) });
+      stack.push({ depth, list: li.appendChild(ui.el("ul")) });
     });
     root.querySelectorAll("ul").forEach(u => {
       if (!u.children.length) u.remove();

@@ -317,9 +317,9 @@ function readPages() {
     K.pages.push({
       index: i,
       number: parseInt(props.id || section.getAttribute("data-page") || (i + 1), 10),
-      props: props,
-      section: section,
-      fragment: fragment,
+      props,
+      section,
+      fragment,
       error: error ? error.message : (data ? null : "no data"),
       activity: null,
       rendered: false

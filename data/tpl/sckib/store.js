@@ -84,7 +84,7 @@ store.decode = text => {
       order.push(index);
     }
   }
-  return { last: last, pages: pages, order: order };
+  return { last, pages, order };
 };
 
 function apply(state, reorder) {
@@ -92,7 +92,7 @@ function apply(state, reorder) {
   K.pages.forEach((page, i) => {
     var p = state.pages[i];
     if (p.code !== "-") store.seenPages[i] = true;
-    if (page.activity) page.activity.restore(p.code, p.attempts, p.score);
+    page.activity?.restore(p.code, p.attempts, p.score);
   });
   store.last = state.last;
   store.restored = state;
@@ -181,7 +181,7 @@ store.hidden = () => {
 store.end = () => {
   if (store.ended) return;
   store.ended = true;
-  K.pages.forEach(page => { if (page.activity) page.activity.leave(); });
+  K.pages.forEach(page => page.activity?.leave());
   store.save();
   K.report("fin");
 };

@@ -8,7 +8,7 @@ function filled(s) { return K.norm(s, true) !== ""; }
 
 // A solved page shows the answers.
 function write(act, box, fields, expected, exact) {
-  var check = ui.check(act, box, { fields: fields, expected: expected, exact: exact });
+  var check = ui.check(act, box, { fields, expected, exact });
   if (act.state === "solved") {
     fields.forEach((f, i) => {
       f.value = K.plain(String(expected[i]).split("|")[0]);
@@ -92,7 +92,7 @@ function xray(act, box, p) {
 }
 
 register("raiosx", { types: [5], ownsImage: true, interaction: "fill-in",
-           activity: p => filled(p.resp) }, function (box, p) { xray(this, box, p); });
+  activity: p => filled(p.resp) }, function (box, p) { xray(this, box, p); });
 
 // Sentences: the visible part and its sound, the whole sentence written.
 
@@ -103,7 +103,7 @@ function sentences(p) {
 }
 
 register("frases", { types: [8], interaction: "fill-in",
-           activity: p => sentences(p).length > 0 }, function (box, p) {
+  activity: p => sentences(p).length > 0 }, function (box, p) {
   var items = sentences(p), fields = [];
   var list = box.appendChild(ui.el("ol", "kib-sentences"));
   items.forEach((s, i) => {
@@ -120,13 +120,13 @@ register("frases", { types: [8], interaction: "fill-in",
 // Questions: an answer under each; "modo" 1 keeps the author's order.
 
 register("preguntas", { types: [10], interaction: "fill-in",
-            activity: p => K.list(p.resp).some(filled) }, function (box, p) {
+  activity: p => K.list(p.resp).some(filled) }, function (box, p) {
   var answers = K.list(p.resp);
-  var items = K.list(p.preguntas).map((q, i) => ({ q: q, a: answers[i] }))
+  var items = K.list(p.preguntas).map((q, i) => ({ q, a: answers[i] }))
     .filter(it => filled(it.q) || filled(it.a));
   if (p.modo !== "1") items = K.shuffle(items, parseInt(p.id, 10) || 1);
   var list = box.appendChild(ui.el("ol", "kib-questions")), fields = [], expected = [];
-  items.forEach(function (it) {
+  items.forEach(it => {
     var li = list.appendChild(ui.el("li"));
     var label = li.appendChild(ui.text(it.q, "kib-question-text"));
     // A question without an answer is asked but not checked.
@@ -134,7 +134,7 @@ register("preguntas", { types: [10], interaction: "fill-in",
       fields.push(li.appendChild(ui.field(label)));
       expected.push(it.a);
     }
-  }, this);
+  });
   if (fields.length) write(this, box, fields, expected);
 });
 
@@ -143,13 +143,13 @@ register("preguntas", { types: [10], interaction: "fill-in",
 function words(p) { return K.list(p.palabras).filter(filled); }
 
 register("piramide", { types: [37], interaction: "fill-in",
-            activity: p => words(p).length > 1 }, function (box, p) {
+  activity: p => words(p).length > 1 }, function (box, p) {
   var list = words(p);
   var clues = String(p.texto || "").split(/<\/?br\s*\/?>|\n/i).filter(filled);
   var beside = clues.length === list.length;
   if (p.texto && !beside) box.appendChild(ui.text(p.texto, "kib-question"));
   var pyramid = box.appendChild(ui.el("div", "kib-pyramid")), fields = [];
-  list.forEach(function (w, i) {
+  list.forEach((w, i) => {
     var row = pyramid.appendChild(ui.el("div", "kib-pyramid-row"));
     var n = K.chars(w);
     var clue = beside ? ui.text(clues[i], "kib-pyramid-clue") : null;
@@ -164,14 +164,14 @@ register("piramide", { types: [37], interaction: "fill-in",
     }
     row.appendChild(field);
     ui.add(row, clue);
-  }, this);
+  });
   if (this.scored) write(this, box, fields, list.slice(1));
 });
 
 // Template: the author's page, one answer under it, a button that jumps.
 
 register("plantilla", { types: [38], ownsImage: true, interaction: "fill-in",
-            activity: p => filled(p.resp) }, function (box, p, page) {
+  activity: p => filled(p.resp) }, function (box, p, page) {
   var f = ui.fragment(page, box);
   var block = f?.querySelector(".clplan-b");
   if (block) ui.colours(block, p);
@@ -205,7 +205,7 @@ function align(given, expected) {
     else if (rows[i][j] === rows[i - 1][j] + 1) i--;
     else j--;
   }
-  return { words: e, ok: ok, right: ok.filter(Boolean).length };
+  return { words: e, ok, right: ok.filter(Boolean).length };
 }
 
 function player(box, src) {
@@ -229,7 +229,7 @@ function player(box, src) {
 }
 
 register("dictado", { types: [45], interaction: "fill-in",
-           activity: p => filled(p.texto) }, function (box, p) {
+  activity: p => filled(p.texto) }, function (box, p) {
   var act = this;
   if (p.son) player(box, p.son);
   if (p.forma === "1" && p.texto) box.appendChild(ui.text(p.texto, "kib-question"));
