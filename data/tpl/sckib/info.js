@@ -8,15 +8,13 @@ var ui = K.ui;
 function fitHeight(container) {
   function fit() {
     var bottom = 0;
-    for (var i = 0; i < container.children.length; i++) {
-      var c = container.children[i];
+    for (var c of container.children) {
       if (getComputedStyle(c).position !== "absolute") continue;
       bottom = Math.max(bottom, c.offsetTop + c.offsetHeight);
     }
     container.style.minHeight = bottom ? `${bottom + 16}px` : "";
   }
-  var imgs = container.querySelectorAll("img");
-  for (var i = 0; i < imgs.length; i++) imgs[i].addEventListener("load", fit);
+  container.querySelectorAll("img").forEach(img => img.addEventListener("load", fit));
   if (window.ResizeObserver) new ResizeObserver(fit).observe(container);
   requestAnimationFrame(fit);
 }
@@ -25,9 +23,8 @@ function fitHeight(container) {
 function zoomable(thumb, big, caption) {
   var fig = ui.media(thumb, caption);
   if (!fig || K.mediaKind(thumb) !== "image") return fig;
-  var b = ui.el("button", "kib-zoom");
-  b.type = "button";
-  b.setAttribute("aria-label", K.t("enlarge") + (caption ? ": " + K.decode(caption) : ""));
+  var b = ui.el("button", "kib-zoom", "", { type: "button",
+    "aria-label": K.t("enlarge") + (caption ? ": " + K.decode(caption) : "") });
   b.appendChild(fig);
   b.addEventListener("click", () => K.view.lightbox(big || thumb, K.decode(caption || "")));
   return b;
@@ -53,7 +50,7 @@ K.register("liga", {
     ui.add(box, ui.media(p.forma, ""));
     var targets = K.list(p.ir), list = box.appendChild(ui.el("div", "kib-links"));
     K.list(p.liga).forEach((t, i) => {
-      list.appendChild(ui.button(t, () => { K.salto(targets[i]); }, "kib-link-button"));
+      list.appendChild(ui.button(t, () => K.salto(targets[i]), "kib-link-button"));
     });
   }
 });
@@ -84,12 +81,10 @@ K.register("menu", {
     var items = f.querySelectorAll(".clmenu-tab > li");
     var bg = K.colour(p.cfondo), fg = K.colour(p.ctexto);
     function select(k) {
-      for (var j = 0; j < items.length; j++) {
-        var on = j === k;
-        items[j].classList.toggle("kib-active", on);
-        var tab = items[j].querySelector(".clmenu-bottab");
-        tab?.setAttribute("aria-selected", on ? "true" : "false");
-      }
+      items.forEach((li, j) => {
+        li.classList.toggle("kib-active", j === k);
+        li.querySelector(".clmenu-bottab")?.setAttribute("aria-selected", String(j === k));
+      });
     }
     items.forEach((li, k) => {
       var tab = li.querySelector(".clmenu-bottab");

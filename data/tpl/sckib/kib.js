@@ -26,7 +26,7 @@ K.register = (name, r) => {
   r.name = name;
   r.types = r.types || [];
   K.renderers[name] = K.renderers[name] || r;
-  for (var i = 0; i < r.types.length; i++) K.byNumber[r.types[i]] = r;
+  for (var n of r.types) K.byNumber[n] = r;
   return r;
 };
 
@@ -62,7 +62,7 @@ function escapeControls(text) {
       else if (c === "\"") inString = false;
       else if (code < 32) {
         c = code === 10 ? "\\n" : code === 13 ? "\\r" : code === 9 ? "\\t"
-          : "\\u" + ("000" + code.toString(16)).slice(-4);
+          : "\\u" + code.toString(16).padStart(4, "0");
       }
     } else if (c === "\"") {
       inString = true;
@@ -86,7 +86,7 @@ var entityBox = null;
 // Texts carry HTML entities (the publisher writes apostrophes as &#39;).
 K.decode = s => {
   s = String(s ?? "");
-  if (s.indexOf("&") < 0) return s;
+  if (!s.includes("&")) return s;
   if (!entityBox) entityBox = document.createElement("textarea");
   entityBox.innerHTML = s;
   return entityBox.value;
@@ -159,7 +159,7 @@ K.sanitizeName = name => {
 K.bookMedia = name => {
   name = String(name || "");
   if (!name || /^\d+$/.test(name)) return "";
-  if (/^[a-z]+:/i.test(name) || name.indexOf("/") >= 0) return name;
+  if (/^[a-z]+:/i.test(name) || name.includes("/")) return name;
   var folder = K.book.recursos || "";
   return (folder ? folder + "/" : "") + K.sanitizeName(name);
 };
@@ -291,10 +291,8 @@ K.salto = target => {
   if (/^\d+$/.test(target)) {
     var number = parseInt(target, 10);
     if (number === 0) return K.cover();
-    for (var i = 0; i < K.order.length; i++) {
-      if (K.pages[K.order[i]].number === number) return K.show(i);
-    }
-    return K.show(number - 1);
+    var pos = K.order.findIndex(index => K.pages[index].number === number);
+    return K.show(pos < 0 ? number - 1 : pos);
   }
   if (/^[+-]\d+$/.test(target)) return K.show(K.current + parseInt(target, 10));
   if (/^javascript:/i.test(target)) return;
@@ -303,9 +301,8 @@ K.salto = target => {
 };
 
 function readPages() {
-  var sections = document.querySelectorAll(".kib-page");
-  for (var i = 0; i < sections.length; i++) {
-    var section = sections[i], data = null, error = null;
+  document.querySelectorAll(".kib-page").forEach((section, i) => {
+    var data = null, error = null;
     var block = section.querySelector("script.kib-data");
     try {
       data = K.parseData(block ? block.textContent : "");
@@ -315,16 +312,10 @@ function readPages() {
     var props = data?.properties || {};
     var fragment = section.querySelector(".kib-fragment");
     K.pages.push({
-      index: i,
-      number: parseInt(props.id || section.getAttribute("data-page") || (i + 1), 10),
-      props,
-      section,
-      fragment,
-      error: error ? error.message : (data ? null : "no data"),
-      activity: null,
-      rendered: false
+      index: i, number: parseInt(props.id || section.getAttribute("data-page") || (i + 1), 10), props, section, fragment,
+      error: error ? error.message : (data ? null : "no data"), activity: null, rendered: false
     });
-  }
+  });
 }
 
 function readBook() {

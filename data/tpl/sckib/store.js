@@ -71,7 +71,7 @@ store.decode = text => {
   for (var i = 0; i < n; i++) {
     var g = m[4].substr(4 * i, 4);
     var score = parseInt(g.substr(2, 2), 36);
-    if ("-vofs".indexOf(g.charAt(0)) < 0 || !/^[0-9a-z]{3}$/.test(g.substr(1)) || score > 100) return null;
+    if (!"-vofs".includes(g.charAt(0)) || !/^[0-9a-z]{3}$/.test(g.substr(1)) || score > 100) return null;
     pages.push({ code: g.charAt(0), attempts: parseInt(g.charAt(1), 36), score: score / 100 });
   }
   var order = null;
@@ -80,7 +80,7 @@ store.decode = text => {
     order = [];
     for (var j = 0; j < n; j++) {
       var index = parseInt(m[5].substr(2 * j, 2), 36);
-      if (index >= n || order.indexOf(index) >= 0) return null;
+      if (index >= n || order.includes(index)) return null;
       order.push(index);
     }
   }
@@ -157,7 +157,7 @@ store.offerResume = () => {
   }, "kib-restart");
   again.id = "kib-restart";
   var row = start.parentNode.insertBefore(K.ui.el("div", "kib-cover-actions"), start);
-  [go, start, again].forEach(n => row.appendChild(n));
+  row.append(go, start, again);
 };
 
 // A page was shown (pos -1 is the cover).
@@ -170,7 +170,7 @@ store.shown = pos => {
   store.save();
 };
 
-store.changed = () => { store.save(); };
+store.changed = () => store.save();
 
 store.hidden = () => {
   store.save();
@@ -193,8 +193,7 @@ function scoredPages() {
 store.bookScore = () => {
   var scored = scoredPages();
   if (!scored.length) return "";
-  var total = 0;
-  scored.forEach(p => { total += Math.max(0, Math.min(1, Number(p.activity.score) || 0)); });
+  var total = scored.reduce((sum, p) => sum + Math.max(0, Math.min(1, Number(p.activity.score) || 0)), 0);
   return Math.round(100 * total / scored.length);
 };
 
@@ -208,11 +207,10 @@ store.timespan = ms => {
 };
 
 store.interaction = k => {
-  var page = K.pages[k - 1];
-  if (!page || !page.activity) return null;
-  var a = page.activity;
+  var a = K.pages[k - 1]?.activity;
+  if (!a) return null;
   var out = {
-    id: "Pagina" + k,
+    id: `Pagina${k}`,
     type: a.interaction || "",
     student_response: String(a.response ?? "").substr(0, 255),
     result: a.state === "solved" ? "correct" : "wrong",

@@ -5,10 +5,12 @@
 
 var ui = {};
 
-ui.el = (tag, cls, text) => {
+// attrs: attributes as the markup would write them (id, role, aria-*).
+ui.el = (tag, cls, text, attrs) => {
   var e = document.createElement(tag);
   if (cls) e.className = cls;
   if (text != null && text !== "") e.textContent = K.plain(text);
+  for (var name in attrs) e.setAttribute(name, attrs[name]);
   return e;
 };
 
@@ -48,10 +50,9 @@ var MENU_JUMP = /^\s*javascript:\s*KIB\.salto\('[+-]?\d+'\)\s*;?\s*$/i;
 ui.clean = (root, keepEmbeds) => {
   var bad = root.querySelectorAll(DROP + (keepEmbeds ? "" : ", " + EMBEDS.join(", ")));
   bad.forEach(n => n.remove());
-  var all = root.querySelectorAll("*");
-  for (var j = 0; j < all.length; j++) {
-    var node = all[j], tag = node.localName.toLowerCase();
-    if (DIALECT.indexOf(tag) < 0 && !(keepEmbeds && EMBEDS.indexOf(tag) >= 0)) {
+  for (var node of root.querySelectorAll("*")) {
+    var tag = node.localName.toLowerCase();
+    if (!DIALECT.includes(tag) && !(keepEmbeds && EMBEDS.includes(tag))) {
       while (node.firstChild) node.parentNode.insertBefore(node.firstChild, node);
       node.remove();
       continue;
@@ -92,10 +93,7 @@ function fixFont(node) {
 ui.image = (src, alt, cls) => {
   if (!src) return null;
   var fig = ui.el("figure", `kib-figure${cls ? " " + cls : ""}`);
-  var img = ui.el("img");
-  img.src = src;
-  img.alt = K.decode(alt || "");
-  img.decoding = "async";
+  var img = ui.el("img", "", "", { src, alt: K.decode(alt || ""), decoding: "async" });
   img.addEventListener("error", () => {
     fig.classList.add("kib-missing");
     fig.setAttribute("data-missing", src.split("/").pop());
@@ -108,22 +106,12 @@ ui.audio = (src, label) => {
   if (!src) return null;
   var wrap = ui.el("div", "kib-audio");
   if (label) wrap.appendChild(ui.el("span", "kib-audio-label", label));
-  var a = ui.el("audio");
-  a.controls = true;
-  a.preload = "none";
-  a.src = src;
-  a.setAttribute("aria-label", label ? K.decode(label) : K.t("sound"));
-  wrap.appendChild(a);
+  wrap.appendChild(ui.el("audio", "", "", { controls: "", preload: "none", src,
+    "aria-label": label ? K.decode(label) : K.t("sound") }));
   return wrap;
 };
 
-ui.video = src => {
-  var v = ui.el("video", "kib-video");
-  v.controls = true;
-  v.preload = "metadata";
-  v.src = src;
-  return v;
-};
+ui.video = src => ui.el("video", "kib-video", "", { controls: "", preload: "metadata", src });
 
 ui.media = (src, alt, cls) => {
   switch (K.mediaKind(src)) {
@@ -136,13 +124,7 @@ ui.media = (src, alt, cls) => {
 };
 
 // A link opened beside the book.
-ui.link = (href, text, cls) => {
-  var a = ui.el("a", cls, text);
-  a.href = href;
-  a.target = "_blank";
-  a.rel = "noopener";
-  return a;
-};
+ui.link = (href, text, cls) => ui.el("a", cls, text, { href, target: "_blank", rel: "noopener" });
 
 // Browsers refuse to play before the reader has acted on the page; that is no fault.
 ui.play = media => {
@@ -197,8 +179,7 @@ ui.colours = (node, props) => {
 ui.note = text => ui.el("p", "kib-note", text);
 
 ui.button = (label, onclick, cls) => {
-  var b = ui.el("button", `kib-button${cls ? " " + cls : ""}`, label);
-  b.type = "button";
+  var b = ui.el("button", `kib-button${cls ? " " + cls : ""}`, label, { type: "button" });
   if (onclick) b.addEventListener("click", onclick);
   return b;
 };

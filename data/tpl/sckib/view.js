@@ -25,13 +25,9 @@ function icon(name) {
 }
 
 function iconButton(name, label, onclick, id) {
-  var b = ui.el("button", "kib-icon kib-icon-" + name);
-  b.type = "button";
+  var b = ui.el("button", `kib-icon kib-icon-${name}`, "", { type: "button", title: label, "aria-label": label });
   if (id) b.id = id;
-  b.title = label;
-  b.setAttribute("aria-label", label);
-  b.appendChild(icon(name));
-  b.appendChild(ui.el("span", "kib-icon-text", label));
+  b.append(icon(name), ui.el("span", "kib-icon-text", label));
   b.addEventListener("click", onclick);
   return b;
 }
@@ -72,8 +68,7 @@ function applyLook() {
 }
 
 function buildBand() {
-  var band = ui.el("header", "kib-band");
-  band.id = "kib-band";
+  var band = ui.el("header", "kib-band", "", { id: "kib-band" });
   var menu = byId("kib-menu");
   if (menu) ui.clean(menu);
   var hasMenu = menu && menu.querySelector("a");
@@ -81,13 +76,11 @@ function buildBand() {
   if (hasMenu) {
     nodes.menu = menu;
     menu.setAttribute("aria-label", K.t("menu"));
-    if (mode === "1") document.body.classList.add("kib-menu-bar");
-    else if (mode === "2") document.body.classList.add("kib-menu-side");
-    else document.body.classList.add("kib-menu-drop");
-    nodes.menuButton = iconButton("menu", K.t("menu"), () => { view.toggleMenu(); }, "kib-menu-toggle");
-    nodes.menuButton.setAttribute("aria-controls", "kib-menu");
-    nodes.menuButton.setAttribute("aria-expanded", "false");
-    band.appendChild(nodes.menuButton);
+    document.body.classList.add(mode === "1" ? "kib-menu-bar" : mode === "2" ? "kib-menu-side" : "kib-menu-drop");
+    var toggle = nodes.menuButton = band.appendChild(iconButton("menu", K.t("menu"), () => view.toggleMenu(),
+      "kib-menu-toggle"));
+    toggle.setAttribute("aria-controls", "kib-menu");
+    toggle.setAttribute("aria-expanded", "false");
     // Following an entry's "javascript:KIB.salto('k')" address is a navigation the browser
     // finishes later (or never, under a strict policy): the player jumps itself.
     menu.addEventListener("click", e => {
@@ -101,15 +94,11 @@ function buildBand() {
   } else if (menu) {
     menu.hidden = true;
   }
-  band.appendChild(iconButton("home", K.t("cover"), () => { K.cover(); }, "kib-home"));
-  band.appendChild(ui.el("div", "kib-band-title", K.book.titulo || document.title));
-  nodes.counter = ui.el("div", "kib-counter");
-  nodes.counter.id = "kib-counter";
-  nodes.counter.setAttribute("aria-live", "polite");
-  band.appendChild(nodes.counter);
+  nodes.counter = ui.el("div", "kib-counter", "", { id: "kib-counter", "aria-live": "polite" });
   nodes.learner = ui.el("div", "kib-learner");
   nodes.learner.hidden = true;
-  band.appendChild(nodes.learner);
+  band.append(iconButton("home", K.t("cover"), () => K.cover(), "kib-home"),
+    ui.el("div", "kib-band-title", K.book.titulo || document.title), nodes.counter, nodes.learner);
   buildBackgroundSound(band);
   if (K.book.axuda) {
     band.appendChild(iconButton("help", K.t("help"), () => {
@@ -136,8 +125,7 @@ function buildBackgroundSound(band) {
   b.setAttribute("aria-pressed", "false");
   audio.addEventListener("play", () => b.setAttribute("aria-pressed", "true"));
   audio.addEventListener("pause", () => b.setAttribute("aria-pressed", "false"));
-  band.appendChild(audio);
-  band.appendChild(b);
+  band.append(audio, b);
 }
 
 view.toggleMenu = open => {
@@ -153,17 +141,13 @@ view.toggleMenu = open => {
 };
 
 function buildNav() {
-  var nav = ui.el("nav", "kib-nav");
-  nav.id = "kib-nav";
-  nav.setAttribute("aria-label", K.t("navigation"));
+  var nav = ui.el("nav", "kib-nav", "", { id: "kib-nav", "aria-label": K.t("navigation") });
   // Buttons by icon name; the word and the move go by the key.
   ["first", "prev", "next", "last"].forEach((name, i) => {
     var key = ["first", "previous", "next", "last"][i];
-    nodes[name] = iconButton(name, K.t(key), () => { K[key](); }, "kib-" + name);
+    nodes[name] = iconButton(name, K.t(key), () => K[key](), "kib-" + name);
   });
-  var select = nodes.jump = ui.el("select", "kib-jump");
-  select.id = "kib-jump";
-  select.setAttribute("aria-label", K.t("goto"));
+  var select = nodes.jump = ui.el("select", "kib-jump", "", { id: "kib-jump", "aria-label": K.t("goto") });
   select.appendChild(new Option(K.t("cover"), "-1"));
   K.order.forEach((index, pos) => {
     select.appendChild(new Option(`${pos + 1}. ${pageLabel(K.pages[index])}`, String(pos)));
@@ -174,14 +158,14 @@ function buildNav() {
     else K.salto(K.book.final);
   }, "kib-finish");
   nodes.finish.hidden = true;
-  [nodes.first, nodes.prev, select, nodes.next, nodes.last, nodes.finish].forEach(n => nav.appendChild(n));
+  nav.append(nodes.first, nodes.prev, select, nodes.next, nodes.last, nodes.finish);
   document.body.appendChild(nav);
 }
 
 function pageLabel(page) {
   var head = K.decode(page.props.txcabe || "").replace(/<[^>]*>/g, " ").replace(/\s+/g, " ").trim();
   if (head.length > 48) head = head.substr(0, 46) + "…";
-  return head || K.t("page") + " " + page.number;
+  return head || `${K.t("page")} ${page.number}`;
 }
 
 // Page keys belong to the book only while focus is outside the activity; a dialog keeps
@@ -215,7 +199,7 @@ function buildCover() {
       a.appendChild(logo);
       logo = a;
     }
-    card.insertBefore(logo, card.firstChild);
+    card.prepend(logo);
   }
   var title = cover.querySelector(".kib-title");
   if (title && !title.textContent.trim()) title.textContent = K.decode(b.titulo || document.title);
@@ -223,18 +207,13 @@ function buildCover() {
   if (sub && !sub.textContent.trim()) sub.hidden = true;
   if (b.autor) card.appendChild(ui.el("p", "kib-author", b.autor));
   if (b.iden) card.appendChild(ui.el("p", "kib-iden", b.iden));
-  var start = ui.button(K.t("start"), () => { K.show(0); }, "kib-start");
+  var start = card.appendChild(ui.button(K.t("start"), () => K.show(0), "kib-start"));
   start.id = "kib-start";
-  if (!K.order.length) start.disabled = true;
-  card.appendChild(start);
+  start.disabled = !K.order.length;
   var files = String(b.adxuntos || "").split(",").filter(f => f.trim());
   if (files.length) {
-    var box = ui.el("div", "kib-attachments");
-    box.appendChild(ui.el("span", "kib-attachments-label", K.t("attachments")));
-    files.forEach(f => {
-      box.appendChild(ui.link(K.bookMedia(f.trim()), f.trim(), "kib-file"));
-    });
-    card.appendChild(box);
+    card.appendChild(ui.el("div", "kib-attachments")).append(ui.el("span", "kib-attachments-label", K.t("attachments")),
+      ...files.map(f => ui.link(K.bookMedia(f.trim()), f.trim(), "kib-file")));
   }
   if (b.licencia) card.appendChild(ui.el("p", "kib-licence", b.licencia));
 }
@@ -247,7 +226,7 @@ function renderPage(page) {
   if (t?.tagName === "TEMPLATE") {
     page.fragment = ui.el("div", "kib-fragment");
     page.fragment.appendChild(document.importNode(ui.clean(t.content), true));
-    section.replaceChild(page.fragment, t);
+    t.replaceWith(page.fragment);
   }
   var renderer = K.rendererFor(p);
   var sheet = ui.el("article", "kib-sheet");
@@ -256,11 +235,8 @@ function renderPage(page) {
   if (number) section.setAttribute("data-type", String(number));
   // A heading takes the focus after a page change: "Page k", for screen readers only, when
   // the author gave none.
-  var head = page.head = ui.el("h2", `kib-page-head${p.txcabe ? "" : " kib-sr"}`,
-    p.txcabe || `${K.t("page")} ${page.index + 1}`);
-  head.id = "kib-head-" + page.index;
-  head.tabIndex = -1;
-  sheet.appendChild(head);
+  var head = page.head = sheet.appendChild(ui.el("h2", `kib-page-head${p.txcabe ? "" : " kib-sr"}`,
+    p.txcabe || `${K.t("page")} ${page.index + 1}`, { id: `kib-head-${page.index}`, tabindex: "-1" }));
   section.setAttribute("aria-labelledby", head.id);
   var body = sheet.appendChild(ui.el("div", "kib-page-body"));
   var figure = p.imaxe && !renderer?.ownsImage && ui.media(p.imaxe, p.altim, "kib-page-image");
@@ -321,18 +297,13 @@ view.build = () => {
   buildBand();
   buildCover();
   buildNav();
-  nodes.message = ui.el("div", "kib-message");
-  nodes.message.setAttribute("role", "status");
-  nodes.message.setAttribute("aria-live", "polite");
-  document.body.appendChild(nodes.message);
+  nodes.message = document.body.appendChild(ui.el("div", "kib-message", "", { role: "status", "aria-live": "polite" }));
   document.addEventListener("keydown", keyboard);
   // A phone's on-screen keyboard shrinks the view: the field being written stays in sight.
-  if (window.visualViewport) {
-    window.visualViewport.addEventListener("resize", () => {
-      var f = document.activeElement;
-      if (f && /^(INPUT|TEXTAREA)$/.test(f.tagName)) f.scrollIntoView({ block: "center" });
-    });
-  }
+  window.visualViewport?.addEventListener("resize", () => {
+    var f = document.activeElement;
+    if (f && /^(INPUT|TEXTAREA)$/.test(f.tagName)) f.scrollIntoView({ block: "center" });
+  });
   document.body.classList.add("kib-ready");
 };
 
@@ -345,7 +316,7 @@ view.show = (pos, moved) => {
   (visible ? [visible] : K.pages).forEach(page => {
     if (page !== shown) {
       page.section.hidden = true;
-      if (page.audio && !page.audio.paused) page.audio.pause();
+      page.audio?.pause();
     }
   });
   visible = shown;
@@ -408,12 +379,10 @@ function setMessage(text, cls) {
 // button, Escape or a click beside the picture closes it and focus goes back.
 view.lightbox = (src, caption) => {
   view.closeLightbox();
-  var box = ui.el("div", "kib-lightbox");
-  box.setAttribute("role", "dialog");
-  box.setAttribute("aria-modal", "true");
-  box.setAttribute("aria-label", caption || K.t("picture").replace("{0}", "").trim());
+  var box = ui.el("div", "kib-lightbox", "", { role: "dialog", "aria-modal": "true",
+    "aria-label": caption || K.t("picture").replace("{0}", "").trim() });
   var frame = box.appendChild(ui.el("div", "kib-lightbox-frame"));
-  var close = iconButton("close", K.t("close"), () => { view.closeLightbox(); });
+  var close = iconButton("close", K.t("close"), () => view.closeLightbox());
   frame.appendChild(ui.el("div", "kib-lightbox-bar")).appendChild(close);
   var fig = frame.appendChild(ui.image(src, caption, "kib-lightbox-image"));
   if (caption) fig.appendChild(ui.el("figcaption", "", caption));

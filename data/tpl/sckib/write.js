@@ -35,10 +35,7 @@ function register(name, r, draw) {
 // X rays: a round lens shows the hidden picture over the background.
 
 function picture(cls, src) {
-  var img = ui.el("img", cls);
-  img.src = src || "";
-  img.alt = "";
-  return img;
+  return ui.el("img", cls, "", { src: src || "", alt: "" });
 }
 
 function xray(act, box, p) {
@@ -46,9 +43,7 @@ function xray(act, box, p) {
   var scene = ui.el("div", "kib-xray");
   var bg = scene.appendChild(picture("kib-xray-bg", p.imfondo));
   var size = Math.max(24, parseInt(p.rdim, 10) || 50);
-  var lens = ui.el("button", "kib-lens");
-  lens.type = "button";
-  lens.setAttribute("aria-label", K.t("lens"));
+  var lens = ui.el("button", "kib-lens", "", { type: "button", "aria-label": K.t("lens") });
   var ring = K.colour(p.ctapa);
   if (ring) lens.style.borderColor = ring;
   var hidden = lens.appendChild(picture("kib-lens-image", p.imaxe));
@@ -180,7 +175,7 @@ register("plantilla", { types: [38], ownsImage: true, interaction: "fill-in",
   if (im) im.alt = K.plain(p.altim || "");
   if (this.scored) oneAnswer(this, box, null, p.resp);
   var b = K.fields(p.boton);
-  if (filled(b[0])) box.appendChild(ui.button(b[0], () => { K.salto(b[1]); }, "kib-link-button"));
+  if (filled(b[0])) box.appendChild(ui.button(b[0], () => K.salto(b[1]), "kib-link-button"));
 });
 
 // Dictation: listen and write the whole text; exact rule.
