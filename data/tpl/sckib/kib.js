@@ -310,10 +310,10 @@ function readPages() {
       error = e;
     }
     var props = data?.properties || {};
-    var fragment = section.querySelector(".kib-fragment");
     K.pages.push({
-      index: i, number: parseInt(props.id || section.getAttribute("data-page") || (i + 1), 10), props, section, fragment,
-      error: error ? error.message : (data ? null : "no data"), activity: null, rendered: false
+      index: i, number: parseInt(props.id || section.getAttribute("data-page") || (i + 1), 10), props, section,
+      fragment: section.querySelector(".kib-fragment"), error: error ? error.message : (data ? null : "no data"),
+      activity: null, rendered: false
     });
   });
 }

@@ -34,33 +34,29 @@ function iconButton(name, label, onclick, id) {
 
 function applyLook() {
   var b = K.book, root = document.documentElement.style, body = document.body;
-  var colours = {
-    bg: b.corfondo, text: b.cortexto, band: b.corbanda, nav: b.cornavega, message: b.cormensaxes
-  };
+  var colours = { bg: b.corfondo, text: b.cortexto, band: b.corbanda, nav: b.cornavega, message: b.cormensaxes };
   for (var name in colours) {
     var c = K.colour(colours[name]);
     if (!c) continue;
-    root.setProperty("--kib-" + name, c);
+    root.setProperty(`--kib-${name}`, c);
     // The bars' words stay readable on any colour the author picks.
-    var dark = K.isDark(c) ? "#ffffff" : "#1d2733";
-    if (name === "band" || name === "nav") root.setProperty(`--kib-${name}-text`, dark);
+    if (name === "band" || name === "nav") root.setProperty(`--kib-${name}-text`, K.isDark(c) ? "#fff" : "#1d2733");
   }
-  if (K.isDark(b.corfondo)) body.classList.add("kib-dark");
-  if (/^[12]$/.test(b.aspectosup)) body.classList.add("kib-skin-" + b.aspectosup);
+  body.classList.toggle("kib-dark", K.isDark(b.corfondo));
+  if (/^[12]$/.test(b.aspectosup)) body.classList.add(`kib-skin-${b.aspectosup}`);
   var top = K.bookMedia(b.aspectosup), bottom = K.bookMedia(b.aspectoinf), bar = K.bookMedia(b.imbarra);
   if (top) root.setProperty("--kib-band-image", `url("${top}")`);
   if (bottom || bar) root.setProperty("--kib-nav-image", `url("${bar || bottom}")`);
 
   var im = b.imaxefondo;
   if (im?.nome) {
-    var layer = ui.el("div", "kib-bg"), style = layer.style;
-    layer.setAttribute("aria-hidden", "true");
+    var layer = ui.el("div", "kib-bg", "", { "aria-hidden": "true" }), style = layer.style;
     style.backgroundImage = `url("${im.nome}")`;
     style.backgroundPosition = `${parseInt(im.posx, 10) || 0}px ${parseInt(im.posy, 10) || 0}px`;
     style.backgroundRepeat = im.repeat === "1" ? "repeat" : "no-repeat";
     var opacity = parseInt(im.trans, 10);
     style.opacity = isNaN(opacity) ? 1 : Math.max(0, Math.min(100, opacity)) / 100;
-    body.insertBefore(layer, body.firstChild);
+    body.prepend(layer);
   }
   var lang = { ESP: "es", GAL: "gl", CAT: "ca", EUS: "eu", POR: "pt", ENG: "en", AST: "ast", VAL: "ca-valencia" }[
     String(b.idioma).toUpperCase()];
@@ -350,7 +346,7 @@ view.refused = () => {
 
 view.refreshStatus = () => {
   K.pages.forEach(page => {
-    var state = page.activity ? page.activity.state : "open";
+    var state = page.activity?.state || "open";
     if (page.stateShown !== state) page.section.setAttribute("data-state", page.stateShown = state);
   });
 };
@@ -366,9 +362,9 @@ view.message = (text, good, sound) => {
   if (text) setMessage(text, ` kib-visible ${good ? "kib-good" : "kib-bad"}`);
 };
 
-view.say = text => { setMessage(text, " kib-said"); };
+view.say = text => setMessage(text, " kib-said");
 
-view.clearMessage = () => { setMessage("", ""); };
+view.clearMessage = () => setMessage("", "");
 
 function setMessage(text, cls) {
   nodes.message.textContent = text;
@@ -391,8 +387,7 @@ view.lightbox = (src, caption) => {
   nodes.inert = Array.from(document.body.children).filter(n =>
     n !== nodes.message && !n.inert && n.tagName !== "SCRIPT");
   nodes.inert.forEach(n => { n.inert = true; });
-  document.body.appendChild(box);
-  nodes.lightbox = box;
+  nodes.lightbox = document.body.appendChild(box);
   nodes.lightboxClose = close;
   close.focus();
 };
