@@ -12,186 +12,185 @@
   - showSolved lays out a restored solved page: right answers in place, read-only, no check.
   Everything else is here: states ("open", "failed", "solved"; solved is final), reports (avben
   or avmal once, estado after), feedback, storage (K.store.changed) and the lock (K.locked). */
-(function (K) {
-  "use strict";
+(K => {
+"use strict";
 
-  function Activity(page, renderer) {
-    this.page = page;
-    this.props = page.props || {};
-    this.renderer = renderer;
-    this.state = "open";
-    this.attempts = 0;
-    this.mistakes = 0;
-    this.score = 0;
-    this.reported = false;
-    this.seen = false;
-    this.seconds = null;
-    this.response = "";
-    this.shownAt = 0;
-    this.reportedAt = 0;
-    this.restored = false;
-    var scored = renderer ? renderer.activity : false;
-    if (typeof scored === "function") {
-      try {
-        scored = scored.call(renderer, this.props);
-      } catch (e) {
-        scored = false;
-      }
-    }
-    this.scored = !!scored && !page.error;
-    this.interaction = renderer && renderer.interaction;
-    if (typeof this.interaction === "function") this.interaction = this.interaction(this.props);
-    if (renderer && renderer.activity && !this.scored && !page.error) {
-      console.warn("Page " + (page.index + 1) + " (" + this.props.type + ") has no answer to check; it only informs.");
+function Activity(page, renderer) {
+  this.page = page;
+  this.props = page.props || {};
+  this.renderer = renderer;
+  this.state = "open";
+  this.attempts = 0;
+  this.mistakes = 0;
+  this.score = 0;
+  this.reported = false;
+  this.seen = false;
+  this.seconds = null;
+  this.response = "";
+  this.shownAt = 0;
+  this.reportedAt = 0;
+  this.restored = false;
+  var scored = renderer ? renderer.activity : false;
+  if (typeof scored === "function") {
+    try {
+      scored = scored.call(renderer, this.props);
+    } catch (e) {
+      scored = false;
     }
   }
+  this.scored = !!scored && !page.error;
+  this.interaction = renderer?.interaction;
+  if (typeof this.interaction === "function") this.interaction = this.interaction(this.props);
+  if (renderer?.activity && !this.scored && !page.error) {
+    console.warn(`Page ${page.index + 1} (${this.props.type}) has no answer to check; it only informs.`);
+  }
+}
 
-  var A = Activity.prototype;
+var A = Activity.prototype;
 
-  A.number = function () { return this.page.index + 1; };
+A.number = function () { return this.page.index + 1; };
 
-  A.changed = function () {
-    if (K.view) K.view.refreshStatus();
-    if (K.store && K.store.changed) K.store.changed(this);
-  };
+A.changed = function () {
+  K.view?.refreshStatus();
+  K.store?.changed?.(this);
+};
 
-  A.show = function () {
-    if (!this.shownAt) this.shownAt = Date.now();
-    if (this.seen) return;
-    this.seen = true;
+A.show = function () {
+  if (!this.shownAt) this.shownAt = Date.now();
+  if (this.seen) return;
+  this.seen = true;
+  this.changed();
+};
+
+// Final: a later wrong check changes nothing.
+A.right = function (response) {
+  if (this.state === "solved" || !this.scored) return;
+  this.attempts++;
+  this.state = "solved";
+  this.score = 1;
+  if (response != null) this.response = String(response);
+  this.stopClock();
+  this.send();
+  this.feedback(true);
+  this.changed();
+};
+
+A.wrong = function (share, response) {
+  if (this.state === "solved" || !this.scored) return;
+  var counts = Array.isArray(share) ? share : null;
+  var part = counts ? (counts[1] ? counts[0] / counts[1] : 0) : Number(share) || 0;
+  part = Math.max(0, Math.min(1, part));
+  this.attempts++;
+  this.state = "failed";
+  if (response != null) this.response = String(response);
+  var better = part > this.score;
+  if (better) this.score = part;
+  if (this.reported && better) K.report("estado", this.number());
+  this.feedback(false, counts && counts[1] > 1 ? counts : null);
+  this.changed();
+};
+
+A.mistake = function (text) {
+  this.mistakes++;
+  if (text) this.say(text);
+};
+
+// The student acts again after a wrong check: the page is open and the banner goes.
+A.touch = function () {
+  if (this.state === "failed") {
+    this.state = "open";
     this.changed();
-  };
+  }
+  if (K.view && this.isShown()) K.view.clearMessage();
+};
 
-  // Final: a later wrong check changes nothing.
-  A.right = function (response) {
-    if (this.state === "solved" || !this.scored) return;
-    this.attempts++;
+A.isShown = function () {
+  return K.current >= 0 && K.pages[K.order[K.current]] === this.page;
+};
+
+A.say = text => {
+  if (K.view && text) K.view.say(text);
+};
+
+// The first result decides the report; any later change only updates the totals.
+A.send = function () {
+  if (!this.reported) {
+    this.reported = true;
+    this.reportedAt = Date.now();
+    K.report(this.state === "solved" ? "avben" : "avmal", this.number());
+  } else {
+    K.report("estado", this.number());
+  }
+};
+
+// The reader leaves the page (or the session ends): a failed page makes its one report.
+A.leave = function () {
+  if (this.scored && !this.reported && this.attempts > 0 && this.state !== "solved") {
+    this.reported = true;
+    this.reportedAt = Date.now();
+    K.report("avmal", this.number());
+    this.changed();
+  }
+};
+
+// "1" in a page's message means the book's text, "0" no text; the fill-in values the editor
+// writes into switched-on empty messages are shown in the player's own words.
+A.message = function (good) {
+  var own = this.props[good ? "mensaben" : "mensamal"];
+  own = own == null ? "" : String(own).trim();
+  if (own === "0") return "";
+  var text = own && own !== "1" ? own : String(K.book[good ? "ben" : "mal"] || "").trim();
+  if (text === "CORRECTO") return K.t("wellDone");
+  if (text === "INCORRECTO") return K.t("tryAgain");
+  return K.plain(text);
+};
+
+A.feedback = function (good, counts) {
+  if (!K.view || this.restored) return;
+  var text = this.message(good) || K.t(good ? "right" : "notRight");
+  if (counts) text += " " + K.t("partOf").replace("{0}", counts[0]).replace("{1}", counts[1]);
+  K.view.message(text, good, good ? K.book.sonben : K.book.sonmal);
+};
+
+A.startClock = function (seconds, onEnd) {
+  this.stopClock();
+  this.seconds = Math.max(1, Math.round(seconds));
+  this.clockView?.(this.seconds);
+  this.clock = setInterval(() => {
+    if (document.hidden || !this.isShown()) return;
+    this.seconds--;
+    this.clockView?.(this.seconds);
+    if (this.seconds > 0) return;
+    this.stopClock();
+    this.wrong(onEnd?.() || 0, this.response || "time");
+  }, 1000);
+};
+
+A.stopClock = function () {
+  if (this.clock) clearInterval(this.clock);
+  this.clock = null;
+};
+
+// A stored state: "-" never shown, "v" seen, "o" failed not reported, "f" reported failed,
+// "s" solved. A solved page shows its solved view, read-only, silent and not reported again.
+A.restore = function (code, attempts, score) {
+  this.attempts = Math.max(0, parseInt(attempts, 10) || 0);
+  this.score = Math.max(0, Math.min(1, Number(score) || 0));
+  this.seen = code !== "-";
+  if (!this.scored) {
+    this.state = "open";
+  } else if (code === "s") {
     this.state = "solved";
     this.score = 1;
-    if (response != null) this.response = String(response);
-    this.stopClock();
-    this.send();
-    this.feedback(true);
-    this.changed();
-  };
-
-  A.wrong = function (share, response) {
-    if (this.state === "solved" || !this.scored) return;
-    var counts = Array.isArray(share) ? share : null;
-    var part = counts ? (counts[1] ? counts[0] / counts[1] : 0) : Number(share) || 0;
-    part = Math.max(0, Math.min(1, part));
-    this.attempts++;
+    this.reported = true;
+    this.restored = true;
+    if (this.page.rendered && K.view) K.view.rerender(this.page);
+  } else if (code === "o" || code === "f") {
     this.state = "failed";
-    if (response != null) this.response = String(response);
-    var better = part > this.score;
-    if (better) this.score = part;
-    if (this.reported && better) K.report("estado", this.number());
-    this.feedback(false, counts && counts[1] > 1 ? counts : null);
-    this.changed();
-  };
+    this.reported = code === "f";
+  }
+  K.view?.refreshStatus();
+};
 
-  A.mistake = function (text) {
-    this.mistakes++;
-    if (text) this.say(text);
-  };
-
-  // The student acts again after a wrong check: the page is open and the banner goes.
-  A.touch = function () {
-    if (this.state === "failed") {
-      this.state = "open";
-      this.changed();
-    }
-    if (K.view && this.isShown()) K.view.clearMessage();
-  };
-
-  A.isShown = function () {
-    return K.current >= 0 && K.pages[K.order[K.current]] === this.page;
-  };
-
-  A.say = function (text) {
-    if (K.view && text) K.view.say(text);
-  };
-
-  // The first result decides the report; any later change only updates the totals.
-  A.send = function () {
-    if (!this.reported) {
-      this.reported = true;
-      this.reportedAt = Date.now();
-      K.report(this.state === "solved" ? "avben" : "avmal", this.number());
-    } else {
-      K.report("estado", this.number());
-    }
-  };
-
-  // The reader leaves the page (or the session ends): a failed page makes its one report.
-  A.leave = function () {
-    if (this.scored && !this.reported && this.attempts > 0 && this.state !== "solved") {
-      this.reported = true;
-      this.reportedAt = Date.now();
-      K.report("avmal", this.number());
-      this.changed();
-    }
-  };
-
-  // "1" in a page's message means the book's text, "0" no text; the fill-in values the editor
-  // writes into switched-on empty messages are shown in the player's own words.
-  A.message = function (good) {
-    var own = this.props[good ? "mensaben" : "mensamal"];
-    own = own == null ? "" : String(own).trim();
-    if (own === "0") return "";
-    var text = own && own !== "1" ? own : String(K.book[good ? "ben" : "mal"] || "").trim();
-    if (text === "CORRECTO") return K.t("wellDone");
-    if (text === "INCORRECTO") return K.t("tryAgain");
-    return K.plain(text);
-  };
-
-  A.feedback = function (good, counts) {
-    if (!K.view || this.restored) return;
-    var text = this.message(good) || K.t(good ? "right" : "notRight");
-    if (counts) text += " " + K.t("partOf").replace("{0}", counts[0]).replace("{1}", counts[1]);
-    K.view.message(text, good, good ? K.book.sonben : K.book.sonmal);
-  };
-
-  A.startClock = function (seconds, onEnd) {
-    var self = this;
-    this.stopClock();
-    this.seconds = Math.max(1, Math.round(seconds));
-    if (this.clockView) this.clockView(this.seconds);
-    this.clock = setInterval(function () {
-      if (document.hidden || !self.isShown()) return;
-      self.seconds--;
-      if (self.clockView) self.clockView(self.seconds);
-      if (self.seconds > 0) return;
-      self.stopClock();
-      self.wrong((onEnd && onEnd()) || 0, self.response || "time");
-    }, 1000);
-  };
-
-  A.stopClock = function () {
-    if (this.clock) clearInterval(this.clock);
-    this.clock = null;
-  };
-
-  // A stored state: "-" never shown, "v" seen, "o" failed not reported, "f" reported failed,
-  // "s" solved. A solved page shows its solved view, read-only, silent and not reported again.
-  A.restore = function (code, attempts, score) {
-    this.attempts = Math.max(0, parseInt(attempts, 10) || 0);
-    this.score = Math.max(0, Math.min(1, Number(score) || 0));
-    this.seen = code !== "-";
-    if (!this.scored) {
-      this.state = "open";
-    } else if (code === "s") {
-      this.state = "solved";
-      this.score = 1;
-      this.reported = true;
-      this.restored = true;
-      if (this.page.rendered && K.view) K.view.rerender(this.page);
-    } else if (code === "o" || code === "f") {
-      this.state = "failed";
-      this.reported = code === "f";
-    }
-    if (K.view) K.view.refreshStatus();
-  };
-
-  K.Activity = Activity;
+K.Activity = Activity;
 })(KIB);

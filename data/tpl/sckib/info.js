@@ -1,161 +1,154 @@
 /* Information pages, seen, not scored: picture and text, links, galleries, the menu page,
   panel, text and scheme. */
-(function (K) {
-  "use strict";
-  var ui = K.ui;
+(K => {
+"use strict";
+var ui = K.ui;
 
-  // Absolutely placed children (editor pixels) do not give their container any height.
-  function fitHeight(container) {
-    function fit() {
-      var bottom = 0;
-      for (var i = 0; i < container.children.length; i++) {
-        var c = container.children[i];
-        if (getComputedStyle(c).position !== "absolute") continue;
-        bottom = Math.max(bottom, c.offsetTop + c.offsetHeight);
-      }
-      container.style.minHeight = bottom ? (bottom + 16) + "px" : "";
+// Absolutely placed children (editor pixels) do not give their container any height.
+function fitHeight(container) {
+  function fit() {
+    var bottom = 0;
+    for (var c of container.children) {
+      if (getComputedStyle(c).position !== "absolute") continue;
+      bottom = Math.max(bottom, c.offsetTop + c.offsetHeight);
     }
-    var imgs = container.querySelectorAll("img");
-    for (var i = 0; i < imgs.length; i++) imgs[i].addEventListener("load", fit);
-    if (window.ResizeObserver) new ResizeObserver(fit).observe(container);
-    requestAnimationFrame(fit);
+    container.style.minHeight = bottom ? `${bottom + 16}px` : "";
   }
+  container.querySelectorAll("img").forEach(img => img.addEventListener("load", fit));
+  if (window.ResizeObserver) new ResizeObserver(fit).observe(container);
+  requestAnimationFrame(fit);
+}
 
-  // A picture that opens large when clicked or activated with the keyboard.
-  function zoomable(thumb, big, caption) {
-    var fig = ui.media(thumb, caption);
-    if (!fig || K.mediaKind(thumb) !== "image") return fig;
-    var b = ui.el("button", "kib-zoom");
-    b.type = "button";
-    b.setAttribute("aria-label", K.t("enlarge") + (caption ? ": " + K.decode(caption) : ""));
-    b.appendChild(fig);
-    b.addEventListener("click", function () { K.view.lightbox(big || thumb, K.decode(caption || "")); });
-    return b;
+// A picture that opens large when clicked or activated with the keyboard.
+function zoomable(thumb, big, caption) {
+  var fig = ui.media(thumb, caption);
+  if (!fig || K.mediaKind(thumb) !== "image") return fig;
+  var b = ui.el("button", "kib-zoom", "", { type: "button",
+    "aria-label": K.t("enlarge") + (caption ? ": " + K.decode(caption) : "") });
+  b.appendChild(fig);
+  b.addEventListener("click", () => K.view.lightbox(big || thumb, K.decode(caption || "")));
+  return b;
+}
+
+K.register("imaxetexto", {
+  types: [2], activity: false, ownsImage: true,
+  render(box, p, page) {
+    var f = ui.fragment(page, box);
+    var stage = f?.querySelector(".cltexto-b");
+    var im = f?.querySelector("img");
+    if (im && !im.hasAttribute("alt")) im.alt = K.decode(p.altim || "");
+    if (stage) fitHeight(stage);
+    else if (p.imaxe) box.appendChild(ui.media(p.imaxe, p.altim));
   }
+});
 
-  K.register("imaxetexto", {
-    types: [2], activity: false, ownsImage: true,
-    render: function (box, p, page) {
-      var f = ui.fragment(page, box);
-      var stage = f && f.querySelector(".cltexto-b");
-      var im = f && f.querySelector("img");
-      if (im && !im.hasAttribute("alt")) im.alt = K.decode(p.altim || "");
-      if (stage) fitHeight(stage);
-      else if (p.imaxe) box.appendChild(ui.media(p.imaxe, p.altim));
-    }
-  });
-
-  K.register("liga", {
-    types: [9, 28], activity: false,
-    variant: function (p) { return p.modo === "1" ? 28 : 9; },
-    render: function (box, p) {
-      if (p.texto) box.appendChild(ui.text(p.texto));
-      ui.add(box, ui.media(p.forma, ""));
-      var targets = K.list(p.ir), list = box.appendChild(ui.el("div", "kib-links"));
-      K.list(p.liga).forEach(function (t, i) {
-        list.appendChild(ui.button(t, function () { K.salto(targets[i]); }, "kib-link-button"));
-      });
-    }
-  });
-
-  // A card per item; parts(fields of the item) gives its media, caption and sound.
-  function gallery(box, p, cls, parts) {
-    box.appendChild(ui.cardGrid(K.list(p.etiquetas).map(function (item) {
-      var f = parts(K.fields(item)), card = ui.card(f[0], f[1], cls);
-      ui.add(card, ui.audio(f[2]));
-      return card;
-    }), "kib-cards kib-gallery-grid"));
+K.register("liga", {
+  types: [9, 28], activity: false,
+  variant: p => p.modo === "1" ? 28 : 9,
+  render(box, p) {
+    if (p.texto) box.appendChild(ui.text(p.texto));
+    ui.add(box, ui.media(p.forma, ""));
+    var targets = K.list(p.ir), list = box.appendChild(ui.el("div", "kib-links"));
+    K.list(p.liga).forEach((t, i) => {
+      list.appendChild(ui.button(t, () => K.salto(targets[i]), "kib-link-button"));
+    });
   }
+});
 
-  // Items are "thumbnail||big picture||sound||caption".
-  K.register("galeriaimx", {
-    types: [12], activity: false,
-    render: function (box, p) {
-      gallery(box, p, "kib-gallery" + (p.ctapa === "0" ? " kib-plain" : ""), function (f) {
-        return [zoomable(f[0], f[1], f[3]), f[3], f[2]];
+// A card per item; parts(fields of the item) gives its media, caption and sound.
+function gallery(box, p, cls, parts) {
+  box.appendChild(ui.cardGrid(K.list(p.etiquetas).map(item => {
+    var f = parts(K.fields(item)), card = ui.card(f[0], f[1], cls);
+    ui.add(card, ui.audio(f[2]));
+    return card;
+  }), "kib-cards kib-gallery-grid"));
+}
+
+// Items are "thumbnail||big picture||sound||caption".
+K.register("galeriaimx", {
+  types: [12], activity: false,
+  render(box, p) {
+    gallery(box, p, `kib-gallery${p.ctapa === "0" ? " kib-plain" : ""}`,
+      f => [zoomable(f[0], f[1], f[3]), f[3], f[2]]);
+  }
+});
+
+K.register("menu", {
+  types: [15], activity: false,
+  render(box, p, page) {
+    var f = ui.fragment(page, box);
+    if (!f) return;
+    var items = f.querySelectorAll(".clmenu-tab > li");
+    var bg = K.colour(p.cfondo), fg = K.colour(p.ctexto);
+    function select(k) {
+      items.forEach((li, j) => {
+        li.classList.toggle("kib-active", j === k);
+        li.querySelector(".clmenu-bottab")?.setAttribute("aria-selected", String(j === k));
       });
     }
-  });
-
-  K.register("menu", {
-    types: [15], activity: false,
-    render: function (box, p, page) {
-      var f = ui.fragment(page, box);
-      if (!f) return;
-      var items = f.querySelectorAll(".clmenu-tab > li");
-      var bg = K.colour(p.cfondo), fg = K.colour(p.ctexto);
-      function select(k) {
-        for (var j = 0; j < items.length; j++) {
-          var on = j === k;
-          items[j].classList.toggle("kib-active", on);
-          var tab = items[j].querySelector(".clmenu-bottab");
-          if (tab) tab.setAttribute("aria-selected", on ? "true" : "false");
-        }
-      }
-      items.forEach(function (li, k) {
-        var tab = li.querySelector(".clmenu-bottab");
-        if (!tab) return;
-        tab.setAttribute("role", "tab");
-        if (bg) tab.style.setProperty("--kib-tab", bg);
-        if (fg) tab.style.setProperty("--kib-tab-text", fg);
-        tab.addEventListener("click", function (e) {
-          e.preventDefault();
-          select(k);
-        });
+    items.forEach((li, k) => {
+      var tab = li.querySelector(".clmenu-bottab");
+      if (!tab) return;
+      tab.setAttribute("role", "tab");
+      if (bg) tab.style.setProperty("--kib-tab", bg);
+      if (fg) tab.style.setProperty("--kib-tab-text", fg);
+      tab.addEventListener("click", e => {
+        e.preventDefault();
+        select(k);
       });
-      select(0);
-    }
-  });
+    });
+    select(0);
+  }
+});
 
-  // Items are "sound||picture||caption".
-  K.register("galeriasons", {
-    types: [21], activity: false,
-    render: function (box, p) {
-      gallery(box, p, "kib-gallery", function (f) { return [ui.media(f[1], f[2]), f[2], f[0]]; });
-    }
-  });
+// Items are "sound||picture||caption".
+K.register("galeriasons", {
+  types: [21], activity: false,
+  render(box, p) {
+    gallery(box, p, "kib-gallery", f => [ui.media(f[1], f[2]), f[2], f[0]]);
+  }
+});
 
-  K.register("paneldeb", {
-    types: [27], activity: false,
-    render: function (box, p) {
-      box.appendChild(ui.cardGrid(K.list(p.etiquetas).map(function (src) {
-        return ui.card(zoomable(src, src, ""), null, "kib-panel-cell");
-      }), "kib-cards kib-panel"));
-    }
-  });
+K.register("paneldeb", {
+  types: [27], activity: false,
+  render(box, p) {
+    var cells = K.list(p.etiquetas).map(src => ui.card(zoomable(src, src, ""), null, "kib-panel-cell"));
+    box.appendChild(ui.cardGrid(cells, "kib-cards kib-panel"));
+  }
+});
 
-  K.register("texto", {
-    types: [29], activity: false,
-    render: function (box, p) {
-      var text = ui.rich(p.texto, "kib-textbox");
-      var size = parseInt(p.forma, 10);
-      if (size > 6 && size < 100) text.style.fontSize = size + "px";
-      ui.colours(text, p);
-      box.appendChild(text);
-    }
-  });
+K.register("texto", {
+  types: [29], activity: false,
+  render(box, p) {
+    var text = ui.rich(p.texto, "kib-textbox");
+    var size = parseInt(p.forma, 10);
+    if (size > 6 && size < 100) text.style.fontSize = size + "px";
+    ui.colours(text, p);
+    box.appendChild(text);
+  }
+});
 
-  // One node per line; leading spaces, tabs or dashes tell how deep a node sits.
-  K.register("esquema", {
-    types: [42], activity: false,
-    render: function (box, p) {
-      var lines = String(p.texto || "").split(/<\/?br\s*\/?>|\n|\|/i);
-      var root = ui.el("ul", "kib-scheme"), stack = [{ depth: -1, list: root }];
-      lines.forEach(function (line) {
-        var plain = K.decode(line.replace(/<[^>]*>/g, "")).replace(/\t/g, "    ");
-        if (!plain.trim()) return;
-        var lead = /^[\s\-–·*>]*/.exec(plain)[0];
-        var depth = Math.floor(lead.replace(/[^\s]/g, "  ").length / 2);
-        while (stack.length > 1 && stack[stack.length - 1].depth >= depth) stack.pop();
-        var parent = stack[stack.length - 1];
-        var li = parent.list.appendChild(ui.el("li"));
-        li.appendChild(ui.el("span", "kib-scheme-node", plain.substr(lead.length)));
-        stack.push({ depth: depth, list: li.appendChild(ui.el("ul")) });
-      });
-      root.querySelectorAll("ul").forEach(function (u) {
-        if (!u.children.length) u.remove();
-      });
-      box.appendChild(root);
-    }
-  });
+// One node per line; leading spaces, tabs or dashes tell how deep a node sits.
+K.register("esquema", {
+  types: [42], activity: false,
+  render(box, p) {
+    var lines = String(p.texto || "").split(/<\/?br\s*\/?>|\n|\|/i);
+    var root = ui.el("ul", "kib-scheme"), stack = [{ depth: -1, list: root }];
+    lines.forEach(line => {
+      var plain = K.decode(line.replace(/<[^>]*>/g, "")).replace(/\t/g, "    ");
+      if (!plain.trim()) return;
+      var lead = /^[\s\-–·*>]*/.exec(plain)[0];
+      var depth = Math.floor(lead.replace(/[^\s]/g, "  ").length / 2);
+      while (stack.length > 1 && stack[stack.length - 1].depth >= depth) stack.pop();
+      var parent = stack[stack.length - 1];
+      var li = parent.list.appendChild(ui.el("li"));
+      li.appendChild(ui.el("span", "kib-scheme-node", plain.substr(lead.length)));
+      stack.push({ depth, list: li.appendChild(ui.el("ul")) });
+    });
+    root.querySelectorAll("ul").forEach(u => {
+      if (!u.children.length) u.remove();
+    });
+    box.appendChild(root);
+  }
+});
 })(KIB);

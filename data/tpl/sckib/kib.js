@@ -2,420 +2,401 @@
   navigation and the bridge to the SCORM script. A classic script: books open from file://,
   where modules are refused. A page finds its renderer by type number, not by JSON name alone:
   several numbers share a name ("frases" is 8 and 48) and may belong to different families. */
-var KIB = (function () {
-  "use strict";
+var KIB = (() => {
+"use strict";
 
-  var K = {
-    version: "1.0",
-    renderers: {}, // by JSON type name
-    byNumber: {}, // by page type number
-    book: {},
-    pages: [], // in publishing order
-    order: [], // reading order: indexes into pages
-    current: -1, // position in order; -1 is the cover
-    learner: "",
-    started: false
-  };
+var K = {
+  version: "1.0",
+  renderers: {}, // by JSON type name
+  byNumber: {}, // by page type number
+  book: {},
+  pages: [], // in publishing order
+  order: [], // reading order: indexes into pages
+  current: -1, // position in order; -1 is the cover
+  learner: "",
+  started: false
+};
 
-  // JSON names whose type numbers are laid out by different families: the data decides.
-  var KINDS = {
-    frases: function (p) { return p.textos ? 8 : 48; }
-  };
+// JSON names whose type numbers are laid out by different families: the data decides.
+var KINDS = {
+  frases: p => p.textos ? 8 : 48
+};
 
-  K.register = function (name, r) {
-    r.name = name;
-    r.types = r.types || [];
-    K.renderers[name] = K.renderers[name] || r;
-    for (var i = 0; i < r.types.length; i++) K.byNumber[r.types[i]] = r;
-    return r;
-  };
+K.register = (name, r) => {
+  r.name = name;
+  r.types = r.types || [];
+  K.renderers[name] = K.renderers[name] || r;
+  for (var n of r.types) K.byNumber[n] = r;
+  return r;
+};
 
-  K.typeNumber = function (props) {
-    var name = props && props.type;
-    if (!name || !K.renderers.hasOwnProperty(name)) return 0;
-    if (KINDS[name]) return KINDS[name](props);
-    var r = K.renderers[name];
-    return r.variant ? r.variant(props) : r.types[0];
-  };
+K.typeNumber = props => {
+  var name = props?.type;
+  if (!name || !K.renderers.hasOwnProperty(name)) return 0;
+  if (KINDS[name]) return KINDS[name](props);
+  var r = K.renderers[name];
+  return r.variant ? r.variant(props) : r.types[0];
+};
 
-  K.rendererFor = function (props) {
-    return K.byNumber[K.typeNumber(props)] || null;
-  };
+K.rendererFor = props => K.byNumber[K.typeNumber(props)] || null;
 
-  // A raw line break or tab left in a text slot would make the whole page unreadable: such
-  // characters are escaped and the block parsed again before giving up.
-  K.parseData = function (text) {
-    text = (text || "").trim();
-    if (!text) return null;
-    try {
-      return JSON.parse(text);
-    } catch (e) {
-      return JSON.parse(escapeControls(text));
-    }
-  };
+// A raw line break or tab left in a text slot would make the whole page unreadable: such
+// characters are escaped and the block parsed again before giving up.
+K.parseData = text => {
+  text = (text || "").trim();
+  if (!text) return null;
+  try {
+    return JSON.parse(text);
+  } catch (e) {
+    return JSON.parse(escapeControls(text));
+  }
+};
 
-  function escapeControls(text) {
-    var out = "", inString = false, escaped = false;
-    for (var i = 0; i < text.length; i++) {
-      var c = text.charAt(i), code = text.charCodeAt(i);
-      if (inString) {
-        if (escaped) escaped = false;
-        else if (c === "\\") escaped = true;
-        else if (c === "\"") inString = false;
-        else if (code < 32) {
-          c = code === 10 ? "\\n" : code === 13 ? "\\r" : code === 9 ? "\\t"
-            : "\\u" + ("000" + code.toString(16)).slice(-4);
-        }
-      } else if (c === "\"") {
-        inString = true;
+function escapeControls(text) {
+  var out = "", inString = false, escaped = false;
+  for (var i = 0; i < text.length; i++) {
+    var c = text.charAt(i), code = text.charCodeAt(i);
+    if (inString) {
+      if (escaped) escaped = false;
+      else if (c === "\\") escaped = true;
+      else if (c === "\"") inString = false;
+      else if (code < 32) {
+        c = code === 10 ? "\\n" : code === 13 ? "\\r" : code === 9 ? "\\t"
+          : "\\u" + code.toString(16).padStart(4, "0");
       }
-      out += c;
+    } else if (c === "\"") {
+      inString = true;
     }
-    return out;
+    out += c;
   }
+  return out;
+}
 
-  K.fields = function (item) {
-    return String(item == null ? "" : item).split("||");
-  };
+K.fields = item => String(item ?? "").split("||");
 
-  K.list = function (v) {
-    if (v == null || v === "") return [];
-    return Array.isArray(v) ? v : [v];
-  };
+K.list = v => {
+  if (v == null || v === "") return [];
+  return Array.isArray(v) ? v : [v];
+};
 
-  // Length in characters as the reader counts them (an accented letter or emoji is one).
-  K.chars = function (s) {
-    return Array.from(K.decode(s)).length;
-  };
+// Length in characters as the reader counts them (an accented letter or emoji is one).
+K.chars = s => Array.from(K.decode(s)).length;
 
-  var entityBox = null;
-  // Texts carry HTML entities (the publisher writes apostrophes as &#39;).
-  K.decode = function (s) {
-    s = String(s == null ? "" : s);
-    if (s.indexOf("&") < 0) return s;
-    if (!entityBox) entityBox = document.createElement("textarea");
-    entityBox.innerHTML = s;
-    return entityBox.value;
-  };
+var entityBox = null;
+// Texts carry HTML entities (the publisher writes apostrophes as &#39;).
+K.decode = s => {
+  s = String(s ?? "");
+  if (!s.includes("&")) return s;
+  if (!entityBox) entityBox = document.createElement("textarea");
+  entityBox.innerHTML = s;
+  return entityBox.value;
+};
 
-  // A slot shown as plain text: entities decoded, the publisher's line breaks made spaces.
-  K.plain = function (s) {
-    return K.decode(String(s == null ? "" : s).replace(/<\/?br\s*\/?>/gi, " "));
-  };
+// A slot shown as plain text: entities decoded, the publisher's line breaks made spaces.
+K.plain = s => K.decode(String(s ?? "").replace(/<\/?br\s*\/?>/gi, " "));
 
-  // An answer as compared: plain text, one space for any run of blanks, ends trimmed. Unless
-  // exact, also case, the typographic apostrophe and closing punctuation do not count.
-  K.norm = function (s, exact) {
-    s = K.plain(s).normalize("NFC").replace(/\s+/g, " ").trim();
-    if (exact) return s;
-    return s.replace(/[\s.!?…]+$/, "").replace(/[’‘]/g, "'").toLowerCase();
-  };
+// An answer as compared: plain text, one space for any run of blanks, ends trimmed. Unless
+// exact, also case, the typographic apostrophe and closing punctuation do not count.
+K.norm = (s, exact) => {
+  s = K.plain(s).normalize("NFC").replace(/\s+/g, " ").trim();
+  if (exact) return s;
+  return s.replace(/[\s.!?…]+$/, "").replace(/[’‘]/g, "'").toLowerCase();
+};
 
-  // The expected answer may list alternatives separated by "|".
-  K.same = function (given, expected, exact) {
-    var g = K.norm(given, exact);
-    if (!g && K.norm(expected, exact)) return false;
-    return String(expected == null ? "" : expected).split("|").some(function (alt) {
-      return K.norm(alt, exact) === g;
-    });
-  };
+// The expected answer may list alternatives separated by "|".
+K.same = (given, expected, exact) => {
+  var g = K.norm(given, exact);
+  if (!g && K.norm(expected, exact)) return false;
+  return String(expected ?? "").split("|").some(alt => K.norm(alt, exact) === g);
+};
 
-  // A number as people write it: "," or "." as decimal mark, spaces between digit groups.
-  // NaN when the text is not one number.
-  K.number = function (text) {
-    var s = K.plain(text).replace(/[\s\u00a0\u202f\u2009]+/g, "").replace(/^[\u2212\u2013]/, "-");
-    if (!/^[+-]?(\d+([.,]\d*)?|[.,]\d+)$/.test(s)) return NaN;
-    return parseFloat(s.replace(",", "."));
-  };
+// A number as people write it: "," or "." as decimal mark, spaces between digit groups.
+// NaN when the text is not one number.
+K.number = text => {
+  var s = K.plain(text).replace(/[\s\u00a0\u202f\u2009]+/g, "").replace(/^[\u2212\u2013]/, "-");
+  if (!/^[+-]?(\d+([.,]\d*)?|[.,]\d+)$/.test(s)) return NaN;
+  return parseFloat(s.replace(",", "."));
+};
 
-  // Six hexadecimal digits without "#"; anything else is not a colour.
-  K.colour = function (s) {
-    s = String(s || "").replace(/^#/, "");
-    return /^[0-9a-fA-F]{6}$/.test(s) ? "#" + s.toLowerCase() : "";
-  };
+// Six hexadecimal digits without "#"; anything else is not a colour.
+K.colour = s => {
+  s = String(s || "").replace(/^#/, "");
+  return /^[0-9a-fA-F]{6}$/.test(s) ? "#" + s.toLowerCase() : "";
+};
 
-  K.isDark = function (hex) {
-    var c = parseInt(K.colour(hex).substr(1), 16);
-    return c >= 0 && (0.299 * (c >> 16) + 0.587 * (c >> 8 & 255) + 0.114 * (c & 255)) < 140;
-  };
+K.isDark = hex => {
+  var c = parseInt(K.colour(hex).substr(1), 16);
+  return c >= 0 && (0.299 * (c >> 16) + 0.587 * (c >> 8 & 255) + 0.114 * (c & 255)) < 140;
+};
 
-  K.extension = function (ref) {
-    var name = String(ref || "").split(/[?#]/)[0];
-    var dot = name.lastIndexOf(".");
-    return dot < 0 ? "" : name.substr(dot + 1).toLowerCase();
-  };
+K.extension = ref => {
+  var name = String(ref || "").split(/[?#]/)[0];
+  var dot = name.lastIndexOf(".");
+  return dot < 0 ? "" : name.substr(dot + 1).toLowerCase();
+};
 
-  K.mediaKind = function (ref) {
-    var ext = K.extension(ref);
-    if (/^(jpg|jpeg|gif|png|webp|svg|bmp)$/.test(ext)) return "image";
-    if (/^(mp3|acc|aac|ogg|oga|wav|m4a|opus)$/.test(ext)) return "sound";
-    if (/^(mp4|webm|wbm|ogv|flv|f4v|m4v)$/.test(ext)) return "video";
-    if (ext === "swf") return "flash";
-    return ext ? "file" : "";
-  };
+K.mediaKind = ref => {
+  var ext = K.extension(ref);
+  if (/^(jpg|jpeg|gif|png|webp|svg|bmp)$/.test(ext)) return "image";
+  if (/^(mp3|acc|aac|ogg|oga|wav|m4a|opus)$/.test(ext)) return "sound";
+  if (/^(mp4|webm|wbm|ogv|flv|f4v|m4v)$/.test(ext)) return "video";
+  if (ext === "swf") return "flash";
+  return ext ? "file" : "";
+};
 
-  // The publisher's replacements in media file names (each text replaces the letters it is
-  // given), for the names the book object gives unsanitised (skins, bar image, attachments).
-  var SANITIZE = {
-    _: " ", _a: "àáâãäª", _e: "èéêë", _i: "ìíîï", _o: "òóôõöº", _u: "ùúû", uu: "ü", A: "ÀÁÂÃÄ",
-    E: "ÈÉÊË", I: "ÌÍÎ", O: "ÒÓÔ", _O: "ÕÖ", _U: "ÙÚÛ", UU: "Ü", cc: "ç", CC: "Ç", nn: "ñ", NN: "Ñ"
-  };
-  K.sanitizeName = function (name) {
-    for (var to in SANITIZE) name = name.replace(new RegExp("[" + SANITIZE[to] + "]", "g"), to);
-    return name;
-  };
+// The publisher's replacements in media file names (each text replaces the letters it is
+// given), for the names the book object gives unsanitised (skins, bar image, attachments).
+var SANITIZE = {
+  _: " ", _a: "àáâãäª", _e: "èéêë", _i: "ìíîï", _o: "òóôõöº", _u: "ùúû", uu: "ü", A: "ÀÁÂÃÄ",
+  E: "ÈÉÊË", I: "ÌÍÎ", O: "ÒÓÔ", _O: "ÕÖ", _U: "ÙÚÛ", UU: "Ü", cc: "ç", CC: "Ç", nn: "ñ", NN: "Ñ"
+};
+K.sanitizeName = name => {
+  for (var to in SANITIZE) name = name.replace(new RegExp(`[${SANITIZE[to]}]`, "g"), to);
+  return name;
+};
 
-  // A bare file name from the book object lives in the resources folder.
-  K.bookMedia = function (name) {
-    name = String(name || "");
-    if (!name || /^\d+$/.test(name)) return "";
-    if (/^[a-z]+:/i.test(name) || name.indexOf("/") >= 0) return name;
-    var folder = K.book.recursos || "";
-    return (folder ? folder + "/" : "") + K.sanitizeName(name);
-  };
+// A bare file name from the book object lives in the resources folder.
+K.bookMedia = name => {
+  name = String(name || "");
+  if (!name || /^\d+$/.test(name)) return "";
+  if (/^[a-z]+:/i.test(name) || name.includes("/")) return name;
+  var folder = K.book.recursos || "";
+  return (folder ? folder + "/" : "") + K.sanitizeName(name);
+};
 
-  // Stable pseudo-random numbers, so a page looks the same every time it is opened.
-  K.random = function (seed) {
-    var s = (Number(seed) || 1) * 2654435761 % 4294967296;
-    return function () {
-      s = (s * 1664525 + 1013904223) % 4294967296;
-      return s / 4294967296;
-    };
+// Stable pseudo-random numbers, so a page looks the same every time it is opened.
+K.random = seed => {
+  var s = (Number(seed) || 1) * 2654435761 % 4294967296;
+  return () => {
+    s = (s * 1664525 + 1013904223) % 4294967296;
+    return s / 4294967296;
   };
+};
 
-  // The seed of a page's random content: fixed by ?kibseed=N (tests), else new per round.
-  K.seed = function () {
-    var m = /[?&]kibseed=(\d+)/.exec(location.search);
-    return m ? parseInt(m[1], 10) : Math.floor(Math.random() * 4294967295) + 1;
-  };
+// The seed of a page's random content: fixed by ?kibseed=N (tests), else new per round.
+K.seed = () => {
+  var m = /[?&]kibseed=(\d+)/.exec(location.search);
+  return m ? parseInt(m[1], 10) : Math.floor(Math.random() * 4294967295) + 1;
+};
 
-  function mix(items, rnd) {
-    var a = items.slice();
-    for (var i = a.length - 1; i > 0; i--) {
-      var j = Math.floor(rnd() * (i + 1)), t = a[i];
-      a[i] = a[j];
-      a[j] = t;
-    }
-    return a;
+function mix(items, rnd) {
+  var a = items.slice();
+  for (var i = a.length - 1; i > 0; i--) {
+    var j = Math.floor(rnd() * (i + 1)), t = a[i];
+    a[i] = a[j];
+    a[j] = t;
   }
+  return a;
+}
 
-  K.shuffle = function (items, seed) {
-    var a = mix(items, K.random(seed));
-    // A shuffle that leaves everything in place would give the answer away.
-    if (a.length > 1 && a.every(function (x, k) { return x === items[k]; })) a.push(a.shift());
-    return a;
-  };
+K.shuffle = (items, seed) => {
+  var a = mix(items, K.random(seed));
+  // A shuffle that leaves everything in place would give the answer away.
+  if (a.length > 1 && a.every((x, k) => x === items[k])) a.push(a.shift());
+  return a;
+};
 
-  K.t = function (key) {
-    var langs = K.lang || {};
-    var code = String(K.book.idioma || "ENG").toUpperCase();
-    var table = langs[code] || langs.ENG || {};
-    if (table[key] != null) return table[key];
-    var fallback = table._fallback && langs[table._fallback];
-    if (fallback && fallback[key] != null) return fallback[key];
-    return (langs.ENG && langs.ENG[key]) || key;
-  };
+K.t = key => {
+  var langs = K.lang || {};
+  var code = String(K.book.idioma || "ENG").toUpperCase();
+  var table = langs[code] || langs.ENG || {};
+  if (table[key] != null) return table[key];
+  var fallback = table._fallback && langs[table._fallback];
+  if (fallback && fallback[key] != null) return fallback[key];
+  return (langs.ENG && langs.ENG[key]) || key;
+};
 
-  // The call the SCORM script makes into the player.
-  K.kib_dat = function (what, value) {
-    if (what === "get") {
-      if (value === "total_paxinas") return K.pages.length;
-      if (value === "nome_usuario") return K.learner;
-      var answer = K.store.get(value);
-      return answer === undefined ? null : answer;
-    }
-    if (what === "nome_usuario") {
-      K.learner = K.decode(value == null ? "" : String(value));
-      if (K.settled) K.view.showLearner(K.learner);
-      return K.learner;
-    }
-    if (what === "interaccion") return K.store.interaction(parseInt(value, 10));
-    if (what === "restaurar") return K.store.restore(value);
-    if (what === "lms") {
-      K.store.lms = String(value) === "1";
-      if (K.started) settle();
-      return true;
-    }
-    return null;
-  };
-
-  K.report = function (variable, value) {
-    if (typeof window.kib_sc !== "function") return;
-    try {
-      window.kib_sc(variable, value);
-    } catch (e) {
-      console.warn("kib_sc(" + variable + ") failed: " + e.message);
-    }
-  };
-
-  // The teacher's lock: a scored page that is not solved may keep the reader from moving on
-  // ("dpasar") or back ("ipasar"; the cover counts as back).
-  K.locked = function (pos) {
-    var here = K.current >= 0 ? K.pages[K.order[K.current]] : null;
-    var act = here && here.activity;
-    if (!act || !act.scored || act.state === "solved" || pos === K.current) return false;
-    return pos > K.current ? act.props.dpasar === "1" : act.props.ipasar === "1";
-  };
-
-  // The furthest position the reader may be sent to directly (start, address, resume): not
-  // past the first page that keeps the reader until it is solved.
-  K.reachable = function (pos) {
-    for (var i = 0; i < pos && i < K.order.length; i++) {
-      var act = K.pages[K.order[i]].activity;
-      if (act && act.scored && act.state !== "solved" && act.props.dpasar === "1") return i;
-    }
-    return pos;
-  };
-
-  // Shows reading position pos (0-based; -1 the cover). Returns false when the lock holds.
-  // force is for the start and a resume: no lock question, but never past K.reachable.
-  K.show = function (pos, force) {
-    pos = Math.max(-1, Math.min(K.order.length - 1, pos));
-    if (force) pos = K.reachable(pos);
-    else if (K.locked(pos)) {
-      K.view.refused();
-      return false;
-    }
-    var before = K.current >= 0 ? K.pages[K.order[K.current]] : null;
-    if (before && pos !== K.current && before.activity) before.activity.leave();
-    var moved = pos !== K.current;
-    K.current = pos;
-    K.view.show(pos, moved && !force);
-    if (pos >= 0) K.pages[K.order[pos]].activity.show();
-    K.store.shown(pos);
-    if (pos >= 0 && K.announced) K.report("paxina", K.order[pos] + 1);
+// The call the SCORM script makes into the player.
+K.kib_dat = (what, value) => {
+  if (what === "get") {
+    if (value === "total_paxinas") return K.pages.length;
+    if (value === "nome_usuario") return K.learner;
+    var answer = K.store.get(value);
+    return answer === undefined ? null : answer;
+  }
+  if (what === "nome_usuario") {
+    K.learner = K.decode(value == null ? "" : String(value));
+    if (K.settled) K.view.showLearner(K.learner);
+    return K.learner;
+  }
+  if (what === "interaccion") return K.store.interaction(parseInt(value, 10));
+  if (what === "restaurar") return K.store.restore(value);
+  if (what === "lms") {
+    K.store.lms = String(value) === "1";
+    if (K.started) settle();
     return true;
-  };
-
-  K.next = function () { return K.show(K.current + 1); };
-  K.previous = function () { return K.show(K.current - 1); };
-  K.first = function () { return K.show(0); };
-  K.last = function () { return K.show(K.order.length - 1); };
-  K.cover = function () { return K.show(-1); };
-
-  // Target of a menu entry, a link button or a "more" link: a page number jumps inside the
-  // book, anything else is an address opened beside the book.
-  K.salto = function (target) {
-    target = K.decode(target).trim();
-    if (!target) return;
-    if (/^\d+$/.test(target)) {
-      var number = parseInt(target, 10);
-      if (number === 0) return K.cover();
-      for (var i = 0; i < K.order.length; i++) {
-        if (K.pages[K.order[i]].number === number) return K.show(i);
-      }
-      return K.show(number - 1);
-    }
-    if (/^[+-]\d+$/.test(target)) return K.show(K.current + parseInt(target, 10));
-    if (/^javascript:/i.test(target)) return;
-    if (!/^(https?:|mailto:|www\.|[\w./-]+$)/i.test(target)) return;
-    window.open(target, "_blank", "noopener");
-  };
-
-  function readPages() {
-    var sections = document.querySelectorAll(".kib-page");
-    for (var i = 0; i < sections.length; i++) {
-      var section = sections[i], data = null, error = null;
-      var block = section.querySelector("script.kib-data");
-      try {
-        data = K.parseData(block ? block.textContent : "");
-      } catch (e) {
-        error = e;
-      }
-      var props = (data && data.properties) || {};
-      var fragment = section.querySelector(".kib-fragment");
-      K.pages.push({
-        index: i,
-        number: parseInt(props.id || section.getAttribute("data-page") || (i + 1), 10),
-        props: props,
-        section: section,
-        fragment: fragment,
-        error: error ? error.message : (data ? null : "no data"),
-        activity: null,
-        rendered: false
-      });
-    }
   }
+  return null;
+};
 
-  function readBook() {
-    var node = document.getElementById("kib-confkib");
+K.report = (variable, value) => {
+  if (typeof window.kib_sc !== "function") return;
+  try {
+    window.kib_sc(variable, value);
+  } catch (e) {
+    console.warn(`kib_sc(${variable}) failed: ${e.message}`);
+  }
+};
+
+// The teacher's lock: a scored page that is not solved may keep the reader from moving on
+// ("dpasar") or back ("ipasar"; the cover counts as back).
+K.locked = pos => {
+  var here = K.current >= 0 ? K.pages[K.order[K.current]] : null;
+  var act = here?.activity;
+  if (!act || !act.scored || act.state === "solved" || pos === K.current) return false;
+  return pos > K.current ? act.props.dpasar === "1" : act.props.ipasar === "1";
+};
+
+// The furthest position the reader may be sent to directly (start, address, resume): not
+// past the first page that keeps the reader until it is solved.
+K.reachable = pos => {
+  for (var i = 0; i < pos && i < K.order.length; i++) {
+    var act = K.pages[K.order[i]].activity;
+    if (act?.scored && act.state !== "solved" && act.props.dpasar === "1") return i;
+  }
+  return pos;
+};
+
+// Shows reading position pos (0-based; -1 the cover). Returns false when the lock holds.
+// force is for the start and a resume: no lock question, but never past K.reachable.
+K.show = (pos, force) => {
+  pos = Math.max(-1, Math.min(K.order.length - 1, pos));
+  if (force) pos = K.reachable(pos);
+  else if (K.locked(pos)) {
+    K.view.refused();
+    return false;
+  }
+  var before = K.current >= 0 ? K.pages[K.order[K.current]] : null;
+  if (before && pos !== K.current && before.activity) before.activity.leave();
+  var moved = pos !== K.current;
+  K.current = pos;
+  K.view.show(pos, moved && !force);
+  if (pos >= 0) K.pages[K.order[pos]].activity.show();
+  K.store.shown(pos);
+  if (pos >= 0 && K.announced) K.report("paxina", K.order[pos] + 1);
+  return true;
+};
+
+K.next = () => K.show(K.current + 1);
+K.previous = () => K.show(K.current - 1);
+K.first = () => K.show(0);
+K.last = () => K.show(K.order.length - 1);
+K.cover = () => K.show(-1);
+
+// Target of a menu entry, a link button or a "more" link: a page number jumps inside the
+// book, anything else is an address opened beside the book.
+K.salto = target => {
+  target = K.decode(target).trim();
+  if (!target) return;
+  if (/^\d+$/.test(target)) {
+    var number = parseInt(target, 10);
+    if (number === 0) return K.cover();
+    var pos = K.order.findIndex(index => K.pages[index].number === number);
+    return K.show(pos < 0 ? number - 1 : pos);
+  }
+  if (/^[+-]\d+$/.test(target)) return K.show(K.current + parseInt(target, 10));
+  if (/^javascript:/i.test(target)) return;
+  if (!/^(https?:|mailto:|www\.|[\w./-]+$)/i.test(target)) return;
+  window.open(target, "_blank", "noopener");
+};
+
+function readPages() {
+  document.querySelectorAll(".kib-page").forEach((section, i) => {
+    var data = null, error = null;
+    var block = section.querySelector("script.kib-data");
     try {
-      K.book = K.parseData(node ? node.textContent : "") || {};
+      data = K.parseData(block ? block.textContent : "");
     } catch (e) {
-      K.book = {};
-      console.error("The book settings could not be read: " + e.message);
+      error = e;
     }
-  }
-
-  function shuffledOrder() {
-    var order = K.pages.map(function (p, i) { return i; });
-    return K.book.desordenar === "1" ? mix(order, Math.random) : order;
-  }
-
-  // Builds activities for every page at once, so the totals the SCORM script asks for are
-  // right before any page has been visited.
-  function createActivities() {
-    K.pages.forEach(function (page) {
-      page.activity = new K.Activity(page, K.rendererFor(page.props));
+    var props = data?.properties || {};
+    K.pages.push({
+      index: i, number: parseInt(props.id || section.getAttribute("data-page") || (i + 1), 10), props, section,
+      fragment: section.querySelector(".kib-fragment"), error: error ? error.message : (data ? null : "no data"),
+      activity: null, rendered: false
     });
+  });
+}
+
+function readBook() {
+  var node = document.getElementById("kib-confkib");
+  try {
+    K.book = K.parseData(node ? node.textContent : "") || {};
+  } catch (e) {
+    K.book = {};
+    console.error("The book settings could not be read: " + e.message);
   }
+}
 
-  function announce() {
-    if (K.announced) return;
-    K.announced = true;
-    K.report("totalp", K.pages.length);
-    if (K.current >= 0) K.report("paxina", K.order[K.current] + 1);
+function shuffledOrder() {
+  var order = K.pages.map((p, i) => i);
+  return K.book.desordenar === "1" ? mix(order, Math.random) : order;
+}
+
+// Builds activities for every page at once, so the totals the SCORM script asks for are
+// right before any page has been visited.
+function createActivities() {
+  K.pages.forEach(page => {
+    page.activity = new K.Activity(page, K.rendererFor(page.props));
+  });
+}
+
+function announce() {
+  if (K.announced) return;
+  K.announced = true;
+  K.report("totalp", K.pages.length);
+  if (K.current >= 0) K.report("paxina", K.order[K.current] + 1);
+}
+
+// Where reading starts: a preview's page, else the address (#p3, a reload), else the page
+// a platform's stored state was left on, else the cover; never past a page locked until solved.
+function startPosition(restored) {
+  var start = restored == null ? -1 : restored;
+  var hash = /^#p(\d+)$/.exec(location.hash);
+  if (hash) start = Math.min(parseInt(hash[1], 10), K.order.length) - 1;
+  if (K.book.npax) {
+    var wanted = parseInt(K.book.npax, 10);
+    if (wanted >= 1 && wanted <= K.order.length) start = wanted - 1;
   }
+  return K.reachable(start);
+}
 
-  // Where reading starts: a preview's page, else the address (#p3, a reload), else the page
-  // a platform's stored state was left on, else the cover; never past a page locked until solved.
-  function startPosition(restored) {
-    var start = restored == null ? -1 : restored;
-    var hash = /^#p(\d+)$/.exec(location.hash);
-    if (hash) start = Math.min(parseInt(hash[1], 10), K.order.length) - 1;
-    if (K.book.npax) {
-      var wanted = parseInt(K.book.npax, 10);
-      if (wanted >= 1 && wanted <= K.order.length) start = wanted - 1;
-    }
-    return K.reachable(start);
+
+// Once it is known where the reader's state is kept: apply it, show the book, tell the
+// SCORM script the page count.
+function settle() {
+  if (K.settled) return;
+  K.settled = true;
+  var restored = K.store.settle();
+  K.view.build();
+  if (K.learner) K.view.showLearner(K.learner);
+  K.show(startPosition(restored), true);
+  K.store.offerResume();
+  announce();
+}
+
+K.start = () => {
+  if (K.started) return;
+  K.started = true;
+  readBook();
+  readPages();
+  createActivities();
+  K.order = shuffledOrder();
+  // The SCORM script says from its DOMContentLoaded handler whether a platform keeps the
+  // state (and hands it over first); one that never says so counts as no platform.
+  if (typeof window.kib_sc === "function" && K.store.lms === null && document.readyState === "loading") {
+    document.addEventListener("DOMContentLoaded", settle);
+  } else {
+    settle();
   }
+  // The player owns the page's life cycle: save when hidden, close the session when it goes.
+  document.addEventListener("visibilitychange", () => {
+    if (document.visibilityState === "hidden" && K.settled) K.store.hidden();
+  });
+  window.addEventListener("pagehide", () => { if (K.settled) K.store.end(); });
+};
 
-
-  // Once it is known where the reader's state is kept: apply it, show the book, tell the
-  // SCORM script the page count.
-  function settle() {
-    if (K.settled) return;
-    K.settled = true;
-    var restored = K.store.settle();
-    K.view.build();
-    if (K.learner) K.view.showLearner(K.learner);
-    K.show(startPosition(restored), true);
-    K.store.offerResume();
-    announce();
-  }
-
-  K.start = function () {
-    if (K.started) return;
-    K.started = true;
-    readBook();
-    readPages();
-    createActivities();
-    K.order = shuffledOrder();
-    // The SCORM script says from its DOMContentLoaded handler whether a platform keeps the
-    // state (and hands it over first); one that never says so counts as no platform.
-    if (typeof window.kib_sc === "function" && K.store.lms === null && document.readyState === "loading") {
-      document.addEventListener("DOMContentLoaded", settle);
-    } else {
-      settle();
-    }
-    // The player owns the page's life cycle: save when hidden, close the session when it goes.
-    document.addEventListener("visibilitychange", function () {
-      if (document.visibilityState === "hidden" && K.settled) K.store.hidden();
-    });
-    window.addEventListener("pagehide", function () { if (K.settled) K.store.end(); });
-  };
-
-  return K;
+return K;
 })();
 
 // The SCORM script and older books call these as globals.

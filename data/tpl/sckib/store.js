@@ -1,257 +1,253 @@
 /* A reader's progress between visits: one short ASCII text of every page's state, the page shown
   last and a shuffled book's order, kept by a learning platform as its suspend data, else in the
   browser's local storage. Also the answers to the SCORM script (totals, score, interactions). */
-(function (K) {
-  "use strict";
+(K => {
+"use strict";
 
-  var store = {
-    lms: null, // whether a platform keeps the state; null: no SCORM script said
-    pending: null, // a state handed over before the player was settled
-    restored: null, // the state applied at start
-    last: 0, // page k shown last (0: none yet)
-    seenPages: [], // by page index: shown in this visit or an earlier one
-    cleared: false, // "Start again" is reloading: write nothing more
-    ended: false
-  };
+var store = {
+  lms: null, // whether a platform keeps the state; null: no SCORM script said
+  pending: null, // a state handed over before the player was settled
+  restored: null, // the state applied at start
+  last: 0, // page k shown last (0: none yet)
+  seenPages: [], // by page index: shown in this visit or an earlier one
+  cleared: false, // "Start again" is reloading: write nothing more
+  ended: false
+};
 
-  // FNV-1a over the UTF-8 bytes: a book edited and published again (pages added, removed or
-  // replaced) gets another fingerprint, so an old state is never applied to the wrong pages.
-  function fnv1a(text) {
-    var bytes = unescape(encodeURIComponent(text)), h = 0x811c9dc5;
-    for (var i = 0; i < bytes.length; i++) {
-      h ^= bytes.charCodeAt(i);
-      h = Math.imul(h, 0x01000193) >>> 0;
-    }
-    return h;
+// FNV-1a over the UTF-8 bytes: a book edited and published again (pages added, removed or
+// replaced) gets another fingerprint, so an old state is never applied to the wrong pages.
+function fnv1a(text) {
+  var bytes = unescape(encodeURIComponent(text)), h = 0x811c9dc5;
+  for (var i = 0; i < bytes.length; i++) {
+    h ^= bytes.charCodeAt(i);
+    h = Math.imul(h, 0x01000193) >>> 0;
   }
+  return h;
+}
 
-  function pad(s, width) { return String(s).padStart(width, "0"); }
+function pad(s, width) { return String(s).padStart(width, "0"); }
 
-  function base36(n, width) { return pad(n.toString(36), width); }
+function base36(n, width) { return pad(n.toString(36), width); }
 
-  var fp = "";
-  store.fingerprint = function () {
-    if (!fp) {
-      var text = K.pages.map(function (p) { return (p.props.type || "") + ":" + (p.props.id || ""); }).join(",");
-      fp = base36(fnv1a(text) % 1679616, 4); // four base-36 digits
-    }
-    return fp;
-  };
-
-  function shuffled() { return K.book.desordenar === "1" && K.pages.length > 1; }
-
-  function pageCode(page) {
-    var a = page.activity;
-    if (a && a.state === "solved") return "s";
-    if (a && a.scored && (a.state === "failed" || a.attempts > 0)) return a.reported ? "f" : "o";
-    return (a && a.seen) || store.seenPages[page.index] ? "v" : "-";
+var fp = "";
+store.fingerprint = () => {
+  if (!fp) {
+    var text = K.pages.map(p => `${p.props.type || ""}:${p.props.id || ""}`).join(",");
+    fp = base36(fnv1a(text) % 1679616, 4); // four base-36 digits
   }
+  return fp;
+};
 
-  store.encode = function () {
-    var n = K.pages.length;
-    var pages = K.pages.map(function (page) {
-      var a = page.activity || {};
-      var attempts = Math.max(0, Math.min(35, a.attempts | 0));
-      var score = Math.max(0, Math.min(100, Math.round((Number(a.score) || 0) * 100)));
-      return pageCode(page) + attempts.toString(36) + base36(score, 2);
-    }).join("");
-    var text = ["B1", store.fingerprint(), n, store.last, pages].join(".");
-    if (shuffled()) text += "." + K.order.map(function (i) { return base36(i, 2); }).join("");
-    return text;
-  };
+function shuffled() { return K.book.desordenar === "1" && K.pages.length > 1; }
 
-  // Anything that is not exactly a state of this book is refused whole: a half-applied state
-  // would show pages solved that the reader never solved.
-  store.decode = function (text) {
-    var m = /^B1\.([0-9a-z]{4})\.(\d{1,4})\.(\d{1,4})\.([-vofs0-9a-z]*)(?:\.([0-9a-z]*))?$/.exec(String(text || ""));
-    if (!m || m[1] !== store.fingerprint()) return null;
-    var n = parseInt(m[2], 10), last = parseInt(m[3], 10);
-    if (n !== K.pages.length || last > n || m[4].length !== 4 * n) return null;
-    var pages = [];
-    for (var i = 0; i < n; i++) {
-      var g = m[4].substr(4 * i, 4);
-      var score = parseInt(g.substr(2, 2), 36);
-      if ("-vofs".indexOf(g.charAt(0)) < 0 || !/^[0-9a-z]{3}$/.test(g.substr(1)) || score > 100) return null;
-      pages.push({ code: g.charAt(0), attempts: parseInt(g.charAt(1), 36), score: score / 100 });
-    }
-    var order = null;
-    if (m[5] != null) {
-      if (m[5].length !== 2 * n) return null;
-      order = [];
-      for (var j = 0; j < n; j++) {
-        var index = parseInt(m[5].substr(2 * j, 2), 36);
-        if (index >= n || order.indexOf(index) >= 0) return null;
-        order.push(index);
-      }
-    }
-    return { last: last, pages: pages, order: order };
-  };
+function pageCode(page) {
+  var a = page.activity;
+  if (a?.state === "solved") return "s";
+  if (a?.scored && (a.state === "failed" || a.attempts > 0)) return a.reported ? "f" : "o";
+  return a?.seen || store.seenPages[page.index] ? "v" : "-";
+}
 
-  function apply(state, reorder) {
-    if (reorder && state.order && shuffled()) K.order = state.order;
-    K.pages.forEach(function (page, i) {
-      var p = state.pages[i];
-      if (p.code !== "-") store.seenPages[i] = true;
-      if (page.activity) page.activity.restore(p.code, p.attempts, p.score);
-    });
-    store.last = state.last;
-    store.restored = state;
+store.encode = () => {
+  var n = K.pages.length;
+  var pages = K.pages.map(page => {
+    var a = page.activity || {};
+    var attempts = Math.max(0, Math.min(35, a.attempts | 0));
+    var score = Math.max(0, Math.min(100, Math.round((Number(a.score) || 0) * 100)));
+    return pageCode(page) + attempts.toString(36) + base36(score, 2);
+  }).join("");
+  var text = ["B1", store.fingerprint(), n, store.last, pages].join(".");
+  if (shuffled()) text += "." + K.order.map(i => base36(i, 2)).join("");
+  return text;
+};
+
+// Anything that is not exactly a state of this book is refused whole: a half-applied state
+// would show pages solved that the reader never solved.
+store.decode = text => {
+  var m = /^B1\.([0-9a-z]{4})\.(\d{1,4})\.(\d{1,4})\.([-vofs0-9a-z]*)(?:\.([0-9a-z]*))?$/.exec(String(text || ""));
+  if (!m || m[1] !== store.fingerprint()) return null;
+  var n = parseInt(m[2], 10), last = parseInt(m[3], 10);
+  if (n !== K.pages.length || last > n || m[4].length !== 4 * n) return null;
+  var pages = [];
+  for (var i = 0; i < n; i++) {
+    var g = m[4].substr(4 * i, 4);
+    var score = parseInt(g.substr(2, 2), 36);
+    if (!"-vofs".includes(g.charAt(0)) || !/^[0-9a-z]{3}$/.test(g.substr(1)) || score > 100) return null;
+    pages.push({ code: g.charAt(0), attempts: parseInt(g.charAt(1), 36), score: score / 100 });
   }
-
-  // Reading position of page k, or -1 when the book has no such page.
-  store.positionOf = function (k) { return K.order.indexOf(k - 1); };
-
-  function preview() { return !!K.book.npax; }
-  function local() { return store.lms !== true && !preview(); }
-
-  store.key = function () { return "kib:" + location.pathname + ":" + store.fingerprint(); };
-
-  // Private windows, full disks and file:// policies make storage throw; the book still plays.
-  function readLocal() {
-    try { return window.localStorage.getItem(store.key()); } catch (e) { return null; }
+  var order = null;
+  if (m[5] != null) {
+    if (m[5].length !== 2 * n) return null;
+    order = [];
+    for (var j = 0; j < n; j++) {
+      var index = parseInt(m[5].substr(2 * j, 2), 36);
+      if (index >= n || order.includes(index)) return null;
+      order.push(index);
+    }
   }
+  return { last, pages, order };
+};
 
-  store.save = function () {
-    if (!K.settled || !local() || store.cleared) return;
-    try { window.localStorage.setItem(store.key(), store.encode()); } catch (e) { /* ignored */ }
-  };
+function apply(state, reorder) {
+  if (reorder && state.order && shuffled()) K.order = state.order;
+  K.pages.forEach((page, i) => {
+    var p = state.pages[i];
+    if (p.code !== "-") store.seenPages[i] = true;
+    page.activity?.restore(p.code, p.attempts, p.score);
+  });
+  store.last = state.last;
+  store.restored = state;
+}
 
-  store.clear = function () {
-    store.cleared = true;
-    try { window.localStorage.removeItem(store.key()); } catch (e) { /* ignored */ }
-  };
+// Reading position of page k, or -1 when the book has no such page.
+store.positionOf = k => K.order.indexOf(k - 1);
 
-  // Once it is known whether a platform keeps the state, before the view is built: the order and
-  // page states are there from the first paint. Returns the position to open, or null.
-  store.settle = function () {
-    var state = null, fromLms = false;
-    if (store.lms === true) {
-      state = store.pending ? store.decode(store.pending) : null;
-      fromLms = true;
-    } else if (!preview()) {
-      state = store.decode(readLocal());
-    }
-    store.pending = null;
-    if (!state) return null;
-    apply(state, true);
-    return fromLms && state.last > 0 ? store.positionOf(state.last) : null;
-  };
+function preview() { return !!K.book.npax; }
+function local() { return store.lms !== true && !preview(); }
 
-  // The cover of a book read before in this browser offers to go on or to start again.
-  store.offerResume = function () {
-    var state = store.restored;
-    if (!local() || !state) return;
-    var progress = state.pages.some(function (p) { return p.code !== "-"; });
-    var card = document.querySelector("#kib-cover .kib-cover-card");
-    var start = document.getElementById("kib-start");
-    if (!progress || !card || !start) return;
-    var go = K.ui.button(K.t("continue"), function () {
-      var pos = store.last > 0 ? store.positionOf(store.last) : 0;
-      K.show(K.reachable(pos < 0 ? 0 : pos));
-    }, "kib-start kib-continue");
-    go.id = "kib-continue";
-    var again = K.ui.button(K.t("startAgain"), function () {
-      if (!window.confirm(K.t("startAgainConfirm"))) return;
-      store.clear();
-      location.replace(location.pathname + location.search);
-    }, "kib-restart");
-    again.id = "kib-restart";
-    var row = start.parentNode.insertBefore(K.ui.el("div", "kib-cover-actions"), start);
-    [go, start, again].forEach(function (n) { row.appendChild(n); });
-  };
+store.key = () => `kib:${location.pathname}:${store.fingerprint()}`;
 
-  // A page was shown (pos -1 is the cover).
-  store.shown = function (pos) {
-    if (pos >= 0) {
-      var index = K.order[pos];
-      store.seenPages[index] = true;
-      store.last = index + 1;
-    }
-    store.save();
-  };
+// Private windows, full disks and file:// policies make storage throw; the book still plays.
+function readLocal() {
+  try { return window.localStorage.getItem(store.key()); } catch (e) { return null; }
+}
 
-  store.changed = function () { store.save(); };
+store.save = () => {
+  if (!K.settled || !local() || store.cleared) return;
+  try { window.localStorage.setItem(store.key(), store.encode()); } catch (e) { /* ignored */ }
+};
 
-  store.hidden = function () {
-    store.save();
-    K.report("gardar");
-  };
+store.clear = () => {
+  store.cleared = true;
+  try { window.localStorage.removeItem(store.key()); } catch (e) { /* ignored */ }
+};
 
-  // The session ends: failed pages not yet reported are, the state is written once more.
-  store.end = function () {
-    if (store.ended) return;
-    store.ended = true;
-    K.pages.forEach(function (page) { if (page.activity) page.activity.leave(); });
-    store.save();
-    K.report("fin");
-  };
-
-  function scoredPages() {
-    return K.pages.filter(function (p) { return p.activity && p.activity.scored; });
+// Once it is known whether a platform keeps the state, before the view is built: the order and
+// page states are there from the first paint. Returns the position to open, or null.
+store.settle = () => {
+  var state = null, fromLms = false;
+  if (store.lms === true) {
+    state = store.pending ? store.decode(store.pending) : null;
+    fromLms = true;
+  } else if (!preview()) {
+    state = store.decode(readLocal());
   }
+  store.pending = null;
+  if (!state) return null;
+  apply(state, true);
+  return fromLms && state.last > 0 ? store.positionOf(state.last) : null;
+};
 
-  store.bookScore = function () {
-    var scored = scoredPages();
-    if (!scored.length) return "";
-    var total = 0;
-    scored.forEach(function (p) { total += Math.max(0, Math.min(1, Number(p.activity.score) || 0)); });
-    return Math.round(100 * total / scored.length);
+// The cover of a book read before in this browser offers to go on or to start again.
+store.offerResume = () => {
+  var state = store.restored;
+  if (!local() || !state) return;
+  var progress = state.pages.some(p => p.code !== "-");
+  var card = document.querySelector("#kib-cover .kib-cover-card");
+  var start = document.getElementById("kib-start");
+  if (!progress || !card || !start) return;
+  var go = K.ui.button(K.t("continue"), () => {
+    var pos = store.last > 0 ? store.positionOf(store.last) : 0;
+    K.show(K.reachable(pos < 0 ? 0 : pos));
+  }, "kib-start kib-continue");
+  go.id = "kib-continue";
+  var again = K.ui.button(K.t("startAgain"), () => {
+    if (!window.confirm(K.t("startAgainConfirm"))) return;
+    store.clear();
+    location.replace(location.pathname + location.search);
+  }, "kib-restart");
+  again.id = "kib-restart";
+  var row = start.parentNode.insertBefore(K.ui.el("div", "kib-cover-actions"), start);
+  row.append(go, start, again);
+};
+
+// A page was shown (pos -1 is the cover).
+store.shown = pos => {
+  if (pos >= 0) {
+    var index = K.order[pos];
+    store.seenPages[index] = true;
+    store.last = index + 1;
+  }
+  store.save();
+};
+
+store.changed = () => store.save();
+
+store.hidden = () => {
+  store.save();
+  K.report("gardar");
+};
+
+// The session ends: failed pages not yet reported are, the state is written once more.
+store.end = () => {
+  if (store.ended) return;
+  store.ended = true;
+  K.pages.forEach(page => page.activity?.leave());
+  store.save();
+  K.report("fin");
+};
+
+function scoredPages() {
+  return K.pages.filter(p => p.activity?.scored);
+}
+
+store.bookScore = () => {
+  var scored = scoredPages();
+  if (!scored.length) return "";
+  var total = scored.reduce((sum, p) => sum + Math.max(0, Math.min(1, Number(p.activity.score) || 0)), 0);
+  return Math.round(100 * total / scored.length);
+};
+
+store.complete = () => K.pages.length > 0 && K.pages.every(p => store.seenPages[p.index]);
+
+// SCORM 1.2 time span: HHHH:MM:SS.SS
+store.timespan = ms => {
+  var cs = Math.max(0, Math.round(ms / 10));
+  var h = Math.floor(cs / 360000), m = Math.floor(cs % 360000 / 6000), s = Math.floor(cs % 6000 / 100);
+  return `${pad(Math.min(h, 9999), 4)}:${pad(m, 2)}:${pad(s, 2)}.${pad(cs % 100, 2)}`;
+};
+
+store.interaction = k => {
+  var a = K.pages[k - 1]?.activity;
+  if (!a) return null;
+  var out = {
+    id: `Pagina${k}`,
+    type: a.interaction || "",
+    student_response: String(a.response ?? "").substr(0, 255),
+    result: a.state === "solved" ? "correct" : "wrong",
+    latency: ""
   };
+  // From the page's first showing in this visit to its report; none for a page never shown.
+  if (a.shownAt) out.latency = store.timespan((a.reportedAt || Date.now()) - a.shownAt);
+  return out;
+};
 
-  store.complete = function () {
-    return K.pages.length > 0 && K.pages.every(function (p) { return store.seenPages[p.index]; });
-  };
+store.get = what => {
+  switch (what) {
+  case "total_activ": return scoredPages().length;
+  case "total_ben": return scoredPages().filter(p => p.activity.state === "solved").length;
+  case "puntos": return store.bookScore();
+  case "completo": return store.complete() ? "1" : "0";
+  case "suspend_data": return store.encode();
+  case "lugar": return store.last;
+  default: return undefined;
+  }
+};
 
-  // SCORM 1.2 time span: HHHH:MM:SS.SS
-  store.timespan = function (ms) {
-    var cs = Math.max(0, Math.round(ms / 10));
-    var h = Math.floor(cs / 360000), m = Math.floor(cs % 360000 / 6000), s = Math.floor(cs % 6000 / 100);
-    return pad(Math.min(h, 9999), 4) + ":" + pad(m, 2) + ":" + pad(s, 2) + "." + pad(cs % 100, 2);
-  };
-
-  store.interaction = function (k) {
-    var page = K.pages[k - 1];
-    if (!page || !page.activity) return null;
-    var a = page.activity;
-    var out = {
-      id: "Pagina" + k,
-      type: a.interaction || "",
-      student_response: String(a.response == null ? "" : a.response).substr(0, 255),
-      result: a.state === "solved" ? "correct" : "wrong",
-      latency: ""
-    };
-    // From the page's first showing in this visit to its report; none for a page never shown.
-    if (a.shownAt) out.latency = store.timespan((a.reportedAt || Date.now()) - a.shownAt);
-    return out;
-  };
-
-  store.get = function (what) {
-    switch (what) {
-    case "total_activ": return scoredPages().length;
-    case "total_ben": return scoredPages().filter(function (p) { return p.activity.state === "solved"; }).length;
-    case "puntos": return store.bookScore();
-    case "completo": return store.complete() ? "1" : "0";
-    case "suspend_data": return store.encode();
-    case "lugar": return store.last;
-    default: return undefined;
-    }
-  };
-
-  // `restaurar` comes before `lms` from the SCORM script; one coming later (another caller)
-  // still applies the page states and opens the last page, in the order already shown.
-  store.restore = function (text) {
-    if (!K.settled) {
-      store.pending = String(text == null ? "" : text);
-      return true;
-    }
-    var state = store.decode(text);
-    if (!state) return false;
-    apply(state, false);
-    if (K.view && K.view.refreshStatus) K.view.refreshStatus();
-    if (state.last > 0) K.show(K.reachable(store.positionOf(state.last)), true);
+// `restaurar` comes before `lms` from the SCORM script; one coming later (another caller)
+// still applies the page states and opens the last page, in the order already shown.
+store.restore = text => {
+  if (!K.settled) {
+    store.pending = String(text ?? "");
     return true;
-  };
+  }
+  var state = store.decode(text);
+  if (!state) return false;
+  apply(state, false);
+  K.view?.refreshStatus?.();
+  if (state.last > 0) K.show(K.reachable(store.positionOf(state.last)), true);
+  return true;
+};
 
-  K.store = store;
+K.store = store;
 
 })(KIB);

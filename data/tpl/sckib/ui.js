@@ -1,246 +1,221 @@
 /* Building blocks of the pages: elements, plain and rich texts, media, cards and a scaled stage
   for things placed in editor pixels. The answering patterns are in patterns.js. */
-(function (K) {
-  "use strict";
+(K => {
+"use strict";
 
-  var ui = {};
+var ui = {};
 
-  ui.el = function (tag, cls, text) {
-    var e = document.createElement(tag);
-    if (cls) e.className = cls;
-    if (text != null && text !== "") e.textContent = K.plain(text);
-    return e;
-  };
+// attrs: attributes as the markup would write them (id, role, aria-*).
+ui.el = (tag, cls, text, attrs) => {
+  var e = document.createElement(tag);
+  if (cls) e.className = cls;
+  if (text != null && text !== "") e.textContent = K.plain(text);
+  for (var name in attrs) e.setAttribute(name, attrs[name]);
+  return e;
+};
 
-  ui.add = function (parent, child) {
-    if (child) parent.appendChild(child);
-    return child;
-  };
+ui.add = (parent, child) => {
+  if (child) parent.appendChild(child);
+  return child;
+};
 
-  // A plain field (question, option, caption, message) as typed: nothing in it is markup;
-  // the editor's line breaks stay line breaks.
-  ui.text = function (s, cls, tag) {
-    var e = ui.el(tag || "div", "kib-text" + (cls ? " " + cls : ""));
-    e.textContent = K.decode(String(s == null ? "" : s).replace(/<\/?br\s*\/?>/gi, "\n"));
-    return e;
-  };
+// A plain field (question, option, caption, message) as typed: nothing in it is markup;
+// the editor's line breaks stay line breaks.
+ui.text = (s, cls, tag) => {
+  var e = ui.el(tag || "div", `kib-text${cls ? " " + cls : ""}`);
+  e.textContent = K.decode(String(s ?? "").replace(/<\/?br\s*\/?>/gi, "\n"));
+  return e;
+};
 
-  // Formatted texts are the editor's small HTML dialect: <font size> counts points, not the 1..7
-  // steps of HTML, and links to addresses should not replace the book.
-  ui.rich = function (html, cls) {
-    var box = ui.el("div", "kib-rich" + (cls ? " " + cls : ""));
-    var t = document.createElement("template");
-    t.innerHTML = String(html == null ? "" : html);
-    box.appendChild(ui.clean(t.content));
-    return box;
-  };
+// Formatted texts are the editor's small HTML dialect: <font size> counts points, not the 1..7
+// steps of HTML, and links to addresses should not replace the book.
+ui.rich = (html, cls) => {
+  var box = ui.el("div", `kib-rich${cls ? " " + cls : ""}`);
+  var t = document.createElement("template");
+  t.innerHTML = String(html ?? "");
+  box.appendChild(ui.clean(t.content));
+  return box;
+};
 
-  // Author HTML filtered to the editor's dialect: formatting, lists, tables, pictures and links
-  // stay; scripts, styles sheets, forms and unknown elements go (unknown ones keep their text);
-  // no event attributes and no script addresses except the book menu's own page jumps.
-  var DIALECT = ("a abbr address b big blockquote br caption center cite code col colgroup dd del dfn div dl dt em " +
-          "figcaption figure font h1 h2 h3 h4 h5 h6 hr i img ins kbd li mark ol p pre q s samp small span " +
-          "strike strong sub sup table tbody td tfoot th thead tr tt u ul audio video source").split(" ");
-  var EMBEDS = ["iframe", "object", "embed", "param"];
-  var DROP = "script, style, link, meta, base, form, input, button, select, textarea, template, noscript, title, head";
-  var MENU_JUMP = /^\s*javascript:\s*KIB\.salto\('[+-]?\d+'\)\s*;?\s*$/i;
+// Author HTML filtered to the editor's dialect: formatting, lists, tables, pictures and links
+// stay; scripts, styles sheets, forms and unknown elements go (unknown ones keep their text);
+// no event attributes and no script addresses except the book menu's own page jumps.
+var DIALECT = ("a abbr address b big blockquote br caption center cite code col colgroup dd del dfn div dl dt em " +
+        "figcaption figure font h1 h2 h3 h4 h5 h6 hr i img ins kbd li mark ol p pre q s samp small span " +
+        "strike strong sub sup table tbody td tfoot th thead tr tt u ul audio video source").split(" ");
+var EMBEDS = ["iframe", "object", "embed", "param"];
+var DROP = "script, style, link, meta, base, form, input, button, select, textarea, template, noscript, title, head";
+var MENU_JUMP = /^\s*javascript:\s*KIB\.salto\('[+-]?\d+'\)\s*;?\s*$/i;
 
-  ui.clean = function (root, keepEmbeds) {
-    var bad = root.querySelectorAll(DROP + (keepEmbeds ? "" : ", " + EMBEDS.join(", ")));
-    bad.forEach(function (n) { n.remove(); });
-    var all = root.querySelectorAll("*");
-    for (var j = 0; j < all.length; j++) {
-      var node = all[j], tag = node.localName.toLowerCase();
-      if (DIALECT.indexOf(tag) < 0 && !(keepEmbeds && EMBEDS.indexOf(tag) >= 0)) {
-        while (node.firstChild) node.parentNode.insertBefore(node.firstChild, node);
-        node.remove();
-        continue;
-      }
-      for (var a = node.attributes.length - 1; a >= 0; a--) {
-        var name = node.attributes[a].name.toLowerCase(), value = node.attributes[a].value;
-        var address = value.replace(/[\s\u0000-\u001f]+/g, "").toLowerCase();
-        if (name.indexOf("on") === 0 || name === "srcdoc" || name === "formaction" || name === "action") {
-          node.removeAttribute(node.attributes[a].name);
-        } else if (/^(javascript|vbscript|data):/.test(address) && !(name === "src" && /^data:image\//.test(address))) {
-          if (name === "href" && MENU_JUMP.test(value)) continue;
-          if (name === "href" && /^javascript:(;|void\(0\);?)?$/.test(address)) node.setAttribute("href", "#");
-          else node.removeAttribute(node.attributes[a].name);
-        }
-      }
-      if (tag === "font") fixFont(node);
-      if (tag === "a" && /^\s*(https?:|mailto:|www\.)/i.test(node.getAttribute("href") || "")) {
-        node.setAttribute("target", "_blank");
-        node.setAttribute("rel", "noopener");
+ui.clean = (root, keepEmbeds) => {
+  var bad = root.querySelectorAll(DROP + (keepEmbeds ? "" : ", " + EMBEDS.join(", ")));
+  bad.forEach(n => n.remove());
+  for (var node of root.querySelectorAll("*")) {
+    var tag = node.localName.toLowerCase();
+    if (!DIALECT.includes(tag) && !(keepEmbeds && EMBEDS.includes(tag))) {
+      while (node.firstChild) node.parentNode.insertBefore(node.firstChild, node);
+      node.remove();
+      continue;
+    }
+    for (var a = node.attributes.length - 1; a >= 0; a--) {
+      var name = node.attributes[a].name.toLowerCase(), value = node.attributes[a].value;
+      var address = value.replace(/[\s\u0000-\u001f]+/g, "").toLowerCase();
+      if (name.indexOf("on") === 0 || name === "srcdoc" || name === "formaction" || name === "action") {
+        node.removeAttribute(node.attributes[a].name);
+      } else if (/^(javascript|vbscript|data):/.test(address) && !(name === "src" && /^data:image\//.test(address))) {
+        if (name === "href" && MENU_JUMP.test(value)) continue;
+        if (name === "href" && /^javascript:(;|void\(0\);?)?$/.test(address)) node.setAttribute("href", "#");
+        else node.removeAttribute(node.attributes[a].name);
       }
     }
-    return root;
-  };
-
-  function fixFont(node) {
-    var size = parseFloat(node.getAttribute("size"));
-    if (size > 7) {
-      node.removeAttribute("size");
-      node.style.fontSize = (size / 12).toFixed(3).replace(/\.?0+$/, "") + "em";
-    }
-    var face = node.getAttribute("face");
-    if (face) {
-      node.removeAttribute("face");
-      node.style.fontFamily = "\"" + face.replace(/"/g, "") + "\", var(--kib-font)";
+    if (tag === "font") fixFont(node);
+    if (tag === "a" && /^\s*(https?:|mailto:|www\.)/i.test(node.getAttribute("href") || "")) {
+      node.setAttribute("target", "_blank");
+      node.setAttribute("rel", "noopener");
     }
   }
+  return root;
+};
 
-  ui.image = function (src, alt, cls) {
-    if (!src) return null;
-    var fig = ui.el("figure", "kib-figure" + (cls ? " " + cls : ""));
-    var img = ui.el("img");
-    img.src = src;
-    img.alt = K.decode(alt || "");
-    img.decoding = "async";
-    img.addEventListener("error", function () {
-      fig.classList.add("kib-missing");
-      fig.setAttribute("data-missing", src.split("/").pop());
-    });
-    fig.appendChild(img);
-    return fig;
+function fixFont(node) {
+  var size = parseFloat(node.getAttribute("size"));
+  if (size > 7) {
+    node.removeAttribute("size");
+    node.style.fontSize = (size / 12).toFixed(3).replace(/\.?0+$/, "") + "em";
+  }
+  var face = node.getAttribute("face");
+  if (face) {
+    node.removeAttribute("face");
+    node.style.fontFamily = `"${face.replace(/"/g, "")}", var(--kib-font)`;
+  }
+}
+
+ui.image = (src, alt, cls) => {
+  if (!src) return null;
+  var fig = ui.el("figure", `kib-figure${cls ? " " + cls : ""}`);
+  var img = ui.el("img", "", "", { src, alt: K.decode(alt || ""), decoding: "async" });
+  img.addEventListener("error", () => {
+    fig.classList.add("kib-missing");
+    fig.setAttribute("data-missing", src.split("/").pop());
+  });
+  fig.appendChild(img);
+  return fig;
+};
+
+ui.audio = (src, label) => {
+  if (!src) return null;
+  var wrap = ui.el("div", "kib-audio");
+  if (label) wrap.appendChild(ui.el("span", "kib-audio-label", label));
+  wrap.appendChild(ui.el("audio", "", "", { controls: "", preload: "none", src,
+    "aria-label": label ? K.decode(label) : K.t("sound") }));
+  return wrap;
+};
+
+ui.video = src => ui.el("video", "kib-video", "", { controls: "", preload: "metadata", src });
+
+ui.media = (src, alt, cls) => {
+  switch (K.mediaKind(src)) {
+  case "image": return ui.image(src, alt, cls);
+  case "sound": return ui.audio(src);
+  case "video": return ui.video(src);
+  case "": return null;
+  default: return ui.link(src, src.split("/").pop(), "kib-file");
+  }
+};
+
+// A link opened beside the book.
+ui.link = (href, text, cls) => ui.el("a", cls, text, { href, target: "_blank", rel: "noopener" });
+
+// Browsers refuse to play before the reader has acted on the page; that is no fault.
+ui.play = media => {
+  var p = media.play();
+  p?.catch?.(() => {});
+};
+
+ui.heading = text => ui.el("h3", "kib-subhead", text);
+
+ui.chips = (words, cls) => {
+  var box = ui.el("div", `kib-chips${cls ? " " + cls : ""}`);
+  words.forEach(w => {
+    if (w !== "" && w != null) box.appendChild(ui.el("span", "kib-chip", w));
+  });
+  return box;
+};
+
+ui.grid = cls => ui.el("div", `kib-grid${cls ? " " + cls : ""}`);
+
+ui.card = (media, caption, cls) => {
+  var card = ui.el("div", `kib-card${cls ? " " + cls : ""}`);
+  ui.add(card, media);
+  if (caption != null && caption !== "") card.appendChild(ui.el("div", "kib-caption", caption));
+  return card;
+};
+
+// Missing cards are left out.
+ui.cardGrid = (items, cls) => {
+  var grid = ui.grid(cls || "kib-cards");
+  items.forEach(c => ui.add(grid, c));
+  return grid;
+};
+
+// The publisher's HTML fragment of the page, filtered, into the renderer's box.
+ui.fragment = (page, box, keepEmbeds) => {
+  var f = page.fragment;
+  if (!f) return null;
+  ui.clean(f, keepEmbeds);
+  box.appendChild(f);
+  return f;
+};
+
+ui.colours = (node, props) => {
+  var bg = K.colour(props.cfondo), fg = K.colour(props.ctexto);
+  if (bg) {
+    node.style.backgroundColor = bg;
+    node.classList.add("kib-coloured");
+  }
+  if (fg) node.style.color = fg;
+};
+
+ui.note = text => ui.el("p", "kib-note", text);
+
+ui.button = (label, onclick, cls) => {
+  var b = ui.el("button", `kib-button${cls ? " " + cls : ""}`, label, { type: "button" });
+  if (onclick) b.addEventListener("click", onclick);
+  return b;
+};
+
+// A box of editor pixels scaled down to the width available, never up.
+ui.stage = (width, height) => {
+  var outer = ui.el("div", "kib-stage");
+  var inner = outer.appendChild(ui.el("div", "kib-stage-inner"));
+  function fit() {
+    var avail = outer.clientWidth || width;
+    var scale = Math.min(1, avail / width);
+    inner.style.transform = scale < 1 ? `scale(${scale})` : "";
+    outer.style.height = Math.ceil(height * scale) + "px";
+  }
+  // Grows the stage to hold a picture whose size is known only once it has loaded.
+  outer.grow = (w, h) => {
+    width = Math.max(width, w);
+    height = Math.max(height, h);
+    inner.style.width = width + "px";
+    inner.style.height = height + "px";
+    fit();
   };
+  outer.grow(0, 0);
+  if (window.ResizeObserver) new ResizeObserver(fit).observe(outer);
+  else window.addEventListener("resize", fit);
+  outer.fit = fit;
+  outer.inner = inner;
+  return outer;
+};
 
-  ui.audio = function (src, label) {
-    if (!src) return null;
-    var wrap = ui.el("div", "kib-audio");
-    if (label) wrap.appendChild(ui.el("span", "kib-audio-label", label));
-    var a = ui.el("audio");
-    a.controls = true;
-    a.preload = "none";
-    a.src = src;
-    a.setAttribute("aria-label", label ? K.decode(label) : K.t("sound"));
-    wrap.appendChild(a);
-    return wrap;
-  };
+ui.place = (node, x, y) => {
+  node.style.position = "absolute";
+  node.style.left = `${parseInt(x, 10) || 0}px`;
+  node.style.top = `${parseInt(y, 10) || 0}px`;
+  return node;
+};
 
-  ui.video = function (src) {
-    var v = ui.el("video", "kib-video");
-    v.controls = true;
-    v.preload = "metadata";
-    v.src = src;
-    return v;
-  };
-
-  ui.media = function (src, alt, cls) {
-    switch (K.mediaKind(src)) {
-    case "image": return ui.image(src, alt, cls);
-    case "sound": return ui.audio(src);
-    case "video": return ui.video(src);
-    case "": return null;
-    default: return ui.link(src, src.split("/").pop(), "kib-file");
-    }
-  };
-
-  // A link opened beside the book.
-  ui.link = function (href, text, cls) {
-    var a = ui.el("a", cls, text);
-    a.href = href;
-    a.target = "_blank";
-    a.rel = "noopener";
-    return a;
-  };
-
-  // Browsers refuse to play before the reader has acted on the page; that is no fault.
-  ui.play = function (media) {
-    var p = media.play();
-    if (p && p.catch) p.catch(function () {});
-  };
-
-  ui.heading = function (text) {
-    return ui.el("h3", "kib-subhead", text);
-  };
-
-  ui.chips = function (words, cls) {
-    var box = ui.el("div", "kib-chips" + (cls ? " " + cls : ""));
-    words.forEach(function (w) {
-      if (w !== "" && w != null) box.appendChild(ui.el("span", "kib-chip", w));
-    });
-    return box;
-  };
-
-  ui.grid = function (cls) {
-    return ui.el("div", "kib-grid" + (cls ? " " + cls : ""));
-  };
-
-  ui.card = function (media, caption, cls) {
-    var card = ui.el("div", "kib-card" + (cls ? " " + cls : ""));
-    ui.add(card, media);
-    if (caption != null && caption !== "") card.appendChild(ui.el("div", "kib-caption", caption));
-    return card;
-  };
-
-  // Missing cards are left out.
-  ui.cardGrid = function (items, cls) {
-    var grid = ui.grid(cls || "kib-cards");
-    items.forEach(function (c) { ui.add(grid, c); });
-    return grid;
-  };
-
-  // The publisher's HTML fragment of the page, filtered, into the renderer's box.
-  ui.fragment = function (page, box, keepEmbeds) {
-    var f = page.fragment;
-    if (!f) return null;
-    ui.clean(f, keepEmbeds);
-    box.appendChild(f);
-    return f;
-  };
-
-  ui.colours = function (node, props) {
-    var bg = K.colour(props.cfondo), fg = K.colour(props.ctexto);
-    if (bg) {
-      node.style.backgroundColor = bg;
-      node.classList.add("kib-coloured");
-    }
-    if (fg) node.style.color = fg;
-  };
-
-  ui.note = function (text) {
-    return ui.el("p", "kib-note", text);
-  };
-
-  ui.button = function (label, onclick, cls) {
-    var b = ui.el("button", "kib-button" + (cls ? " " + cls : ""), label);
-    b.type = "button";
-    if (onclick) b.addEventListener("click", onclick);
-    return b;
-  };
-
-  // A box of editor pixels scaled down to the width available, never up.
-  ui.stage = function (width, height) {
-    var outer = ui.el("div", "kib-stage");
-    var inner = outer.appendChild(ui.el("div", "kib-stage-inner"));
-    function fit() {
-      var avail = outer.clientWidth || width;
-      var scale = Math.min(1, avail / width);
-      inner.style.transform = scale < 1 ? "scale(" + scale + ")" : "";
-      outer.style.height = Math.ceil(height * scale) + "px";
-    }
-    // Grows the stage to hold a picture whose size is known only once it has loaded.
-    outer.grow = function (w, h) {
-      width = Math.max(width, w);
-      height = Math.max(height, h);
-      inner.style.width = width + "px";
-      inner.style.height = height + "px";
-      fit();
-    };
-    outer.grow(0, 0);
-    if (window.ResizeObserver) new ResizeObserver(fit).observe(outer);
-    else window.addEventListener("resize", fit);
-    outer.fit = fit;
-    outer.inner = inner;
-    return outer;
-  };
-
-  ui.place = function (node, x, y) {
-    node.style.position = "absolute";
-    node.style.left = (parseInt(x, 10) || 0) + "px";
-    node.style.top = (parseInt(y, 10) || 0) + "px";
-    return node;
-  };
-
-  K.ui = ui;
+K.ui = ui;
 })(KIB);

@@ -1,455 +1,418 @@
 /* What the reader sees around the pages: the band with the title, the book menu, the cover,
   the navigation bar, the page frame (header, picture, sound, footer) and the messages. */
-(function (K) {
-  "use strict";
+(K => {
+"use strict";
 
-  var ui = K.ui, view = {}, nodes = {};
+var ui = K.ui, view = {}, nodes = {};
 
-  function byId(id) { return document.getElementById(id); }
+function byId(id) { return document.getElementById(id); }
 
-  function icon(name) {
-    var paths = {
-      first: "M6 5h2v14H6zM20 5v14L9.5 12z",
-      prev: "M16 5v14L5.5 12z",
-      next: "M8 5v14l10.5-7z",
-      last: "M16 5h2v14h-2zM4 5v14l10.5-7z",
-      menu: "M3 6h18v2H3zm0 5h18v2H3zm0 5h18v2H3z",
-      home: "M12 4 3 11h2.5v8h5v-5h3v5h5v-8H21z",
-      help: "M11 17h2v2h-2zm1-13a5 5 0 0 0-5 5h2a3 3 0 1 1 3 3h-1v3h2v-1.2A5 5 0 0 0 12 4z",
-      sound: "M4 9v6h4l5 4V5L8 9zm12.5 3A4.5 4.5 0 0 0 14 8v8a4.5 4.5 0 0 0 2.5-4z",
-      close: "M6.4 5 5 6.4 10.6 12 5 17.6 6.4 19 12 13.4 17.6 19 19 17.6 13.4 12 19 6.4 17.6 5 12 10.6z"
-    };
-    var span = ui.el("span");
-    span.innerHTML = '<svg viewBox="0 0 24 24" aria-hidden="true" class="kib-svg"><path d="' + paths[name] + '"/></svg>';
-    return span.firstChild;
-  }
-
-  function iconButton(name, label, onclick, id) {
-    var b = ui.el("button", "kib-icon kib-icon-" + name);
-    b.type = "button";
-    if (id) b.id = id;
-    b.title = label;
-    b.setAttribute("aria-label", label);
-    b.appendChild(icon(name));
-    b.appendChild(ui.el("span", "kib-icon-text", label));
-    b.addEventListener("click", onclick);
-    return b;
-  }
-
-  function applyLook() {
-    var b = K.book, root = document.documentElement.style, body = document.body;
-    var colours = {
-      bg: b.corfondo, text: b.cortexto, band: b.corbanda, nav: b.cornavega, message: b.cormensaxes
-    };
-    for (var name in colours) {
-      var c = K.colour(colours[name]);
-      if (!c) continue;
-      root.setProperty("--kib-" + name, c);
-      // The bars' words stay readable on any colour the author picks.
-      var dark = K.isDark(c) ? "#ffffff" : "#1d2733";
-      if (name === "band" || name === "nav") root.setProperty("--kib-" + name + "-text", dark);
-    }
-    if (K.isDark(b.corfondo)) body.classList.add("kib-dark");
-    if (/^[12]$/.test(b.aspectosup)) body.classList.add("kib-skin-" + b.aspectosup);
-    var top = K.bookMedia(b.aspectosup), bottom = K.bookMedia(b.aspectoinf), bar = K.bookMedia(b.imbarra);
-    if (top) root.setProperty("--kib-band-image", "url(\"" + top + "\")");
-    if (bottom || bar) root.setProperty("--kib-nav-image", "url(\"" + (bar || bottom) + "\")");
-
-    var im = b.imaxefondo;
-    if (im && im.nome) {
-      var layer = ui.el("div", "kib-bg"), style = layer.style;
-      layer.setAttribute("aria-hidden", "true");
-      style.backgroundImage = "url(\"" + im.nome + "\")";
-      style.backgroundPosition = (parseInt(im.posx, 10) || 0) + "px " + (parseInt(im.posy, 10) || 0) + "px";
-      style.backgroundRepeat = im.repeat === "1" ? "repeat" : "no-repeat";
-      var opacity = parseInt(im.trans, 10);
-      style.opacity = isNaN(opacity) ? 1 : Math.max(0, Math.min(100, opacity)) / 100;
-      body.insertBefore(layer, body.firstChild);
-    }
-    var lang = { ESP: "es", GAL: "gl", CAT: "ca", EUS: "eu", POR: "pt", ENG: "en", AST: "ast", VAL: "ca-valencia" }[
-      String(b.idioma).toUpperCase()];
-    if (lang) document.documentElement.lang = lang;
-  }
-
-  function buildBand() {
-    var band = ui.el("header", "kib-band");
-    band.id = "kib-band";
-    var menu = byId("kib-menu");
-    if (menu) ui.clean(menu);
-    var hasMenu = menu && menu.querySelector("a");
-    var mode = String(K.book.modomenu || "");
-    if (hasMenu) {
-      nodes.menu = menu;
-      menu.setAttribute("aria-label", K.t("menu"));
-      if (mode === "1") document.body.classList.add("kib-menu-bar");
-      else if (mode === "2") document.body.classList.add("kib-menu-side");
-      else document.body.classList.add("kib-menu-drop");
-      nodes.menuButton = iconButton("menu", K.t("menu"), function () { view.toggleMenu(); }, "kib-menu-toggle");
-      nodes.menuButton.setAttribute("aria-controls", "kib-menu");
-      nodes.menuButton.setAttribute("aria-expanded", "false");
-      band.appendChild(nodes.menuButton);
-      // Following an entry's "javascript:KIB.salto('k')" address is a navigation the browser
-      // finishes later (or never, under a strict policy): the player jumps itself.
-      menu.addEventListener("click", function (e) {
-        var a = e.target.closest("a");
-        if (!a) return;
-        var m = /^\s*javascript:\s*KIB\.salto\('([^']*)'\)\s*;?\s*$/i.exec(a.getAttribute("href") || "");
-        if (m || /^\s*javascript:/i.test(a.getAttribute("href") || "")) e.preventDefault();
-        if (!document.body.classList.contains("kib-menu-bar")) view.toggleMenu(false);
-        if (m) K.salto(m[1]);
-      });
-    } else if (menu) {
-      menu.hidden = true;
-    }
-    band.appendChild(iconButton("home", K.t("cover"), function () { K.cover(); }, "kib-home"));
-    band.appendChild(ui.el("div", "kib-band-title", K.book.titulo || document.title));
-    nodes.counter = ui.el("div", "kib-counter");
-    nodes.counter.id = "kib-counter";
-    nodes.counter.setAttribute("aria-live", "polite");
-    band.appendChild(nodes.counter);
-    nodes.learner = ui.el("div", "kib-learner");
-    nodes.learner.hidden = true;
-    band.appendChild(nodes.learner);
-    buildBackgroundSound(band);
-    if (K.book.axuda) {
-      band.appendChild(iconButton("help", K.t("help"), function () {
-        window.open(K.book.axuda, "_blank", "noopener");
-      }, "kib-help"));
-    }
-    document.body.insertBefore(band, byId("kib-main"));
-    if (hasMenu) document.body.insertBefore(menu, byId("kib-main"));
-  }
-
-  function buildBackgroundSound(band) {
-    var parts = K.fields(K.book.sonido);
-    if (!parts[0]) return;
-    var audio = ui.el("audio");
-    audio.src = parts[0];
-    audio.preload = "none";
-    var volume = parseInt(parts[1], 10);
-    audio.volume = isNaN(volume) || volume <= 1 ? 1 : Math.min(100, volume) / 100;
-    audio.loop = parts[2] === "1";
-    var b = iconButton("sound", K.t("music"), function () {
-      if (audio.paused) ui.play(audio);
-      else audio.pause();
-    }, "kib-sound");
-    b.setAttribute("aria-pressed", "false");
-    audio.addEventListener("play", function () { b.setAttribute("aria-pressed", "true"); });
-    audio.addEventListener("pause", function () { b.setAttribute("aria-pressed", "false"); });
-    band.appendChild(audio);
-    band.appendChild(b);
-  }
-
-  view.toggleMenu = function (open) {
-    if (!nodes.menu) return;
-    var body = document.body.classList;
-    if (open == null) open = !body.contains("kib-menu-open");
-    body.toggle("kib-menu-open", open);
-    nodes.menuButton.setAttribute("aria-expanded", open ? "true" : "false");
-    if (open) {
-      var first = nodes.menu.querySelector("a");
-      if (first && !body.contains("kib-menu-bar")) first.focus();
-    }
+function icon(name) {
+  var paths = {
+    first: "M6 5h2v14H6zM20 5v14L9.5 12z",
+    prev: "M16 5v14L5.5 12z",
+    next: "M8 5v14l10.5-7z",
+    last: "M16 5h2v14h-2zM4 5v14l10.5-7z",
+    menu: "M3 6h18v2H3zm0 5h18v2H3zm0 5h18v2H3z",
+    home: "M12 4 3 11h2.5v8h5v-5h3v5h5v-8H21z",
+    help: "M11 17h2v2h-2zm1-13a5 5 0 0 0-5 5h2a3 3 0 1 1 3 3h-1v3h2v-1.2A5 5 0 0 0 12 4z",
+    sound: "M4 9v6h4l5 4V5L8 9zm12.5 3A4.5 4.5 0 0 0 14 8v8a4.5 4.5 0 0 0 2.5-4z",
+    close: "M6.4 5 5 6.4 10.6 12 5 17.6 6.4 19 12 13.4 17.6 19 19 17.6 13.4 12 19 6.4 17.6 5 12 10.6z"
   };
+  var span = ui.el("span");
+  span.innerHTML = `<svg viewBox="0 0 24 24" aria-hidden="true" class="kib-svg"><path d="${paths[name]}"/></svg>`;
+  return span.firstChild;
+}
 
-  function buildNav() {
-    var nav = ui.el("nav", "kib-nav");
-    nav.id = "kib-nav";
-    nav.setAttribute("aria-label", K.t("navigation"));
-    // Buttons by icon name; the word and the move go by the key.
-    ["first", "prev", "next", "last"].forEach(function (name, i) {
-      var key = ["first", "previous", "next", "last"][i];
-      nodes[name] = iconButton(name, K.t(key), function () { K[key](); }, "kib-" + name);
+function iconButton(name, label, onclick, id) {
+  var b = ui.el("button", `kib-icon kib-icon-${name}`, "", { type: "button", title: label, "aria-label": label });
+  if (id) b.id = id;
+  b.append(icon(name), ui.el("span", "kib-icon-text", label));
+  b.addEventListener("click", onclick);
+  return b;
+}
+
+function applyLook() {
+  var b = K.book, root = document.documentElement.style, body = document.body;
+  var colours = { bg: b.corfondo, text: b.cortexto, band: b.corbanda, nav: b.cornavega, message: b.cormensaxes };
+  for (var name in colours) {
+    var c = K.colour(colours[name]);
+    if (!c) continue;
+    root.setProperty(`--kib-${name}`, c);
+    // The bars' words stay readable on any colour the author picks.
+    if (name === "band" || name === "nav") root.setProperty(`--kib-${name}-text`, K.isDark(c) ? "#fff" : "#1d2733");
+  }
+  body.classList.toggle("kib-dark", K.isDark(b.corfondo));
+  if (/^[12]$/.test(b.aspectosup)) body.classList.add(`kib-skin-${b.aspectosup}`);
+  var top = K.bookMedia(b.aspectosup), bottom = K.bookMedia(b.aspectoinf), bar = K.bookMedia(b.imbarra);
+  if (top) root.setProperty("--kib-band-image", `url("${top}")`);
+  if (bottom || bar) root.setProperty("--kib-nav-image", `url("${bar || bottom}")`);
+
+  var im = b.imaxefondo;
+  if (im?.nome) {
+    var layer = ui.el("div", "kib-bg", "", { "aria-hidden": "true" }), style = layer.style;
+    style.backgroundImage = `url("${im.nome}")`;
+    style.backgroundPosition = `${parseInt(im.posx, 10) || 0}px ${parseInt(im.posy, 10) || 0}px`;
+    style.backgroundRepeat = im.repeat === "1" ? "repeat" : "no-repeat";
+    var opacity = parseInt(im.trans, 10);
+    style.opacity = isNaN(opacity) ? 1 : Math.max(0, Math.min(100, opacity)) / 100;
+    body.prepend(layer);
+  }
+  var lang = { ESP: "es", GAL: "gl", CAT: "ca", EUS: "eu", POR: "pt", ENG: "en", AST: "ast", VAL: "ca-valencia" }[
+    String(b.idioma).toUpperCase()];
+  if (lang) document.documentElement.lang = lang;
+}
+
+function buildBand() {
+  var band = ui.el("header", "kib-band", "", { id: "kib-band" });
+  var menu = byId("kib-menu");
+  if (menu) ui.clean(menu);
+  var hasMenu = menu && menu.querySelector("a");
+  var mode = String(K.book.modomenu || "");
+  if (hasMenu) {
+    nodes.menu = menu;
+    menu.setAttribute("aria-label", K.t("menu"));
+    document.body.classList.add(mode === "1" ? "kib-menu-bar" : mode === "2" ? "kib-menu-side" : "kib-menu-drop");
+    var toggle = nodes.menuButton = band.appendChild(iconButton("menu", K.t("menu"), () => view.toggleMenu(),
+      "kib-menu-toggle"));
+    toggle.setAttribute("aria-controls", "kib-menu");
+    toggle.setAttribute("aria-expanded", "false");
+    // Following an entry's "javascript:KIB.salto('k')" address is a navigation the browser
+    // finishes later (or never, under a strict policy): the player jumps itself.
+    menu.addEventListener("click", e => {
+      var a = e.target.closest("a");
+      if (!a) return;
+      var m = /^\s*javascript:\s*KIB\.salto\('([^']*)'\)\s*;?\s*$/i.exec(a.getAttribute("href") || "");
+      if (m || /^\s*javascript:/i.test(a.getAttribute("href") || "")) e.preventDefault();
+      if (!document.body.classList.contains("kib-menu-bar")) view.toggleMenu(false);
+      if (m) K.salto(m[1]);
     });
-    var select = nodes.jump = ui.el("select", "kib-jump");
-    select.id = "kib-jump";
-    select.setAttribute("aria-label", K.t("goto"));
-    select.appendChild(new Option(K.t("cover"), "-1"));
-    K.order.forEach(function (index, pos) {
-      select.appendChild(new Option((pos + 1) + ". " + pageLabel(K.pages[index]), String(pos)));
-    });
-    select.addEventListener("change", function () { K.show(parseInt(select.value, 10)); });
-    nodes.finish = ui.button(K.t("finish"), function () {
-      if (K.locked(K.order.length)) view.refused();
-      else K.salto(K.book.final);
-    }, "kib-finish");
-    nodes.finish.hidden = true;
-    [nodes.first, nodes.prev, select, nodes.next, nodes.last, nodes.finish].forEach(function (n) { nav.appendChild(n); });
-    document.body.appendChild(nav);
+  } else if (menu) {
+    menu.hidden = true;
   }
-
-  function pageLabel(page) {
-    var head = K.decode(page.props.txcabe || "").replace(/<[^>]*>/g, " ").replace(/\s+/g, " ").trim();
-    if (head.length > 48) head = head.substr(0, 46) + "…";
-    return head || K.t("page") + " " + page.number;
+  nodes.counter = ui.el("div", "kib-counter", "", { id: "kib-counter", "aria-live": "polite" });
+  nodes.learner = ui.el("div", "kib-learner");
+  nodes.learner.hidden = true;
+  band.append(iconButton("home", K.t("cover"), () => K.cover(), "kib-home"),
+    ui.el("div", "kib-band-title", K.book.titulo || document.title), nodes.counter, nodes.learner);
+  buildBackgroundSound(band);
+  if (K.book.axuda) {
+    band.appendChild(iconButton("help", K.t("help"), () => {
+      window.open(K.book.axuda, "_blank", "noopener");
+    }, "kib-help"));
   }
+  document.body.insertBefore(band, byId("kib-main"));
+  if (hasMenu) document.body.insertBefore(menu, byId("kib-main"));
+}
 
-  // Page keys belong to the book only while focus is outside the activity; a dialog keeps
-  // every key to itself.
-  function keyboard(e) {
-    if (nodes.lightbox) return lightboxKeys(e);
-    if (e.altKey || e.ctrlKey || e.metaKey || e.defaultPrevented) return;
-    var t = e.target;
-    if (e.key === "Escape") {
-      if (document.body.classList.contains("kib-menu-open")) view.toggleMenu(false);
-      return;
-    }
-    if (!t || /^(INPUT|TEXTAREA|SELECT|AUDIO|VIDEO|IFRAME)$/.test(t.tagName) || t.isContentEditable) return;
-    if (t.closest && t.closest(".kib-activity, [role=tablist], [role=grid], [role=slider]")) return;
-    var move = { ArrowRight: "next", PageDown: "next", ArrowLeft: "previous", PageUp: "previous", Home: "first",
-      End: "last" }[e.key];
-    if (move) {
-      e.preventDefault();
-      K[move]();
-    }
+function buildBackgroundSound(band) {
+  var parts = K.fields(K.book.sonido);
+  if (!parts[0]) return;
+  var audio = ui.el("audio");
+  audio.src = parts[0];
+  audio.preload = "none";
+  var volume = parseInt(parts[1], 10);
+  audio.volume = isNaN(volume) || volume <= 1 ? 1 : Math.min(100, volume) / 100;
+  audio.loop = parts[2] === "1";
+  var b = iconButton("sound", K.t("music"), () => {
+    if (audio.paused) ui.play(audio);
+    else audio.pause();
+  }, "kib-sound");
+  b.setAttribute("aria-pressed", "false");
+  audio.addEventListener("play", () => b.setAttribute("aria-pressed", "true"));
+  audio.addEventListener("pause", () => b.setAttribute("aria-pressed", "false"));
+  band.append(audio, b);
+}
+
+view.toggleMenu = open => {
+  if (!nodes.menu) return;
+  var body = document.body.classList;
+  if (open == null) open = !body.contains("kib-menu-open");
+  body.toggle("kib-menu-open", open);
+  nodes.menuButton.setAttribute("aria-expanded", open ? "true" : "false");
+  if (open) {
+    var first = nodes.menu.querySelector("a");
+    if (first && !body.contains("kib-menu-bar")) first.focus();
   }
+};
 
-  function buildCover() {
-    var cover = byId("kib-cover"), b = K.book;
-    nodes.cover = cover;
-    var card = cover.querySelector(".kib-cover-card") || cover;
-    var logo = ui.image(b.logo, K.t("logo"), "kib-logo");
-    if (logo) {
-      if (b.lnklogo) {
-        var a = ui.link(b.lnklogo, "", "kib-logo-link");
-        a.appendChild(logo);
-        logo = a;
-      }
-      card.insertBefore(logo, card.firstChild);
-    }
-    var title = cover.querySelector(".kib-title");
-    if (title && !title.textContent.trim()) title.textContent = K.decode(b.titulo || document.title);
-    var sub = cover.querySelector(".kib-subtitle");
-    if (sub && !sub.textContent.trim()) sub.hidden = true;
-    if (b.autor) card.appendChild(ui.el("p", "kib-author", b.autor));
-    if (b.iden) card.appendChild(ui.el("p", "kib-iden", b.iden));
-    var start = ui.button(K.t("start"), function () { K.show(0); }, "kib-start");
-    start.id = "kib-start";
-    if (!K.order.length) start.disabled = true;
-    card.appendChild(start);
-    var files = String(b.adxuntos || "").split(",").filter(function (f) { return f.trim(); });
-    if (files.length) {
-      var box = ui.el("div", "kib-attachments");
-      box.appendChild(ui.el("span", "kib-attachments-label", K.t("attachments")));
-      files.forEach(function (f) {
-        box.appendChild(ui.link(K.bookMedia(f.trim()), f.trim(), "kib-file"));
-      });
-      card.appendChild(box);
-    }
-    if (b.licencia) card.appendChild(ui.el("p", "kib-licence", b.licencia));
+function buildNav() {
+  var nav = ui.el("nav", "kib-nav", "", { id: "kib-nav", "aria-label": K.t("navigation") });
+  // Buttons by icon name; the word and the move go by the key.
+  ["first", "prev", "next", "last"].forEach((name, i) => {
+    var key = ["first", "previous", "next", "last"][i];
+    nodes[name] = iconButton(name, K.t(key), () => K[key](), "kib-" + name);
+  });
+  var select = nodes.jump = ui.el("select", "kib-jump", "", { id: "kib-jump", "aria-label": K.t("goto") });
+  select.appendChild(new Option(K.t("cover"), "-1"));
+  K.order.forEach((index, pos) => {
+    select.appendChild(new Option(`${pos + 1}. ${pageLabel(K.pages[index])}`, String(pos)));
+  });
+  select.addEventListener("change", () => K.show(parseInt(select.value, 10)));
+  nodes.finish = ui.button(K.t("finish"), () => {
+    if (K.locked(K.order.length)) view.refused();
+    else K.salto(K.book.final);
+  }, "kib-finish");
+  nodes.finish.hidden = true;
+  nav.append(nodes.first, nodes.prev, select, nodes.next, nodes.last, nodes.finish);
+  document.body.appendChild(nav);
+}
+
+function pageLabel(page) {
+  var head = K.decode(page.props.txcabe || "").replace(/<[^>]*>/g, " ").replace(/\s+/g, " ").trim();
+  if (head.length > 48) head = head.substr(0, 46) + "…";
+  return head || `${K.t("page")} ${page.number}`;
+}
+
+// Page keys belong to the book only while focus is outside the activity; a dialog keeps
+// every key to itself.
+function keyboard(e) {
+  if (nodes.lightbox) return lightboxKeys(e);
+  if (e.altKey || e.ctrlKey || e.metaKey || e.defaultPrevented) return;
+  var t = e.target;
+  if (e.key === "Escape") {
+    if (document.body.classList.contains("kib-menu-open")) view.toggleMenu(false);
+    return;
   }
-
-  function renderPage(page) {
-    page.rendered = true;
-    var p = page.props, section = page.section;
-    // The fragment arrives in a <template>: nothing in it runs or loads before it is filtered.
-    var t = page.fragment;
-    if (t && t.tagName === "TEMPLATE") {
-      page.fragment = ui.el("div", "kib-fragment");
-      page.fragment.appendChild(document.importNode(ui.clean(t.content), true));
-      section.replaceChild(page.fragment, t);
-    }
-    var renderer = K.rendererFor(p);
-    var sheet = ui.el("article", "kib-sheet");
-    section.classList.add("kib-type-" + (p.type || "none"));
-    var number = K.typeNumber(p);
-    if (number) section.setAttribute("data-type", String(number));
-    // A heading takes the focus after a page change: "Page k", for screen readers only, when
-    // the author gave none.
-    var head = page.head = ui.el("h2", "kib-page-head" + (p.txcabe ? "" : " kib-sr"),
-      p.txcabe || K.t("page") + " " + (page.index + 1));
-    head.id = "kib-head-" + page.index;
-    head.tabIndex = -1;
-    sheet.appendChild(head);
-    section.setAttribute("aria-labelledby", head.id);
-    var body = sheet.appendChild(ui.el("div", "kib-page-body"));
-    var figure = p.imaxe && !(renderer && renderer.ownsImage) && ui.media(p.imaxe, p.altim, "kib-page-image");
-    if (figure) {
-      body.classList.add("kib-with-figure");
-      body.appendChild(ui.el("div", "kib-page-figure")).appendChild(figure);
-    }
-    var content = body.appendChild(ui.el("div", "kib-activity"));
-    if (page.error) {
-      content.appendChild(ui.note(K.t("unreadable")));
-      console.error("Page " + page.number + " could not be read: " + page.error);
-    } else if (renderer) {
-      try {
-        var act = page.activity;
-        var draw = act.state === "solved" && act.restored && renderer.showSolved ? renderer.showSolved : renderer.render;
-        draw.call(act, content, p, page);
-      } catch (e) {
-        content.appendChild(ui.note(K.t("unreadable")));
-        console.error("Page " + page.number + " (" + p.type + "): " + e.message);
-      }
-    } else {
-      content.appendChild(ui.note(K.t("unknown")));
-    }
-    if (page.fragment && page.fragment.parentNode === section && page.fragment.innerHTML.trim()) {
-      content.appendChild(ui.clean(page.fragment));
-    }
-    if (!content.childNodes.length) content.classList.add("kib-empty");
-    if (p.ison) {
-      var audio = ui.audio(p.ison, K.t("sound"));
-      audio.classList.add("kib-page-sound");
-      page.audio = audio.querySelector("audio");
-      sheet.appendChild(audio);
-    }
-    var foot = ui.el("footer", "kib-page-foot"), more = K.fields(p.pxliga);
-    if (p.txpe) foot.appendChild(ui.text(p.txpe));
-    if (more[0]) {
-      var link = ui.el("a", "kib-more", more[0]);
-      link.href = "javascript:;";
-      link.addEventListener("click", function (e) { e.preventDefault(); K.salto(more[1]); });
-      foot.appendChild(link);
-    }
-    if (foot.firstChild) sheet.appendChild(foot);
-    section.appendChild(sheet);
+  if (!t || /^(INPUT|TEXTAREA|SELECT|AUDIO|VIDEO|IFRAME)$/.test(t.tagName) || t.isContentEditable) return;
+  if (t.closest?.(".kib-activity, [role=tablist], [role=grid], [role=slider]")) return;
+  var move = { ArrowRight: "next", PageDown: "next", ArrowLeft: "previous", PageUp: "previous", Home: "first",
+    End: "last" }[e.key];
+  if (move) {
+    e.preventDefault();
+    K[move]();
   }
+}
 
-  // A page whose state was restored after it was drawn is drawn again.
-  view.rerender = function (page) {
-    var sheet = page.section.querySelector(".kib-sheet");
-    if (!sheet) return;
-    if (page.fragment) page.section.appendChild(page.fragment);
-    sheet.remove();
-    renderPage(page);
-    view.refreshStatus();
-  };
-
-  view.build = function () {
-    applyLook();
-    buildBand();
-    buildCover();
-    buildNav();
-    nodes.message = ui.el("div", "kib-message");
-    nodes.message.setAttribute("role", "status");
-    nodes.message.setAttribute("aria-live", "polite");
-    document.body.appendChild(nodes.message);
-    document.addEventListener("keydown", keyboard);
-    // A phone's on-screen keyboard shrinks the view: the field being written stays in sight.
-    if (window.visualViewport) {
-      window.visualViewport.addEventListener("resize", function () {
-        var f = document.activeElement;
-        if (f && /^(INPUT|TEXTAREA)$/.test(f.tagName)) f.scrollIntoView({ block: "center" });
-      });
+function buildCover() {
+  var cover = byId("kib-cover"), b = K.book;
+  nodes.cover = cover;
+  var card = cover.querySelector(".kib-cover-card") || cover;
+  var logo = ui.image(b.logo, K.t("logo"), "kib-logo");
+  if (logo) {
+    if (b.lnklogo) {
+      var a = ui.link(b.lnklogo, "", "kib-logo-link");
+      a.appendChild(logo);
+      logo = a;
     }
-    document.body.classList.add("kib-ready");
-  };
+    card.prepend(logo);
+  }
+  var title = cover.querySelector(".kib-title");
+  if (title && !title.textContent.trim()) title.textContent = K.decode(b.titulo || document.title);
+  var sub = cover.querySelector(".kib-subtitle");
+  if (sub && !sub.textContent.trim()) sub.hidden = true;
+  if (b.autor) card.appendChild(ui.el("p", "kib-author", b.autor));
+  if (b.iden) card.appendChild(ui.el("p", "kib-iden", b.iden));
+  var start = card.appendChild(ui.button(K.t("start"), () => K.show(0), "kib-start"));
+  start.id = "kib-start";
+  start.disabled = !K.order.length;
+  var files = String(b.adxuntos || "").split(",").filter(f => f.trim());
+  if (files.length) {
+    card.appendChild(ui.el("div", "kib-attachments")).append(ui.el("span", "kib-attachments-label", K.t("attachments")),
+      ...files.map(f => ui.link(K.bookMedia(f.trim()), f.trim(), "kib-file")));
+  }
+  if (b.licencia) card.appendChild(ui.el("p", "kib-licence", b.licencia));
+}
 
-  var visible = null;
-
-  view.show = function (pos, moved) {
-    var n = K.order.length, shown = pos >= 0 ? K.pages[K.order[pos]] : null;
-    // Only the page on screen needs hiding (all the first time): a page change costs the same
-    // in a book of any size.
-    (visible ? [visible] : K.pages).forEach(function (page) {
-      if (page !== shown) {
-        page.section.hidden = true;
-        if (page.audio && !page.audio.paused) page.audio.pause();
-      }
-    });
-    visible = shown;
-    nodes.cover.hidden = !!shown;
-    document.body.classList.toggle("kib-on-cover", !shown);
-    if (shown) {
-      if (!shown.rendered) renderPage(shown);
-      shown.section.hidden = false;
-      if (shown.audio && shown.props.autoson === "1") ui.play(shown.audio);
-    }
-    nodes.counter.textContent = shown ? (pos + 1) + " / " + n : "";
-    nodes.jump.value = String(pos);
-    nodes.first.disabled = nodes.prev.disabled = pos < 0;
-    nodes.last.disabled = nodes.next.disabled = pos >= n - 1;
-    nodes.finish.hidden = !(K.book.final && pos === n - 1);
-    view.refreshStatus();
-    view.clearMessage();
-    view.toggleMenu(false);
+function renderPage(page) {
+  page.rendered = true;
+  var p = page.props, section = page.section;
+  // The fragment arrives in a <template>: nothing in it runs or loads before it is filtered.
+  var t = page.fragment;
+  if (t?.tagName === "TEMPLATE") {
+    page.fragment = ui.el("div", "kib-fragment");
+    page.fragment.appendChild(document.importNode(ui.clean(t.content), true));
+    t.replaceWith(page.fragment);
+  }
+  var renderer = K.rendererFor(p);
+  var sheet = ui.el("article", "kib-sheet");
+  section.classList.add(`kib-type-${p.type || "none"}`);
+  var number = K.typeNumber(p);
+  if (number) section.setAttribute("data-type", String(number));
+  // A heading takes the focus after a page change: "Page k", for screen readers only, when
+  // the author gave none.
+  var head = page.head = sheet.appendChild(ui.el("h2", `kib-page-head${p.txcabe ? "" : " kib-sr"}`,
+    p.txcabe || `${K.t("page")} ${page.index + 1}`, { id: `kib-head-${page.index}`, tabindex: "-1" }));
+  section.setAttribute("aria-labelledby", head.id);
+  var body = sheet.appendChild(ui.el("div", "kib-page-body"));
+  var figure = p.imaxe && !renderer?.ownsImage && ui.media(p.imaxe, p.altim, "kib-page-image");
+  if (figure) {
+    body.classList.add("kib-with-figure");
+    body.appendChild(ui.el("div", "kib-page-figure")).appendChild(figure);
+  }
+  var content = body.appendChild(ui.el("div", "kib-activity"));
+  if (page.error) {
+    content.appendChild(ui.note(K.t("unreadable")));
+    console.error(`Page ${page.number} could not be read: ${page.error}`);
+  } else if (renderer) {
     try {
-      history.replaceState(null, "", shown ? "#p" + (pos + 1) : location.pathname + location.search);
-    } catch (e) { /* some browsers refuse history changes on file:// pages */ }
-    window.scrollTo(0, 0);
-    if (moved && shown && shown.head) shown.head.focus({ preventScroll: true });
-  };
-
-  // A move the teacher's lock refuses: the page stays, the jump list says where the reader is.
-  view.refused = function () {
-    nodes.jump.value = String(K.current);
-    view.message(K.t("solveFirst"), false);
-  };
-
-  view.refreshStatus = function () {
-    K.pages.forEach(function (page) {
-      var state = page.activity ? page.activity.state : "open";
-      if (page.stateShown !== state) page.section.setAttribute("data-state", page.stateShown = state);
-    });
-  };
-
-  view.showLearner = function (name) {
-    nodes.learner.textContent = name;
-    nodes.learner.hidden = !name;
-  };
-
-  // The live region: results stay until the student acts again; picks and drops are said there.
-  view.message = function (text, good, sound) {
-    if (sound) ui.play(new Audio(sound));
-    if (text) setMessage(text, " kib-visible " + (good ? "kib-good" : "kib-bad"));
-  };
-
-  view.say = function (text) { setMessage(text, " kib-said"); };
-
-  view.clearMessage = function () { setMessage("", ""); };
-
-  function setMessage(text, cls) {
-    nodes.message.textContent = text;
-    nodes.message.className = "kib-message" + cls;
-  }
-
-  // A modal dialog: the rest of the page is inert while it is open, Tab stays on its close
-  // button, Escape or a click beside the picture closes it and focus goes back.
-  view.lightbox = function (src, caption) {
-    view.closeLightbox();
-    var box = ui.el("div", "kib-lightbox");
-    box.setAttribute("role", "dialog");
-    box.setAttribute("aria-modal", "true");
-    box.setAttribute("aria-label", caption || K.t("picture").replace("{0}", "").trim());
-    var frame = box.appendChild(ui.el("div", "kib-lightbox-frame"));
-    var close = iconButton("close", K.t("close"), function () { view.closeLightbox(); });
-    frame.appendChild(ui.el("div", "kib-lightbox-bar")).appendChild(close);
-    var fig = frame.appendChild(ui.image(src, caption, "kib-lightbox-image"));
-    if (caption) fig.appendChild(ui.el("figcaption", "", caption));
-    box.addEventListener("click", function (e) { if (e.target === box) view.closeLightbox(); });
-    nodes.lightboxReturn = document.activeElement;
-    nodes.inert = Array.from(document.body.children).filter(function (n) {
-      return n !== nodes.message && !n.inert && n.tagName !== "SCRIPT";
-    });
-    nodes.inert.forEach(function (n) { n.inert = true; });
-    document.body.appendChild(box);
-    nodes.lightbox = box;
-    nodes.lightboxClose = close;
-    close.focus();
-  };
-
-  function lightboxKeys(e) {
-    if (e.key === "Escape") {
-      e.preventDefault();
-      view.closeLightbox();
-    } else if (e.key === "Tab") {
-      e.preventDefault();
-      nodes.lightboxClose.focus();
-    } else if (e.target === document.body || !nodes.lightbox.contains(e.target)) {
-      e.preventDefault();
+      var act = page.activity;
+      var draw = act.state === "solved" && act.restored && renderer.showSolved ? renderer.showSolved : renderer.render;
+      draw.call(act, content, p, page);
+    } catch (e) {
+      content.appendChild(ui.note(K.t("unreadable")));
+      console.error(`Page ${page.number} (${p.type}): ${e.message}`);
     }
+  } else {
+    content.appendChild(ui.note(K.t("unknown")));
   }
+  if (page.fragment?.parentNode === section && page.fragment.innerHTML.trim()) {
+    content.appendChild(ui.clean(page.fragment));
+  }
+  if (!content.childNodes.length) content.classList.add("kib-empty");
+  if (p.ison) {
+    var audio = ui.audio(p.ison, K.t("sound"));
+    audio.classList.add("kib-page-sound");
+    page.audio = audio.querySelector("audio");
+    sheet.appendChild(audio);
+  }
+  var foot = ui.el("footer", "kib-page-foot"), more = K.fields(p.pxliga);
+  if (p.txpe) foot.appendChild(ui.text(p.txpe));
+  if (more[0]) {
+    var link = ui.el("a", "kib-more", more[0]);
+    link.href = "javascript:;";
+    link.addEventListener("click", e => { e.preventDefault(); K.salto(more[1]); });
+    foot.appendChild(link);
+  }
+  if (foot.firstChild) sheet.appendChild(foot);
+  section.appendChild(sheet);
+}
 
-  view.closeLightbox = function () {
-    if (!nodes.lightbox) return false;
-    nodes.lightbox.remove();
-    nodes.lightbox = null;
-    (nodes.inert || []).forEach(function (n) { n.inert = false; });
-    nodes.inert = null;
-    if (nodes.lightboxReturn && nodes.lightboxReturn.focus) nodes.lightboxReturn.focus();
-    return true;
-  };
+// A page whose state was restored after it was drawn is drawn again.
+view.rerender = page => {
+  var sheet = page.section.querySelector(".kib-sheet");
+  if (!sheet) return;
+  if (page.fragment) page.section.appendChild(page.fragment);
+  sheet.remove();
+  renderPage(page);
+  view.refreshStatus();
+};
 
-  K.view = view;
+view.build = () => {
+  applyLook();
+  buildBand();
+  buildCover();
+  buildNav();
+  nodes.message = document.body.appendChild(ui.el("div", "kib-message", "", { role: "status", "aria-live": "polite" }));
+  document.addEventListener("keydown", keyboard);
+  // A phone's on-screen keyboard shrinks the view: the field being written stays in sight.
+  window.visualViewport?.addEventListener("resize", () => {
+    var f = document.activeElement;
+    if (f && /^(INPUT|TEXTAREA)$/.test(f.tagName)) f.scrollIntoView({ block: "center" });
+  });
+  document.body.classList.add("kib-ready");
+};
+
+var visible = null;
+
+view.show = (pos, moved) => {
+  var n = K.order.length, shown = pos >= 0 ? K.pages[K.order[pos]] : null;
+  // Only the page on screen needs hiding (all the first time): a page change costs the same
+  // in a book of any size.
+  (visible ? [visible] : K.pages).forEach(page => {
+    if (page !== shown) {
+      page.section.hidden = true;
+      page.audio?.pause();
+    }
+  });
+  visible = shown;
+  nodes.cover.hidden = !!shown;
+  document.body.classList.toggle("kib-on-cover", !shown);
+  if (shown) {
+    if (!shown.rendered) renderPage(shown);
+    shown.section.hidden = false;
+    if (shown.audio && shown.props.autoson === "1") ui.play(shown.audio);
+  }
+  nodes.counter.textContent = shown ? `${pos + 1} / ${n}` : "";
+  nodes.jump.value = String(pos);
+  nodes.first.disabled = nodes.prev.disabled = pos < 0;
+  nodes.last.disabled = nodes.next.disabled = pos >= n - 1;
+  nodes.finish.hidden = !(K.book.final && pos === n - 1);
+  view.refreshStatus();
+  view.clearMessage();
+  view.toggleMenu(false);
+  try {
+    history.replaceState(null, "", shown ? `#p${pos + 1}` : location.pathname + location.search);
+  } catch (e) { /* some browsers refuse history changes on file:// pages */ }
+  window.scrollTo(0, 0);
+  if (moved && shown?.head) shown.head.focus({ preventScroll: true });
+};
+
+// A move the teacher's lock refuses: the page stays, the jump list says where the reader is.
+view.refused = () => {
+  nodes.jump.value = String(K.current);
+  view.message(K.t("solveFirst"), false);
+};
+
+view.refreshStatus = () => {
+  K.pages.forEach(page => {
+    var state = page.activity?.state || "open";
+    if (page.stateShown !== state) page.section.setAttribute("data-state", page.stateShown = state);
+  });
+};
+
+view.showLearner = name => {
+  nodes.learner.textContent = name;
+  nodes.learner.hidden = !name;
+};
+
+// The live region: results stay until the student acts again; picks and drops are said there.
+view.message = (text, good, sound) => {
+  if (sound) ui.play(new Audio(sound));
+  if (text) setMessage(text, ` kib-visible ${good ? "kib-good" : "kib-bad"}`);
+};
+
+view.say = text => setMessage(text, " kib-said");
+
+view.clearMessage = () => setMessage("", "");
+
+function setMessage(text, cls) {
+  nodes.message.textContent = text;
+  nodes.message.className = "kib-message" + cls;
+}
+
+// A modal dialog: the rest of the page is inert while it is open, Tab stays on its close
+// button, Escape or a click beside the picture closes it and focus goes back.
+view.lightbox = (src, caption) => {
+  view.closeLightbox();
+  var box = ui.el("div", "kib-lightbox", "", { role: "dialog", "aria-modal": "true",
+    "aria-label": caption || K.t("picture").replace("{0}", "").trim() });
+  var frame = box.appendChild(ui.el("div", "kib-lightbox-frame"));
+  var close = iconButton("close", K.t("close"), () => view.closeLightbox());
+  frame.appendChild(ui.el("div", "kib-lightbox-bar")).appendChild(close);
+  var fig = frame.appendChild(ui.image(src, caption, "kib-lightbox-image"));
+  if (caption) fig.appendChild(ui.el("figcaption", "", caption));
+  box.addEventListener("click", e => { if (e.target === box) view.closeLightbox(); });
+  nodes.lightboxReturn = document.activeElement;
+  nodes.inert = Array.from(document.body.children).filter(n =>
+    n !== nodes.message && !n.inert && n.tagName !== "SCRIPT");
+  nodes.inert.forEach(n => { n.inert = true; });
+  nodes.lightbox = document.body.appendChild(box);
+  nodes.lightboxClose = close;
+  close.focus();
+};
+
+function lightboxKeys(e) {
+  if (e.key === "Escape") {
+    e.preventDefault();
+    view.closeLightbox();
+  } else if (e.key === "Tab") {
+    e.preventDefault();
+    nodes.lightboxClose.focus();
+  } else if (e.target === document.body || !nodes.lightbox.contains(e.target)) {
+    e.preventDefault();
+  }
+}
+
+view.closeLightbox = () => {
+  if (!nodes.lightbox) return false;
+  nodes.lightbox.remove();
+  nodes.lightbox = null;
+  (nodes.inert || []).forEach(n => { n.inert = false; });
+  nodes.inert = null;
+  nodes.lightboxReturn?.focus?.();
+  return true;
+};
+
+K.view = view;
 })(KIB);
