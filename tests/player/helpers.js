@@ -82,20 +82,23 @@ async function launch() {
 }
 
 // Opens a page and gathers what must stay empty: script errors, console errors, requests that
-// leave the machine.
+// leave the machine; and the console's warnings, from the start.
 async function open(context, url, viewport) {
     const page = await context.newPage();
     if (viewport) await page.setViewportSize(viewport);
-    const problems = [];
+    const problems = [], warnings = [];
     page.on('pageerror', (e) => problems.push('page error: ' + e.message));
-    page.on('console', (m) => { if (m.type() === 'error') problems.push('console error: ' + m.text()); });
+    page.on('console', (m) => {
+        if (m.type() === 'error') problems.push('console error: ' + m.text());
+        if (m.type() === 'warning') warnings.push(m.text());
+    });
     page.on('request', (r) => {
         if (!/^(file|data|blob|about):/.test(r.url())) problems.push('network request: ' + r.url());
     });
     page.on('requestfailed', (r) => problems.push('failed request: ' + r.url()));
     await page.goto(url);
     await page.waitForFunction(() => document.body.classList.contains('kib-ready'));
-    return { page, problems };
+    return { page, problems, warnings };
 }
 
 // Every picture of the shown page has finished loading and has a size.
@@ -126,7 +129,7 @@ async function openRecording(context, url, k, viewport, touch) {
     }
     await page.goto(url + '?kibseed=1#p' + k);
     await page.waitForFunction(() => document.body.classList.contains('kib-ready'));
-    return { page, problems };
+    return { page, problems, warnings };
 }
 
 // A finger's tap, with the target in mid-screen (clear of the fixed page bar).

@@ -174,7 +174,7 @@ describe('every page type', () => {
 
     for (const [label, viewport] of [['desktop', null], ['phone', { width: 375, height: 740 }]]) {
         it(`lays out each of the 51 types, in every mode of the fixture, on a ${label}`, async () => {
-            const { page, problems } = await h.open(browser.context, pub.url, viewport);
+            const { page, problems, warnings } = await h.open(browser.context, pub.url, viewport);
             assert.equal(await page.$$eval('.kib-page', (s) => s.length), ALL_TYPES_PAGES.length);
             for (let k = 0; k < ALL_TYPES_PAGES.length; k++) {
                 await page.evaluate((p) => KIB.show(p), k);
@@ -193,6 +193,9 @@ describe('every page type', () => {
                 if (viewport) assert.ok(seen.wide <= viewport.width, `type ${expected}: ${seen.wide}px wide`);
             }
             assert.deepEqual(problems, []);
+            // Every unscored page of the fixture only shows, by its type or its mode: none is a gap in
+            // the data to warn about.
+            assert.deepEqual(warnings, []);
             await page.close();
         });
     }

@@ -2,6 +2,7 @@
   feedback, the clock of timed rounds and the resume of a stored state.
 
   Renderers: K.register(jsonName, {types: [n], variant(props), activity(props) -> scored?,
+  informs(props) -> true for a mode that only shows (no warning when not scored),
   interaction: the SCORM type, render(box, props, page), showSolved(box, props, page)}).
   - render and showSolved run with `this` = the page's Activity; answers live in closures only.
   - A check calls this.right(response) or this.wrong(share, response): share is the part right,
@@ -41,7 +42,8 @@ function Activity(page, renderer) {
   this.scored = !!scored && !page.error;
   this.interaction = renderer?.interaction;
   if (typeof this.interaction === "function") this.interaction = this.interaction(this.props);
-  if (renderer?.activity && !this.scored && !page.error) {
+  // A mode that only shows (renderer.informs) is no gap in the data: nothing to warn about.
+  if (renderer?.activity && !this.scored && !page.error && !renderer.informs?.(this.props)) {
     console.warn(`Page ${page.index + 1} (${this.props.type}) has no answer to check; it only informs.`);
   }
 }

@@ -216,6 +216,7 @@ K.register("etiquetas", {
   types: [20], ownsImage: true,
   interaction: p => p.modo === "2" ? "fill-in" : "matching",
   activity: p => /^[2379]$/.test(p.modo) && spotsOf(p).length > 0,
+  informs: p => !/^[2379]$/.test(p.modo),
   render(box, p, page) {
     var m = p.modo;
     tags(this, box, p, page, m === "2" ? "write" : /^[379]$/.test(m) ? "drag" : /^[458]$/.test(m) ? "toggle" : "show", 0, 0);
@@ -226,6 +227,7 @@ K.register("etiquetastxt", {
   types: [30], ownsImage: true,
   interaction: p => p.modo === "1" ? "fill-in" : "matching",
   activity: p => /^[12]$/.test(p.modo) && spotsOf(p).length > 0,
+  informs: p => !/^[12]$/.test(p.modo),
   render(box, p, page) {
     var size = parseInt(p.tam, 10);
     if (size > 6) box.style.setProperty("--kib-tag-size", size + "px");
@@ -238,6 +240,7 @@ K.register("etiquetastxt", {
 K.register("moverimx", {
   types: [23], ownsImage: true, interaction: "performance",
   activity: p => p.modo !== "3" && spotsOf(p).length > 0,
+  informs: p => p.modo === "3",
   render(box, p, page) {
     var act = this, mode = p.modo || "0", spots = spotsOf(p), st = stage(p, 0, 0, spots), inner = st.inner;
     var picked = null, was = null, tray = el("div", "kib-bank kib-tray"), pieces;

@@ -12,6 +12,8 @@ K.register("externa", {
     var a = address(p);
     return !!K.norm(p.estado, true) && /^https?:$/.test(location.protocol) && !!a && !/^([a-z][\w+.-]*:|\/\/|<)/i.test(a);
   },
+  // No result asked for, or a book opened from files (no frame can report there): it only shows.
+  informs: p => !K.norm(p.estado, true) || !/^https?:$/.test(location.protocol),
   render(box, p) {
     var act = this, code = address(p), frame;
     if (!code) return;

@@ -63,6 +63,7 @@ function clockFace() {
 K.register("reloxo", {
   types: [25], interaction: "fill-in",
   activity: p => p.modo !== "2" && p.modo !== "3",
+  informs: p => p.modo === "2" || p.modo === "3",
   render(box, p) {
     var act = this, mode = parseInt(p.modo, 10) || 0, H = parseInt(p.hora, 10), M = parseInt(p.reloxo, 10);
     if (mode >= 3 || isNaN(H)) {
