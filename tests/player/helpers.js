@@ -129,7 +129,7 @@ async function openRecording(context, url, k, viewport, touch) {
     }
     await page.goto(url + '?kibseed=1#p' + k);
     await page.waitForFunction(() => document.body.classList.contains('kib-ready'));
-    return { page, problems, warnings };
+    return { page, problems };
 }
 
 // A finger's tap, with the target in mid-screen (clear of the fixed page bar).
