@@ -352,6 +352,7 @@ void TypePanel::loadPage(Book& book, int page) {
         QString::fromStdString(pageTitle(table_.type, [](int n) { return "{" + std::to_string(n) + "}"; })));
     if (table_.beforeLoad) table_.beforeLoad(*this, book, page);
     loadPageRows(bound_, book, page, [this](const BoundRow& row) { showMedia(row); });
+    // What a hook sets after the rows (a state the file keeps elsewhere) is stored as set.
     if (table_.afterLoad) table_.afterLoad(*this, book, page);
 }
 
