@@ -62,8 +62,7 @@ struct Shown {
 const Shown kShown[] = {
     {1, "txtcabe", "Which animal can fly?"},
     {10, "txtcabe", "Look at the boat"},
-    // The activity file in its own slot, the address the player frames in the page's text.
-    {16, "txtext", "shells.html"},
+    // The address the player frames is the page's text (the book attaches the activity's file).
     {16, "txexterna", "recursos/shells.html"},
     {24, "txtescolle1", "an apple"},
     {24, "txtescolle4", "a boat"},
