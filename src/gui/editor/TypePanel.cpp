@@ -296,7 +296,9 @@ void TypePanel::buildRows() {
         if (row.kind == BindingKind::Image) {
             // A picture placed by a special part still gets its name edit and remove button.
             QWidget* w = buildPicture(row);
-            pictures->addWidget(w, pictureCount / 4, pictureCount % 4, Qt::AlignLeft | Qt::AlignTop);
+            // Three to a row: four of them (picture, name edit and buttons) are wider than the page area
+            // of the window at its smallest size.
+            pictures->addWidget(w, pictureCount / 3, pictureCount % 3, Qt::AlignLeft | Qt::AlignTop);
             ++pictureCount;
             continue;
         }
