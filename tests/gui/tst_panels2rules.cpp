@@ -62,6 +62,7 @@ class Panels2RulesTest : public QObject {
     void formulaeCountCharacters();
     void wrongKindOfTextAndUnlistedChoices();
     void mediaDropsAndMemoryMarks();
+    void secretWordSaysWhatTheFileNeeds();
 };
 
 void Panels2RulesTest::clockAndRandomOperations() {
@@ -436,4 +437,33 @@ void Panels2RulesTest::mediaDropsAndMemoryMarks() {
 }
 
 QTEST_MAIN(Panels2RulesTest)
+// The book file keeps nothing of a secret-word page but the common part while its word is empty: the
+// panel says so, in the interface language, for exactly as long as the word is empty.
+void Panels2RulesTest::secretWordSaysWhatTheFileNeeds() {
+    Fixture f;
+    f.w().newBook();
+    Book& b = f.w().book();
+    f.w().show();
+    choose(f, 19);
+    auto* hint = f.find<QLabel>("segpalaviso");
+    auto* word = f.find<QLineEdit>("segpal");
+    QVERIFY(hint && word);
+    QTRY_VERIFY(hint->isVisible());
+    QVERIFY(hint->text().contains(QStringLiteral("secret word")));
+    f.find<QLineEdit>("tecladosegreda")->setText(QStringLiteral("abc"));
+    QTest::keyClicks(word, QStringLiteral("moon"));
+    QVERIFY(!hint->isVisible());
+    f.w().showSheet(sheet::Transit);
+    QCOMPARE(b.at(1, 2), std::string("moon"));
+    QCOMPARE(b.at(1, 6), std::string("abc"));
+    // A page read with an empty word shows the hint again; with a word, not.
+    choose(f, 19);
+    QTRY_VERIFY(hint->isVisible());
+    editorOf(f).saltaapaxina(1);
+    QTRY_VERIFY(!hint->isVisible());
+    f.w().SetLanguage(languageIndexOfCode("DEU"));
+    QVERIFY(hint->text().contains(QStringLiteral("geheime Wort")));
+    f.w().SetLanguage(languageIndexOfCode("ENG"));
+}
+
 #include "tst_panels2rules.moc"

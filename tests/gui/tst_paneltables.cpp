@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -348,17 +349,12 @@ void PanelTablesTest::everyBoundSlotLoadsAndStores() {
         // The scheme marks its text as converted to lines.
         if (type == 42) expected[10] = "1";
         const PageTexts expectedTexts = t;
-        // The player finds the drag-images sounds by their bare names.
-        if (type == 14)
-            for (int s = 10; s <= 12; ++s)
-                expected[s] = "s" + std::to_string(s) + ".ogg";
         f.w().showSheet(type + 6);
         QWidget* sheet = sheetOf(f, type);
         QVERIFY(sheet);
         for (const BoundSlot& bs : bindings) {
             if (type == 4 && bs.kind == Bound::Image) continue;
             if (type == 15 && bs.kind == Bound::Wide && bs.slot != 100) continue; // button 1 is shown
-            if (type == 2 && bs.slot == 21) continue;                             // never loaded
             if (skipped(bs)) continue;
             const QString wrong = shows(sheet, bs, b, page);
             QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("type %1 slot %2 %3: %4")
@@ -368,8 +364,6 @@ void PanelTablesTest::everyBoundSlotLoadsAndStores() {
         }
         // A word search keeps its own sound flag, whatever the box shows.
         if (type == 4) f.find<QCheckBox>("autoson")->setChecked(true);
-        // The image-and-text panel stores its HTML box's state, which no load sets.
-        if (type == 2) expected[21] = f.find<QCheckBox>("shtml")->isChecked() ? "1" : "0";
         f.w().showSheet(sheet::Transit);
         for (int s = 0; s < kSlotCount; ++s)
             QVERIFY2(r[s] == expected[s], qPrintable(QStringLiteral("type %1 slot %2: '%3' != '%4'")
@@ -430,8 +424,11 @@ void PanelTablesTest::valuesOutsideAChoiceAreKeptOrNormalisedAsNamed() {
         std::map<int, std::string> expected;
         for (const BoundSlot& bs : bindingsOf(type)) {
             if (bs.kind != Bound::Choice && !(bs.kind == Bound::Flag || bs.kind == Bound::Inverted)) continue;
-            if (bs.kind != Bound::Choice && bs.values == "1|0") continue; // plain flags store "0" for it
-            if (bs.kind != Bound::Choice && bs.values == "0|1") continue;
+            // Plain flags store "0" for it, unless listed above.
+            const bool listed = std::any_of(flags.begin(), flags.end(), [&](const Named& n) {
+                return n.type == type && n.slot == bs.slot;
+            });
+            if (bs.kind != Bound::Choice && (bs.values == "1|0" || bs.values == "0|1") && !listed) continue;
             b.at(page, bs.slot) = "x9";
             expected[bs.slot] = "x9";
         }

@@ -89,6 +89,7 @@ class PropertiesSheetTest : public QObject {
     void colourSwatchesPickThroughTheDialog();
     void leavingTheSheetStoresIt();
     void aBookGoesThroughTheSheetToTheSameBytes();
+    void aTableNamingAMissingControlFailsWhenResolved();
 };
 
 void PropertiesSheetTest::everyRowHasItsControlOfTheRightKind() {
@@ -261,4 +262,30 @@ void PropertiesSheetTest::aBookGoesThroughTheSheetToTheSameBytes() {
 }
 
 QTEST_MAIN(PropertiesSheetTest)
+// The sheets find their controls once, when built: a table row naming a control the sheet lacks fails
+// there and then instead of being skipped at every load and store.
+void PropertiesSheetTest::aTableNamingAMissingControlFailsWhenResolved() {
+    QWidget root;
+    root.setObjectName(QStringLiteral("sheet"));
+    auto* title = new QLineEdit(&root);
+    title->setObjectName(QStringLiteral("txttitulo"));
+    const auto get = [](const Book& b) { return b.settings.titulo; };
+    const auto set = [](Book& b, const std::string& v) { b.settings.titulo = v; };
+    const std::vector<Binding<Book>> good = {{"txttitulo", BindingKind::Text, get, set}};
+    std::vector<Binding<Book>> bad = good;
+    bad.push_back({"txtsubtitulo", BindingKind::Text, get, set});
+    QVERIFY_THROWS_EXCEPTION(BindingError, resolveBindings(&root, bad));
+    QVERIFY_THROWS_EXCEPTION(BindingError, need<QCheckBox>(&root, "txttitulo")); // wrong class
+
+    const auto bound = resolveBindings(&root, good);
+    QCOMPARE(bound.front().control, title);
+    Book book;
+    book.settings.titulo = "The sea";
+    loadBindings(bound, book);
+    QCOMPARE(title->text(), QStringLiteral("The sea"));
+    title->setText(QStringLiteral("The sky"));
+    storeBindings(bound, book);
+    QCOMPARE(book.settings.titulo, std::string("The sky"));
+}
+
 #include "tst_properties.moc"

@@ -4,8 +4,10 @@
 #include "PanelBindingsTable.h"
 
 #include "app/SheetRegistry.h"
+#include "app/UnsavedChanges.h"
 #include "book/Book.h"
 #include "editor/PageEditor.h"
+#include "editor/PageSnapshot.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -36,10 +38,10 @@ QString shownText(const QWidget* w) {
     return {};
 }
 
-// The sample, copied so that nothing the editor does can touch the file in the source tree.
-QString copySample(Fixture& f) {
-    const QString from = QStringLiteral(TABRIX_DATA "/samples/everything");
-    const QString to = f.path(QStringLiteral("everything"));
+// A sample, copied so that nothing the editor does can touch the file in the source tree.
+QString copySample(Fixture& f, const QString& name = QStringLiteral("everything")) {
+    const QString from = QStringLiteral(TABRIX_DATA "/samples/") + name;
+    const QString to = f.path(name);
     QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
@@ -47,7 +49,7 @@ QString copySample(Fixture& f) {
         QDir().mkpath(QFileInfo(target).path());
         if (!QFile::copy(file, target)) return {};
     }
-    return to + QStringLiteral("/everything.kibe");
+    return to + QLatin1Char('/') + name + QStringLiteral(".kibe");
 }
 
 // What a few pages hold, read off `tabrix-cli dump` of the sample and written here by hand: the page,
@@ -60,6 +62,8 @@ struct Shown {
 const Shown kShown[] = {
     {1, "txtcabe", "Which animal can fly?"},
     {10, "txtcabe", "Look at the boat"},
+    // The address the player frames is the page's text (the book attaches the activity's file).
+    {16, "txexterna", "recursos/shells.html"},
     {24, "txtescolle1", "an apple"},
     {24, "txtescolle4", "a boat"},
     {25, "txthora1", "10"},
@@ -104,6 +108,8 @@ class SampleBookTest : public QObject {
     Q_OBJECT
   private slots:
     void everyPageShowsItsPanelFilled();
+    void walkingTheBookChangesNothing_data();
+    void walkingTheBookChangesNothing();
 };
 
 void SampleBookTest::everyPageShowsItsPanelFilled() {
@@ -169,6 +175,70 @@ void SampleBookTest::everyPageShowsItsPanelFilled() {
                 QCOMPARE(b->isChecked(), t.on);
             }
     }
+}
+
+void SampleBookTest::walkingTheBookChangesNothing_data() {
+    QTest::addColumn<QString>("sample");
+    QTest::newRow("every type") << QStringLiteral("everything");
+    QTest::newRow("animals") << QStringLiteral("animals");
+}
+
+// A teacher who only looks leaves the book as it was opened: stepping through every page with the page
+// keys stores each panel without an edit, and no panel may store what the book file would keep
+// otherwise than it was read (the window title would show "*").
+void SampleBookTest::walkingTheBookChangesNothing() {
+    QFETCH(QString, sample);
+    Fixture f;
+    const QString book = copySample(f, sample);
+    QVERIFY(!book.isEmpty());
+    f.w().resize(1100, 760);
+    f.w().show();
+    f.w().openBookFile(book);
+    QVERIFY(!f.w().windowTitle().contains(QLatin1Char('*')));
+    const int count = f.w().book().PageCount;
+    QVERIFY(count > 1);
+    const PageSnapshot opened = PageSnapshot::of(f.w().book());
+
+    PageEditor& editor = editorOf(f);
+    editor.bpaxinas();
+    QTRY_COMPARE(int(f.w().book().CurrentPage), 1);
+    // The page keys act on the window when no text field has the focus.
+    QWidget* button = f.find("SpeedButton13");
+    button->setFocus();
+    // Each page is checked as it is left, and put back as it was read, so that a failure names every
+    // page that changes and the slots it changed.
+    QStringList wrong;
+    for (int page = 1; page <= count; ++page) {
+        QTRY_COMPARE(int(f.w().book().CurrentPage), page);
+        if (f.w().changes().isModified()) {
+            const PageSnapshot now = PageSnapshot::of(f.w().book());
+            const PageRecord& was = opened.records[page - 1];
+            const PageRecord& is = now.records[page - 1];
+            QString diff;
+            for (int s = 0; s < kSlotCount; ++s)
+                if (was[s] != is[s])
+                    diff += QStringLiteral(" %1: '%2' -> '%3'")
+                                .arg(s)
+                                .arg(QString::fromStdString(was[s]), QString::fromStdString(is[s]));
+            if (opened.texts[page - 1] != now.texts[page - 1]) diff += QStringLiteral(" texts");
+            wrong
+                << QStringLiteral("page %1 (type %2):%3").arg(page).arg(QString::fromStdString(was[0]), diff);
+            // Put the page back and step on without storing it again.
+            f.w().showSheet(sheet::Transit);
+            opened.applyTo(f.w().book());
+            if (page == count) break;
+            f.w().book().CurrentPage = page + 1;
+            editor.bpaxinas();
+            continue;
+        }
+        if (page < count) QTest::keyClick(button, Qt::Key_PageUp);
+    }
+    for (int page = count; page > 1; --page)
+        QTest::keyClick(button, Qt::Key_PageDown);
+    QTRY_COMPARE(int(f.w().book().CurrentPage), 1);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    QVERIFY(!f.w().changes().isModified());
+    QTRY_VERIFY2(!f.w().windowTitle().contains(QLatin1Char('*')), qPrintable(f.w().windowTitle()));
 }
 
 QTEST_MAIN(SampleBookTest)

@@ -162,9 +162,16 @@ BookPropertiesSheet::BookPropertiesSheet(DialogProvider& dialogs, QWidget* paren
     columns_->addWidget(left_, 1);
     columns_->addWidget(right_, 0);
 
+    // Every control the table and the hooks use, found once; a missing one fails here.
+    bound_ = resolveBindings(this, bindings());
+    backgroundFrame_ = need<MovableFrame>(this, "bimaxe");
+    backgroundPicture_ = need<MediaPicture>(this, "imaxe");
+    for (auto [place, name] :
+         {std::pair{&backgroundX_, "fondox"}, {&backgroundY_, "fondoy"}, {&opacity_, "trpf"}})
+        *place = need<QLineEdit>(this, name);
     followMediaEdits();
 
-    auto* libro = findChild<QLineEdit*>(QStringLiteral("txtlibro"));
+    auto* libro = need<QLineEdit>(this, "txtlibro");
     connect(libro, &QLineEdit::textChanged, this, &BookPropertiesSheet::bookNameChanged);
     // The book file does not hold this name: it is the file's name.
     setCaption(libro, QStringLiteral("{book_name_hint}"), CaptionPart::Hint);
@@ -204,10 +211,7 @@ QWidget* BookPropertiesSheet::playButton(const char* name) {
     play->setToolTip(interfaceText(110));
     play->setAutoRaise(true);
     play->setEnabled(false);
-    const QString edit = QString::fromLatin1(name);
-    connect(play, &QToolButton::clicked, this, [this, edit] {
-        if (auto* e = findChild<MediaNameEdit*>(edit)) emit soundRequested(e->reference());
-    });
+    // Wired to its edit in followMediaEdits, once the edit exists.
     return play;
 }
 
@@ -235,42 +239,38 @@ QWidget* BookPropertiesSheet::buildBackgroundCanvas() {
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     caption->raise();
     connect(frame, &MovableFrame::moved, this, [this](const QPoint& at) {
-        findChild<QLineEdit*>(QStringLiteral("fondox"))->setText(QString::number(at.x()));
-        findChild<QLineEdit*>(QStringLiteral("fondoy"))->setText(QString::number(at.y()));
+        backgroundX_->setText(QString::number(at.x()));
+        backgroundY_->setText(QString::number(at.y()));
     });
     return canvas;
 }
 
 void BookPropertiesSheet::placeBackground() {
-    auto* frame = findChild<MovableFrame*>(QStringLiteral("bimaxe"));
-    auto* picture = findChild<MediaPicture*>(QStringLiteral("imaxe"));
-    frame->resize(picture->pictureSize());
-    frame->move(findChild<QLineEdit*>(QStringLiteral("fondox"))->text().toInt(),
-                findChild<QLineEdit*>(QStringLiteral("fondoy"))->text().toInt());
+    backgroundFrame_->resize(backgroundPicture_->pictureSize());
+    backgroundFrame_->move(backgroundX_->text().toInt(), backgroundY_->text().toInt());
     bool ok = false;
-    const int percent = findChild<QLineEdit*>(QStringLiteral("trpf"))->text().toInt(&ok);
-    picture->setOpacity(ok ? std::clamp(percent, 0, 100) / 100.0 : 1.0);
+    const int percent = opacity_->text().toInt(&ok);
+    backgroundPicture_->setOpacity(ok ? std::clamp(percent, 0, 100) / 100.0 : 1.0);
 }
 
 void BookPropertiesSheet::followMediaEdits() {
-    auto edit = [this](const char* name) { return findChild<MediaNameEdit*>(QString::fromLatin1(name)); };
-    auto preview = [this](const char* name) { return findChild<MediaPicture*>(QString::fromLatin1(name)); };
+    auto edit = [this](const char* name) { return need<MediaNameEdit>(this, name); };
+    auto preview = [this](const char* name) { return need<MediaPicture>(this, name); };
     for (auto [editName, pictureName] : {std::pair{"txtlogo", "logo"}, std::pair{"nomimbarra", "Image53"}}) {
         MediaPicture* picture = preview(pictureName);
         connect(edit(editName), &MediaNameEdit::referenceChanged, picture,
                 [picture](const QString& path) { picture->showFile(path); });
     }
-    MediaPicture* background = preview("imaxe");
-    connect(edit("txtimaxe"), &MediaNameEdit::referenceChanged, this,
-            [this, background](const QString& path) {
-                background->showFile(path);
-                placeBackground();
-            });
-    for (const char* place : {"fondox", "fondoy", "trpf"})
-        connect(findChild<QLineEdit*>(QString::fromLatin1(place)), &QLineEdit::textChanged, this,
-                &BookPropertiesSheet::placeBackground);
+    connect(edit("txtimaxe"), &MediaNameEdit::referenceChanged, this, [this](const QString& path) {
+        backgroundPicture_->showFile(path);
+        placeBackground();
+    });
+    for (QLineEdit* place : {backgroundX_, backgroundY_, opacity_})
+        connect(place, &QLineEdit::textChanged, this, &BookPropertiesSheet::placeBackground);
     for (const char* sound : {"soncontinuo", "benson", "malson"}) {
-        auto* play = findChild<QWidget*>(QStringLiteral("pl") + QString::fromLatin1(sound));
+        auto* play = need<QToolButton>(this, ("pl" + std::string(sound)).c_str());
+        MediaNameEdit* e = edit(sound);
+        connect(play, &QToolButton::clicked, this, [this, e] { emit soundRequested(e->reference()); });
         connect(edit(sound), &MediaNameEdit::referenceChanged, play,
                 [play](const QString& path) { play->setEnabled(!path.isEmpty()); });
     }
@@ -473,11 +473,11 @@ void BookPropertiesSheet::resizeEvent(QResizeEvent* event) {
 }
 
 void BookPropertiesSheet::load(const Book& book) {
-    loadBindings(this, bindings(), book);
+    loadBindings(bound_, book);
 }
 
 void BookPropertiesSheet::store(Book& book) const {
-    storeBindings(this, bindings(), book);
+    storeBindings(bound_, book);
 }
 
 } // namespace tabrix

@@ -13,6 +13,8 @@ namespace tabrix {
 class Book;
 class ColorSwatch;
 class DialogProvider;
+class MediaPicture;
+class MovableFrame;
 
 // The book-properties sheet (TabSheet1): every book-wide setting with its control. It loads and
 // stores the settings through one binding table, as a page panel loads and stores its page record.
@@ -62,6 +64,12 @@ class BookPropertiesSheet : public QWidget {
     int sideBySideWidth() const;
 
     DialogProvider& dialogs_;
+    BoundBindings<Book> bound_;
+    MovableFrame* backgroundFrame_ = nullptr;
+    MediaPicture* backgroundPicture_ = nullptr;
+    QLineEdit* backgroundX_ = nullptr;
+    QLineEdit* backgroundY_ = nullptr;
+    QLineEdit* opacity_ = nullptr;
     QBoxLayout* columns_ = nullptr;
     QWidget* left_ = nullptr;
     QWidget* right_ = nullptr;

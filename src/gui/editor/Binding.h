@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -50,16 +51,53 @@ std::string controlValue(const QWidget* control, BindingKind kind);
 // The control of a row under root, or nullptr when the sheet has none of that name.
 QWidget* findControl(const QWidget* root, const char* name);
 
-template <class Model>
-void loadBindings(const QWidget* root, const std::vector<Binding<Model>>& rows, const Model& model) {
-    for (const auto& row : rows)
-        if (QWidget* w = findControl(root, row.control)) setControlValue(w, row.kind, row.get(model));
+// A sheet whose binding table names a control it does not have.
+class BindingError : public std::logic_error {
+  public:
+    using std::logic_error::logic_error;
+};
+
+// The control `name` of class T under root (root included), for a sheet resolving its parts once;
+// throws BindingError when there is none of that name and class.
+template <class T> T* need(const QWidget* root, const char* name) {
+    T* w = dynamic_cast<T*>(findControl(root, name));
+    if (!w)
+        throw BindingError("sheet " + root->objectName().toStdString() + ": no control \"" +
+                           std::string(name) + "\" of the class it needs");
+    return w;
 }
 
+// A row of a binding table with its control, found once when the sheet is built.
+template <class Model> struct BoundBinding {
+    const Binding<Model>* row;
+    QWidget* control;
+};
+template <class Model> using BoundBindings = std::vector<BoundBinding<Model>>;
+
+// Finds the control of every row under root; throws BindingError naming the first one missing, so a
+// sheet whose table and controls disagree fails when it is built, not at a later load.
 template <class Model>
-void storeBindings(const QWidget* root, const std::vector<Binding<Model>>& rows, Model& model) {
-    for (const auto& row : rows)
-        if (QWidget* w = findControl(root, row.control)) row.set(model, controlValue(w, row.kind));
+BoundBindings<Model> resolveBindings(const QWidget* root, const std::vector<Binding<Model>>& rows) {
+    BoundBindings<Model> bound;
+    bound.reserve(rows.size());
+    for (const auto& row : rows) {
+        QWidget* w = findControl(root, row.control);
+        if (!w)
+            throw BindingError("sheet " + root->objectName().toStdString() + ": no control \"" +
+                               std::string(row.control) + "\"");
+        bound.push_back({&row, w});
+    }
+    return bound;
+}
+
+template <class Model> void loadBindings(const BoundBindings<Model>& rows, const Model& model) {
+    for (const auto& b : rows)
+        setControlValue(b.control, b.row->kind, b.row->get(model));
+}
+
+template <class Model> void storeBindings(const BoundBindings<Model>& rows, Model& model) {
+    for (const auto& b : rows)
+        b.row->set(model, controlValue(b.control, b.row->kind));
 }
 
 } // namespace tabrix

@@ -266,8 +266,10 @@ void PageEditor::storeShared(int type) {
     const int page = b.CurrentPage;
     b.at(page, slot::Type) = std::to_string(type);
     storePageRows(sharedBound_, b, page);
-    // A word search keeps the sound flag it has.
-    if (type != 4) b.at(page, slot::SoundAuto) = autoson_->isChecked() ? "1" : "0";
+    // A word search keeps the sound flag it has; an empty flag stays empty while the box is unticked.
+    std::string& soundAuto = b.at(page, slot::SoundAuto);
+    if (type != 4 && (autoson_->isChecked() || !soundAuto.empty()))
+        soundAuto = autoson_->isChecked() ? "1" : "0";
 }
 
 void PageEditor::onSheetChanged(int from, int to) {

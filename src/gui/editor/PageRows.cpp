@@ -238,6 +238,8 @@ std::string storeGridRow(const BoundRow& b, const std::string& current) {
     return s(out);
 }
 
+void rememberShown(const BoundRows& rows, const Book& book, int page);
+
 } // namespace
 
 void loadPageRows(const BoundRows& rows, Book& book, int page,
@@ -255,6 +257,7 @@ void loadPageRows(const BoundRows& rows, Book& book, int page,
             continue;
         }
         std::string& value = book.at(page, row.slot);
+        const std::string read = value;
         QWidget* w = b.control;
         switch (row.kind) {
         case BindingKind::Buttons: {
@@ -317,8 +320,65 @@ void loadPageRows(const BoundRows& rows, Book& book, int page,
             }
             break;
         }
+        b.loaded.page = page;
+        b.loaded.slot = read;
+    }
+    // Noted once every row is loaded: a row may move a control another row measures.
+    rememberShown(rows, book, page);
+}
+
+namespace {
+
+// What storing the row's control writes into a slot that holds `current`.
+std::string storedValue(const BoundRow& b, const std::string& current) {
+    const PageRow& row = *b.row;
+    switch (row.kind) {
+    case BindingKind::Buttons: {
+        const QStringList values = splitBar(row.values);
+        int index = -1;
+        for (int i = 0; i < b.parts.size() && index < 0; ++i)
+            if (static_cast<QAbstractButton*>(b.parts[i])->isChecked()) index = i;
+        if (index >= 0 && index < values.size()) return s(values[index].section(QLatin1Char(','), 0, 0));
+        return row.none ? std::string(row.none) : current;
+    }
+    case BindingKind::Flag:
+    case BindingKind::InvertedFlag: {
+        const auto [on, off] = flagValues(row);
+        return s(static_cast<QAbstractButton*>(b.control)->isChecked() ? on : off);
+    }
+    case BindingKind::CommaList:
+        return storeCommaList(b);
+    case BindingKind::GridRow:
+        return storeGridRow(b, current);
+    case BindingKind::ComboText: {
+        auto* c = static_cast<QComboBox*>(b.control);
+        // A fixed list showing no item keeps what the slot held.
+        if (c->isEditable() || c->currentIndex() >= 0) return s(c->currentText());
+        return current;
+    }
+    default:
+        return controlValue(b.control, row.kind);
     }
 }
+
+// Rows whose empty slot a store leaves empty when the control shows what the load set: every row the
+// load reads and the store writes, but for a choice whose empty slot takes a default button (a number
+// choice, or a default named for the empty slot), which is stored as the button shows it.
+bool remembered(const PageRow& row) {
+    if (row.kind == BindingKind::Buttons && (row.def || (row.options & NumberChoice))) return false;
+    return row.kind != BindingKind::Image && row.kind != BindingKind::Sound &&
+           row.kind != BindingKind::FileName && row.kind != BindingKind::Wide &&
+           !(row.options & (LoadOnly | StoreOnly));
+}
+
+// Notes what every row's control would store now as what the load showed.
+void rememberShown(const BoundRows& rows, const Book& book, int page) {
+    for (const BoundRow& b : rows)
+        if (remembered(*b.row) && b.loaded.page == page)
+            b.loaded.shown = storedValue(b, book.at(page, b.row->slot));
+}
+
+} // namespace
 
 void releasePageRows(const BoundRows& rows) {
     for (const BoundRow& b : rows)
@@ -333,45 +393,18 @@ void storePageRows(const BoundRows& rows, Book& book, int page) {
             book.text(page, row.slot - kWideSlot) = wideText(b.control).toStdU16String();
             continue;
         }
+        if (row.kind == BindingKind::Image || row.kind == BindingKind::Sound ||
+            row.kind == BindingKind::FileName)
+            continue;
         std::string& value = book.at(page, row.slot);
-        switch (row.kind) {
-        case BindingKind::Image:
-        case BindingKind::Sound:
-        case BindingKind::FileName:
-            break;
-        case BindingKind::Buttons: {
-            const QStringList values = splitBar(row.values);
-            int index = -1;
-            for (int i = 0; i < b.parts.size() && index < 0; ++i)
-                if (static_cast<QAbstractButton*>(b.parts[i])->isChecked()) index = i;
-            if (index >= 0 && index < values.size())
-                value = s(values[index].section(QLatin1Char(','), 0, 0));
-            else if (row.none)
-                value = row.none;
-            break;
-        }
-        case BindingKind::Flag:
-        case BindingKind::InvertedFlag: {
-            const auto [on, off] = flagValues(row);
-            value = s(static_cast<QAbstractButton*>(b.control)->isChecked() ? on : off);
-            break;
-        }
-        case BindingKind::CommaList:
-            value = storeCommaList(b);
-            break;
-        case BindingKind::GridRow:
-            value = storeGridRow(b, value);
-            break;
-        case BindingKind::ComboText: {
-            auto* c = static_cast<QComboBox*>(b.control);
-            // A fixed list showing no item keeps what the slot held.
-            if (c->isEditable() || c->currentIndex() >= 0) value = s(c->currentText());
-            break;
-        }
-        default:
-            value = controlValue(b.control, row.kind);
-            break;
-        }
+        const std::string now = storedValue(b, value);
+        // An empty slot whose control the author left as the load set it stays empty: looking at a page
+        // neither writes "0" for an unticked box nor the default a field shows. Other values are
+        // stored as the control reads them, which keeps the normalisations of odd values.
+        if (b.loaded.page == page && b.loaded.slot.empty() && now == b.loaded.shown)
+            value.clear();
+        else
+            value = now;
     }
 }
 

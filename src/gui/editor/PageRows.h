@@ -96,6 +96,15 @@ struct BoundRow {
     QLineEdit* edit = nullptr;
     // Every button of a choice, every edit of a comma list.
     QList<QWidget*> parts;
+    // The slot as the last load read it and what the control would store right after that load: a
+    // store whose control still gives `shown` leaves an empty slot empty, so that looking at a page
+    // never fills it. Kept by the load, which takes the rows as const.
+    struct Loaded {
+        int page = -1;
+        std::string slot;
+        std::string shown;
+    };
+    mutable Loaded loaded;
 };
 using BoundRows = std::vector<BoundRow>;
 
@@ -116,7 +125,8 @@ BoundRows resolvePageRows(const QWidget* root, const PageRows& rows, QLineEdit* 
 // the rows name into the page.
 void loadPageRows(const BoundRows& rows, Book& book, int page,
                   const std::function<void(const BoundRow&)>& showMedia);
-// Stores the rows' controls into the page; media rows and LoadOnly rows are skipped.
+// Stores the rows' controls into the page; media rows and LoadOnly rows are skipped. A row whose control
+// the author left as the load showed it keeps a slot that was read empty.
 void storePageRows(const BoundRows& rows, Book& book, int page);
 // Empties the controls of the formatted texts once their page is stored and the panel hidden: a
 // hidden panel would otherwise keep a long page text laid out, for every type shown once.

@@ -196,19 +196,30 @@ PanelTable formulaePanel() {
     };
     s.resolve = [](TypePanel& p) { p.makeParts<GridParts>().grid = p.find<CharacterGrid>("datosformula"); };
     s.beforeLoad = [](TypePanel&, Book& b, int page) {
-        // The padding is written, so that every later edit finds its column.
+        // The padding is written, so that every later edit finds its column. A new page gets the whole
+        // grid; on a page in use a row with nothing in it stays empty, so that looking at the page does
+        // not add rows the student would see.
+        auto unused = [&b, page](int r) {
+            return b.at(page, kCharacterSlot + r).empty() && b.at(page, kAttributeSlot + r).empty() &&
+                   b.at(page, kMarkerSlot + r).empty();
+        };
+        bool fresh = true;
         for (int r = 0; r < kFormulaRows; ++r)
+            fresh = fresh && unused(r);
+        for (int r = 0; r < kFormulaRows; ++r) {
+            if (!fresh && unused(r)) continue;
             for (int base : {kAttributeSlot, kMarkerSlot}) {
                 std::string& slot = b.at(page, base + r);
                 slot = joined(rowCharacters(slot, padOf(base)));
             }
+        }
     };
     s.afterLoad = [](TypePanel& p, Book& b, int page) {
         CharacterGrid* g = p.parts<GridParts>().grid;
         for (int r = 0; r < kFormulaRows; ++r) {
             const std::vector<std::string> characters = rowCharacters(b.at(page, kCharacterSlot + r), " ");
-            const std::vector<std::string> attributes = utf8Characters(b.at(page, kAttributeSlot + r));
-            const std::vector<std::string> markers = utf8Characters(b.at(page, kMarkerSlot + r));
+            const std::vector<std::string> attributes = rowCharacters(b.at(page, kAttributeSlot + r), "1");
+            const std::vector<std::string> markers = rowCharacters(b.at(page, kMarkerSlot + r), "0");
             for (int c = 0; c < kFormulaColumns; ++c) {
                 if (markers[size_t(c)] != "0")
                     g->setCellText(c, r, formulaCell(characters[size_t(c)], markers[size_t(c)]));

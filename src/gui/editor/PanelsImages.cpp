@@ -151,12 +151,6 @@ PanelTable dragImagesPanel() {
     for (int k = 0; k < 6; ++k)
         s.rows.push_back(img(1 + k, pictures[k]));
     paintFramesOnLoad(s, "bcarrastra", {"arrimx1", "arrimx2", "arrimx3", "arrimx4", "arrimx5", "arrimx6"});
-    // The player finds these sounds by their bare file names.
-    s.afterStore = [](TypePanel& p, Book& b, int page) {
-        for (const BoundRow& row : p.boundRows())
-            if (row.row->kind == BindingKind::Sound)
-                b.at(page, row.row->slot) = row.edit->text().toStdString();
-    };
     return s;
 }
 

@@ -1,6 +1,11 @@
 // Panel tables of the question family: multiple answer, questions, complete and secret word.
+#include "app/CaptionPatterns.h"
 #include "editor/PageRowHelpers.h"
 #include "editor/PanelTables.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace tabrix {
 
@@ -66,6 +71,21 @@ PanelTable secretWordPanel() {
               txt(6, "tecladosegreda", "190"),
               txt(33, "altimsegreda", "Alt"),
               img(14, "segimax|segnomimax", "126")};
+    // The book file holds nothing of the page but the common part while the secret word is empty:
+    // the panel says so for as long as it is empty, rather than dropping the rest unseen.
+    s.build = [](TypePanel& p) {
+        QLabel* hint = captionLabel(QStringLiteral("{secret_word_needed}"), &p);
+        hint->setObjectName(QStringLiteral("segpalaviso"));
+        hint->setWordWrap(true);
+        hint->setStyleSheet(QStringLiteral("color: #a03000;"));
+        p.top()->addWidget(hint);
+    };
+    s.resolve = [](TypePanel& p) {
+        auto* word = p.find<QLineEdit>("segpal");
+        auto* hint = p.find<QLabel>("segpalaviso");
+        QObject::connect(word, &QLineEdit::textChanged, hint,
+                         [hint](const QString& text) { hint->setHidden(!text.isEmpty()); });
+    };
     return s;
 }
 

@@ -296,7 +296,9 @@ void TypePanel::buildRows() {
         if (row.kind == BindingKind::Image) {
             // A picture placed by a special part still gets its name edit and remove button.
             QWidget* w = buildPicture(row);
-            pictures->addWidget(w, pictureCount / 4, pictureCount % 4, Qt::AlignLeft | Qt::AlignTop);
+            // Three to a row: four of them (picture, name edit and buttons) are wider than the page area
+            // of the window at its smallest size.
+            pictures->addWidget(w, pictureCount / 3, pictureCount % 3, Qt::AlignLeft | Qt::AlignTop);
             ++pictureCount;
             continue;
         }
@@ -352,6 +354,7 @@ void TypePanel::loadPage(Book& book, int page) {
         QString::fromStdString(pageTitle(table_.type, [](int n) { return "{" + std::to_string(n) + "}"; })));
     if (table_.beforeLoad) table_.beforeLoad(*this, book, page);
     loadPageRows(bound_, book, page, [this](const BoundRow& row) { showMedia(row); });
+    // What a hook sets after the rows (a state the file keeps elsewhere) is stored as set.
     if (table_.afterLoad) table_.afterLoad(*this, book, page);
 }
 

@@ -143,6 +143,13 @@ void ExportSheet::ensureBuilt() {
     connect(chscorm_, &QCheckBox::toggled, this, &ExportSheet::empaClick);
     connect(sihtml_, &QCheckBox::toggled, this, &ExportSheet::sihtmlClick);
 
+    // The controls the table names and the window's title bar and page header, found once; a missing
+    // one fails here rather than being skipped at every load.
+    bound_ = resolveBindings(this, bindings());
+    titular_ = need<QLabel>(&window_, "titular");
+    for (const char* shared : {"pcab", "ptxtpe"})
+        shared_ << need<QWidget>(&window_, shared);
+
     reset();
     // The caption table's forms of the texts, as the rest of the window got them at its last change.
     applyCaptions(this);
@@ -372,19 +379,17 @@ void ExportSheet::updateCovers() {
 }
 
 void ExportSheet::setTitular(const QString& pattern, const QString& detail, const QString& text) {
-    if (auto* titular = window_.findChild<QLabel*>(QStringLiteral("titular"))) {
-        setCaption(titular, pattern);
-        if (pattern.isEmpty()) titular->setText(text);
-        titular->setToolTip(detail);
-    }
+    setCaption(titular_, pattern);
+    if (pattern.isEmpty()) titular_->setText(text);
+    titular_->setToolTip(detail);
 }
 
 // ---- sheet events ----
 
 void ExportSheet::TabSheet5Show() {
     ensureBuilt();
-    for (const char* shared : {"pcab", "ptxtpe"})
-        if (auto* w = window_.findChild<QWidget*>(QString::fromLatin1(shared))) w->hide();
+    for (QWidget* w : shared_)
+        w->hide();
     setTitular(QStringLiteral("{3}"));
     Book& book = window_.book();
     publish::ExportFields f = fields();
@@ -394,7 +399,7 @@ void ExportSheet::TabSheet5Show() {
     // A book file name the sheet takes here changes the page name with it, as typing it would.
     if (f.nlibro != nameBefore) publish::nlibroChange(f);
     showFields(f);
-    loadBindings(this, bindings(), book);
+    loadBindings(bound_, book);
     progresoexporta_->setValue(0);
     progresoexporta_->show();
     imaxebenexporta_->hide();
@@ -402,7 +407,7 @@ void ExportSheet::TabSheet5Show() {
 
 void ExportSheet::leave() {
     if (!built_) return;
-    storeBindings(this, bindings(), window_.book());
+    storeBindings(bound_, window_.book());
     htmlExported_ = false;
 }
 

@@ -3,6 +3,7 @@
 #include "publish/ExportFields.h"
 #include "publish/UrlOpener.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <vector>
@@ -76,6 +77,9 @@ class ExportSheet : public QWidget {
 
     bool built_ = false;
     bool htmlExported_ = false;
+    BoundBindings<Book> bound_;
+    QLabel* titular_ = nullptr;
+    QList<QWidget*> shared_; // the page header and footer, hidden while the sheet shows
 
     QLineEdit* donde_ = nullptr;
     QLineEdit* nlibro_ = nullptr;

@@ -5,6 +5,7 @@
 #include "app/InterfaceTexts.h"
 #include "app/MainWindow.h"
 #include "app/ProgramIcons.h"
+#include "editor/Binding.h"
 #include "i18n/LanguageSetting.h"
 #include "publish/Export.h"
 #include "publish/ExportSheet.h"
@@ -24,6 +25,11 @@ PublishSheets::PublishSheets(MainWindow& window) : QObject(&window), window_(win
     setObjectName(QStringLiteral("PublishSheets"));
     export_ = new ExportSheet(window);
     import_ = new ImportSheet(window);
+    // The window's controls these sheets use, found once: a missing one fails here.
+    titular_ = need<QLabel>(&window, "titular");
+    jump_ = need<QComboBox>(&window, "numpaxinap");
+    for (const char* name : {"panelsonavega", "pcab", "ptxtpe"})
+        shared_ << need<QWidget>(&window, name);
 
     window.setCommandHandler(Command::Export, [this] {
         if (window_.book().CurrentPage == 0) return;
@@ -40,7 +46,7 @@ PublishSheets::PublishSheets(MainWindow& window) : QObject(&window), window_(win
     connect(&window, &MainWindow::bookReset, export_, &ExportSheet::reset);
     connect(import_, &ImportSheet::imported, this, &PublishSheets::showPageList);
 
-    if (auto* pcab = window.findChild<QWidget*>(QStringLiteral("pcab")); pcab && pcab->layout()) {
+    if (QWidget* pcab = shared_[1]; pcab->layout()) {
         btmirar_ = new QToolButton(pcab);
         btmirar_->setObjectName(QStringLiteral("btmirar"));
         btmirar_->setIcon(programIcon(ProgramIcon::Browser));
@@ -57,8 +63,8 @@ void PublishSheets::setUrlOpener(UrlOpener opener) {
 }
 
 void PublishSheets::hideSharedPageControls() {
-    for (const char* name : {"panelsonavega", "pcab", "ptxtpe"})
-        if (auto* w = window_.findChild<QWidget*>(QString::fromLatin1(name))) w->hide();
+    for (QWidget* w : shared_)
+        w->hide();
 }
 
 void PublishSheets::onSheetChanged(int from, int to) {
@@ -67,20 +73,19 @@ void PublishSheets::onSheetChanged(int from, int to) {
     if (to == sheet::Export) export_->TabSheet5Show();
     if (to == sheet::Import) {
         import_->prepare();
-        if (auto* titular = window_.findChild<QLabel*>(QStringLiteral("titular")))
-            setCaption(titular, QStringLiteral("{196}"));
+        setCaption(titular_, QStringLiteral("{196}"));
     }
 }
 
 void PublishSheets::showPageList() {
     // The jump list holds the pages 1..PageCount and selects the current one, without jumping.
     const Book& book = window_.book();
-    if (auto* jump = window_.findChild<QComboBox*>(QStringLiteral("numpaxinap"))) {
-        const QSignalBlocker block(jump);
-        jump->clear();
+    {
+        const QSignalBlocker block(jump_);
+        jump_->clear();
         for (int k = 1; k <= book.PageCount; ++k)
-            jump->addItem(QString::number(k));
-        jump->setCurrentIndex(book.CurrentPage - 1);
+            jump_->addItem(QString::number(k));
+        jump_->setCurrentIndex(book.CurrentPage - 1);
     }
     window_.runCommand(Command::PageList);
     // Until the page list has its own command, its sheet.

@@ -1,9 +1,13 @@
 #pragma once
 #include "publish/UrlOpener.h"
 
+#include <QList>
 #include <QObject>
 
+class QComboBox;
+class QLabel;
 class QToolButton;
+class QWidget;
 
 namespace tabrix {
 
@@ -37,6 +41,10 @@ class PublishSheets : public QObject {
     ExportSheet* export_ = nullptr;
     ImportSheet* import_ = nullptr;
     QToolButton* btmirar_ = nullptr;
+    QLabel* titular_ = nullptr;
+    QComboBox* jump_ = nullptr;
+    QList<QWidget*> shared_; // the navigation bar, the page header and footer
+
     UrlOpener opener_ = desktopOpener();
 };
 
