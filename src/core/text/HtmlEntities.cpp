@@ -47,6 +47,9 @@ bool isAlnum(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+
+} // namespace
+
 int digitValue(char c, int base) {
     int v = -1;
     if (c >= '0' && c <= '9')
@@ -57,8 +60,6 @@ int digitValue(char c, int base) {
         v = c - 'A' + 10;
     return v < base ? v : -1;
 }
-
-} // namespace
 
 size_t decodeHtmlEntity(std::string_view text, std::string& out) {
     if (text.size() < 3 || text[0] != '&') return 0;

@@ -9,6 +9,10 @@ namespace tabrix {
 // program knows (the caller keeps the "&" as it stands).
 size_t decodeHtmlEntity(std::string_view text, std::string& out);
 
+// The value of a decimal or hexadecimal digit in the given base (10 or 16), -1 for any other
+// character. ASCII only: the C library's classes ask the locale for every byte.
+int digitValue(char c, int base);
+
 // Every character reference of text decoded; unknown ones stay as written.
 std::string decodeHtmlEntities(std::string_view text);
 

@@ -130,13 +130,7 @@ std::optional<uint32_t> hexColour(std::string_view s) {
     if (s.size() != 7 || s[0] != '#') return std::nullopt;
     uint32_t v = 0;
     for (char c : s.substr(1)) {
-        int d = -1;
-        if (c >= '0' && c <= '9')
-            d = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            d = c - 'A' + 10;
+        const int d = digitValue(c, 16);
         if (d < 0) return std::nullopt;
         v = v * 16 + static_cast<uint32_t>(d);
     }
