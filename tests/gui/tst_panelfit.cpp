@@ -32,12 +32,19 @@ QString copySample(Fixture& f) {
 
 // How far the shown panel runs past the page area's right edge: what its layout asks for at least, and
 // any visible control placed beyond the edge (a panel whose parts are placed by hand asks for nothing).
+// What a scroll area inside the panel holds is reached with that area's own bars.
+bool insideScrollArea(const QWidget* w, const QWidget* panel) {
+    for (const QWidget* p = w->parentWidget(); p && p != panel; p = p->parentWidget())
+        if (p->objectName() == QLatin1String("qt_scrollarea_viewport")) return true;
+    return false;
+}
+
 int overflowOf(QScrollArea* area, QWidget* panel) {
     const int room = area->viewport()->width();
     int widest = panel->minimumSizeHint().width();
     const auto children = panel->findChildren<QWidget*>();
     for (const QWidget* w : children)
-        if (w->isVisibleTo(panel)) {
+        if (w->isVisibleTo(panel) && !insideScrollArea(w, panel)) {
             if (qEnvironmentVariableIsSet("FIT_DEBUG") && w->mapTo(panel, QPoint(w->width(), 0)).x() > room)
                 qDebug() << panel->objectName() << w << w->geometry() << room;
             widest = std::max(widest, w->mapTo(panel, QPoint(w->width(), 0)).x());
