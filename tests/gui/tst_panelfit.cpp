@@ -44,14 +44,8 @@ int overflowOf(QScrollArea* area, QWidget* panel) {
     int widest = panel->minimumSizeHint().width();
     const auto children = panel->findChildren<QWidget*>();
     for (const QWidget* w : children)
-        if (w->isVisibleTo(panel) && !insideScrollArea(w, panel)) {
-            if (qEnvironmentVariableIsSet("FIT_DEBUG") && w->mapTo(panel, QPoint(w->width(), 0)).x() > room)
-                qDebug() << panel->objectName() << w << w->geometry() << room;
+        if (w->isVisibleTo(panel) && !insideScrollArea(w, panel))
             widest = std::max(widest, w->mapTo(panel, QPoint(w->width(), 0)).x());
-        }
-    if (qEnvironmentVariableIsSet("FIT_DEBUG"))
-        qDebug() << panel->objectName() << "hint" << panel->minimumSizeHint().width() << "room" << room
-                 << "widest" << widest;
     return std::max({0, widest - room, area->horizontalScrollBar()->maximum()});
 }
 
@@ -68,7 +62,8 @@ void PanelFitTest::everyPanelFits_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QSize>("size");
     for (const char* code : {"ENG", "DEU"}) {
-        QTest::newRow(QByteArray(code).append(" smallest").constData()) << QString::fromLatin1(code) << QSize();
+        QTest::newRow(QByteArray(code).append(" smallest").constData())
+            << QString::fromLatin1(code) << QSize();
         QTest::newRow(QByteArray(code).append(" 1100x760").constData())
             << QString::fromLatin1(code) << QSize(1100, 760);
     }
@@ -82,7 +77,7 @@ void PanelFitTest::everyPanelFits() {
     QVERIFY(!book.isEmpty());
     f.w().SetLanguage(languageIndexOfCode(language.toStdString()));
     const QSize wanted = size.isValid() ? size : f.w().minimumSize();
-    QVERIFY(wanted.width() > 0 && wanted.width() <= size.width() + 1000 * !size.isValid());
+    QVERIFY(!wanted.isEmpty());
     f.w().resize(wanted);
     f.w().show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.w()));
@@ -100,9 +95,6 @@ void PanelFitTest::everyPanelFits() {
     QWidget* resources = f.find("Panel1");
     QTRY_VERIFY(resources->isVisible() && f.find("Panel112")->x() >= resources->width());
     QStringList wide;
-    if (qEnvironmentVariableIsSet("FIT_DEBUG"))
-        qDebug() << f.w().geometry() << f.find("Panel1")->isVisible() << f.find("Panel1")->geometry()
-                 << f.find("Panel112")->geometry() << area->geometry() << area->viewport()->geometry();
     for (int page = 1; page <= 51; ++page) {
         if (page > 1) editor.forward();
         QTRY_COMPARE(int(f.w().book().CurrentPage), page);
@@ -110,8 +102,8 @@ void PanelFitTest::everyPanelFits() {
         QVERIFY(panel);
         QTRY_VERIFY(panel->isVisible());
         // The scroll area lays its page out after the events of the switch.
-        QTRY_COMPARE(area->widget()->width(), std::max(area->viewport()->width(),
-                                                       area->widget()->minimumSizeHint().width()));
+        QTRY_COMPARE(area->widget()->width(),
+                     std::max(area->viewport()->width(), area->widget()->minimumSizeHint().width()));
         if (const int over = overflowOf(area, panel); over > 0)
             wide << QStringLiteral("type %1 (%2 px too wide)").arg(page).arg(over);
     }

@@ -178,7 +178,8 @@ QToolButton* plainEditorButton(QWidget* parent, const char* name, HtmlView* pane
     auto* b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setText(QStringLiteral("HTML"));
-    QObject::connect(b, &QToolButton::clicked, pane, [pane] { TextEditors::of(pane).abrireditortexto(pane); });
+    QObject::connect(b, &QToolButton::clicked, pane,
+                     [pane] { TextEditors::of(pane).abrireditortexto(pane); });
     return b;
 }
 
