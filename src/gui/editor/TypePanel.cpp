@@ -31,6 +31,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
@@ -347,8 +348,10 @@ void TypePanel::buildRows() {
             fields->removeWidget(w);
             fields->addWidget(w, at, 1, 1, -1);
         }
-    fields->setColumnStretch(1, 1);
-    fields->setColumnStretch(2, 1);
+    // Every field column shares the room alike: a column left without stretch keeps its narrow hint
+    // while the others grow (the middle column of type 46).
+    for (int c = 1; c < std::max(3, fields->columnCount()); ++c)
+        fields->setColumnStretch(c, 1);
     outer->addLayout(fields);
     if (pictureCount > 0) {
         auto* h = new QHBoxLayout;
