@@ -7,6 +7,7 @@
 #include "editor/PageEditor.h"
 #include "i18n/Languages.h"
 
+#include <QAbstractButton>
 #include <QDirIterator>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -47,6 +48,19 @@ int overflowOf(QScrollArea* area, QWidget* panel) {
         if (w->isVisibleTo(panel) && !insideScrollArea(w, panel))
             widest = std::max(widest, w->mapTo(panel, QPoint(w->width(), 0)).x());
     return std::max({0, widest - room, area->horizontalScrollBar()->maximum()});
+}
+
+// The controls of the row below the page (page buttons, undo, the page's sound) that are squeezed
+// below their smallest size or stand past the window's edge.
+QStringList squeezedBelowThePage(MainWindow& w) {
+    QStringList squeezed;
+    const auto controls =
+        w.findChild<QWidget*>(QStringLiteral("panelsonavega"))->findChildren<QAbstractButton*>();
+    for (const QAbstractButton* b : controls)
+        if (b->isVisible() && (b->width() < b->minimumSizeHint().width() ||
+                               b->mapTo(&w, QPoint(b->width(), 0)).x() > w.width()))
+            squeezed << (b->objectName().isEmpty() ? b->text() : b->objectName());
+    return squeezed;
 }
 
 } // namespace
@@ -107,6 +121,8 @@ void PanelFitTest::everyPanelFits() {
         if (const int over = overflowOf(area, panel); over > 0)
             wide << QStringLiteral("type %1 (%2 px too wide)").arg(page).arg(over);
     }
+    QTRY_VERIFY2(squeezedBelowThePage(f.w()).isEmpty(),
+                 qPrintable(squeezedBelowThePage(f.w()).join(QLatin1Char(' '))));
     QVERIFY2(wide.isEmpty(), qPrintable(QStringLiteral("\n") + wide.join(QLatin1Char('\n'))));
 }
 
