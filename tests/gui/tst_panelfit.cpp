@@ -31,8 +31,6 @@ QString copySample(Fixture& f) {
     return to + QStringLiteral("/everything.kibe");
 }
 
-// How far the shown panel runs past the page area's right edge: what its layout asks for at least, and
-// any visible control placed beyond the edge (a panel whose parts are placed by hand asks for nothing).
 // What a scroll area inside the panel holds is reached with that area's own bars.
 bool insideScrollArea(const QWidget* w, const QWidget* panel) {
     for (const QWidget* p = w->parentWidget(); p && p != panel; p = p->parentWidget())
@@ -40,6 +38,8 @@ bool insideScrollArea(const QWidget* w, const QWidget* panel) {
     return false;
 }
 
+// How far the shown panel runs past the page area's right edge: what its layout asks for at least, and
+// any visible control placed beyond the edge (a panel whose parts are placed by hand asks for nothing).
 int overflowOf(QScrollArea* area, QWidget* panel) {
     const int room = area->viewport()->width();
     int widest = panel->minimumSizeHint().width();
