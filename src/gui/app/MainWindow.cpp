@@ -141,6 +141,9 @@ MainWindow::MainWindow(const ProgramFolders& folders, std::unique_ptr<DialogProv
     if (QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->logicalDotsPerInch() > 100)
         resize(1000, 740);
     setMinimumSize(790, 560);
+    // The page panels are laid out for the room the resource lists leave at the smallest window; the
+    // splitter must not hand the lists more of it (they would ask for it when the window shrinks).
+    panel112->setMinimumWidth(minimumWidth() - panel1_->minimumWidth() - sprspl_->handleWidth());
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
@@ -209,7 +212,7 @@ void MainWindow::buildToolbar() {
 
 void MainWindow::buildNavigation() {
     panelsonavega_ = named(new QWidget, "panelsonavega");
-    auto* row = new QHBoxLayout(panelsonavega_);
+    auto* row = new QBoxLayout(QBoxLayout::LeftToRight, panelsonavega_);
     row->setContentsMargins(4, 2, 4, 2);
 
     auto* navega = named(new QWidget(panelsonavega_), "navega");
@@ -237,14 +240,26 @@ void MainWindow::buildNavigation() {
     numpaxinap->setObjectName(QStringLiteral("numpaxinap"));
     numpaxinap->setMinimumWidth(60);
     nav->addWidget(numpaxinap);
-    row->addWidget(navega);
+    row->addWidget(navega, 0, Qt::AlignLeft);
     row->addStretch(1);
 
     // The page-sound group: the page editor fills it.
     auto* grson = new QGroupBox(panelsonavega_);
     grson->setObjectName(QStringLiteral("grson"));
     new QHBoxLayout(grson);
-    row->addWidget(grson);
+    row->addWidget(grson, 0, Qt::AlignLeft);
+}
+
+void MainWindow::fitNavigation() {
+    auto* row = static_cast<QBoxLayout*>(panelsonavega_->layout());
+    const auto* navega = panelsonavega_->findChild<QWidget*>(QStringLiteral("navega"));
+    const auto* grson = panelsonavega_->findChild<QWidget*>(QStringLiteral("grson"));
+    const QMargins m = row->contentsMargins();
+    int need = m.left() + navega->sizeHint().width() + m.right();
+    if (grson->isVisibleTo(panelsonavega_)) need += row->spacing() + grson->sizeHint().width();
+    // Side by side the page buttons and the page's sound outgrow the smallest window (long captions);
+    // squeezed, the buttons would shrink to slivers, so the sound goes below them instead.
+    row->setDirection(need <= panelsonavega_->width() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 QWidget* MainWindow::buildStartSheet() {

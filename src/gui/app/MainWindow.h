@@ -161,6 +161,8 @@ class MainWindow : public QWidget {
   private:
     void buildToolbar();
     void buildNavigation();
+    // Puts the page's sound below the page buttons when the two do not fit side by side.
+    void fitNavigation();
     void buildSheets();
     QWidget* buildStartSheet();
     QToolButton* toolButton(ButtonBar* bar, const char* name, const QString& text, ProgramIcon icon,

@@ -199,6 +199,9 @@ bool MainWindow::editsTextOrList(const QWidget* widget) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == panelsonavega_ &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        fitNavigation();
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         // A key travels from the focused control up to its parents; act on its first delivery only.
         auto* target = static_cast<QWidget*>(watched);

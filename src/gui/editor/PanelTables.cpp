@@ -9,6 +9,8 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -104,6 +106,43 @@ class AreaFitter : public QObject {
     QSize designed_;
 };
 
+// Shows a preview area at its own size where the page area has the room, and lets it scroll inside
+// its frame where it has not: the area keeps the player's positions one to one, so it cannot shrink,
+// but it must not make the whole sheet wider than the window at its smallest size.
+class AreaView : public QScrollArea {
+  public:
+    explicit AreaView(QWidget* parent) : QScrollArea(parent) {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(false);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+
+    void show(QWidget* area) {
+        setWidget(area);
+        area->installEventFilter(this);
+    }
+
+    QSize sizeHint() const override {
+        const QSize area = widget() ? widget()->size() : QSize();
+        return {area.width(), area.height() + scrollRoom()};
+    }
+    // Narrow enough for the page area of the smallest window beside the widest field column.
+    QSize minimumSizeHint() const override { return {kNarrowest, sizeHint().height()}; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() && event->type() == QEvent::Resize) updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+  private:
+    static constexpr int kNarrowest = 240;
+
+    // The bar's room is kept whether it shows or not, so that the fields below do not jump when the
+    // window is resized.
+    int scrollRoom() const { return horizontalScrollBar()->sizeHint().height(); }
+};
+
 } // namespace
 
 QWidget* previewArea(TypePanel& panel, const char* name, int width, int height) {
@@ -112,7 +151,10 @@ QWidget* previewArea(TypePanel& panel, const char* name, int width, int height) 
     new AreaFitter(area, QSize(width, height));
     area->setFrameShape(QFrame::StyledPanel);
     area->setStyleSheet(QStringLiteral("QFrame#%1 { background: #f4f4f4; }").arg(QString::fromLatin1(name)));
-    panel.top()->addWidget(area, 0, Qt::AlignLeft);
+    auto* view = new AreaView(&panel);
+    view->setObjectName(QString::fromLatin1(name) + QStringLiteral("_view"));
+    view->show(area);
+    panel.top()->addWidget(view, 0, Qt::AlignLeft);
     return area;
 }
 
@@ -136,7 +178,8 @@ QToolButton* plainEditorButton(QWidget* parent, const char* name, HtmlView* pane
     auto* b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setText(QStringLiteral("HTML"));
-    QObject::connect(b, &QToolButton::clicked, pane, [pane] { TextEditors::of(pane).abrireditortexto(pane); });
+    QObject::connect(b, &QToolButton::clicked, pane,
+                     [pane] { TextEditors::of(pane).abrireditortexto(pane); });
     return b;
 }
 

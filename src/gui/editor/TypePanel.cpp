@@ -31,7 +31,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace tabrix {
 
@@ -288,6 +291,9 @@ void TypePanel::buildRows() {
     auto* pictures = new QGridLayout;
     pictures->setSpacing(10);
     int line = -1, column = 0, pictureCount = 0;
+    // The field that opens each line; one left alone on its line spans the columns of the lines that
+    // share theirs, so a wide choice does not widen the first column of all of them.
+    std::vector<std::pair<QWidget*, int>> opening;
     for (const PageRow& row : table_.rows) {
         if (row.kind == BindingKind::Left || row.kind == BindingKind::Top || row.kind == BindingKind::Width ||
             row.kind == BindingKind::Height)
@@ -334,10 +340,18 @@ void TypePanel::buildRows() {
             }
             column = 1;
             fields->addWidget(w, line, column++);
+            opening.emplace_back(w, line);
         }
     }
-    fields->setColumnStretch(1, 1);
-    fields->setColumnStretch(2, 1);
+    for (const auto& [w, at] : opening)
+        if (!fields->itemAtPosition(at, 2)) {
+            fields->removeWidget(w);
+            fields->addWidget(w, at, 1, 1, -1);
+        }
+    // Every field column shares the room alike: a column left without stretch keeps its narrow hint
+    // while the others grow (the middle column of type 46).
+    for (int c = 1; c < std::max(3, fields->columnCount()); ++c)
+        fields->setColumnStretch(c, 1);
     outer->addLayout(fields);
     if (pictureCount > 0) {
         auto* h = new QHBoxLayout;
