@@ -9,10 +9,10 @@ const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
 const h = require('./helpers');
+const { axe, focusedIs } = h;
 const { pages } = require('../fixtures/player/all-types-pages');
 
 const ALL_TYPES = path.join(h.FIXTURES, 'all-types.kibe');
-const AXE = path.join(h.ROOT, 'node_modules', 'axe-core', 'axe.min.js');
 const shown = '.kib-page:not([hidden]) ';
 const info = (k) => pages.find((p) => p.page === k);
 
@@ -59,7 +59,6 @@ async function openAt(k, viewport) {
 }
 
 const state = (page) => page.getAttribute(shown.trim(), 'data-state');
-const focusedIs = (page, selector) => page.evaluate((s) => !!document.activeElement && document.activeElement.matches(s), selector);
 
 async function solvedOnce(page, k) {
     await page.waitForSelector(`.kib-page[data-page="${k}"][data-state="solved"]`, { state: 'attached' });
@@ -138,16 +137,6 @@ async function answerByPointer(page, c, touch, wrong) {
         }
     }
     await press(page.locator(shown + '.kib-check'));
-}
-
-async function axe(page, label) {
-    if (!(await page.evaluate(() => !!window.axe))) await page.addScriptTag({ path: AXE });
-    const found = await page.evaluate(async () => {
-        const r = await window.axe.run(document, { resultTypes: ['violations'], preload: false });
-        return r.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
-            .map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', '));
-    });
-    assert.deepEqual(found, [], label);
 }
 
 describe('choose and write pages', () => {

@@ -9,9 +9,9 @@ const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
 const h = require('./helpers');
+const { axe, reports, waitState } = h;
 const { pages } = require('../fixtures/player/all-types-pages');
 
-const AXE = path.join(h.ROOT, 'node_modules', 'axe-core', 'axe.min.js');
 const shown = '.kib-page:not([hidden]) ';
 const info = (k) => pages.find((p) => p.page === k).answer;
 const pairs = (o) => Object.entries(o);
@@ -142,19 +142,7 @@ async function writeAll(page, answers) {
     await page.click(shown + '.kib-check');
 }
 
-const stateIs = (page, k, s) => page.waitForSelector(`.kib-page[data-page="${k}"][data-state="${s}"]`, { state: 'attached' });
-const reports = (page) => page.evaluate(() => window.reports);
 const stored = (page, k) => page.evaluate((n) => ({ attempts: KIB.pages[n - 1].activity.attempts, score: KIB.pages[n - 1].activity.score }), k);
-
-async function axe(page, label) {
-    if (!(await page.evaluate(() => !!window.axe))) await page.addScriptTag({ path: AXE });
-    const found = await page.evaluate(async () => {
-        const r = await window.axe.run(document, { resultTypes: ['violations'], preload: false });
-        return r.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
-            .map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', '));
-    });
-    assert.deepEqual(found, [], label);
-}
 
 // Leaves the page and comes back: the failed page makes its one report; then solves it.
 async function failThenSolve(page, k, answer) {
@@ -162,7 +150,7 @@ async function failThenSolve(page, k, answer) {
     await page.click('#kib-prev');
     assert.deepEqual(await reports(page), [['avmal', k]]);
     await answer();
-    await stateIs(page, k, 'solved');
+    await waitState(page, k, 'solved');
     assert.deepEqual(await reports(page), [['avmal', k], ['estado', k]]);
     assert.equal(await page.locator(shown + '.kib-check').isHidden(), true);
 }
@@ -175,7 +163,7 @@ describe('drag and match pages', () => {
                     const { page, problems } = await openAt(c.k, viewport, !!viewport);
                     if (how === 'keys') await byKeys(page, c.moves);
                     else await byPointer(page, c.moves, how);
-                    await stateIs(page, c.k, 'solved');
+                    await waitState(page, c.k, 'solved');
                     assert.deepEqual(await reports(page), [['avben', c.k]]);
                     assert.equal(await page.locator(shown + '.kib-item:not([aria-disabled="true"])').count(), 0);
                     assert.deepEqual(problems, []);
@@ -186,7 +174,7 @@ describe('drag and match pages', () => {
             it('fails with right items kept, wrong ones back with ✗, one report, solved later', async () => {
                 const { page, problems } = await openAt(c.k);
                 await byPointer(page, c.wrong, 'mouse');
-                await stateIs(page, c.k, 'failed');
+                await waitState(page, c.k, 'failed');
                 assert.deepEqual(await stored(page, c.k), { attempts: 1, score: c.score });
                 assert.notEqual(await page.textContent('.kib-message'), '');
                 const rejected = page.locator(shown + '.kib-bank-list .kib-item[aria-invalid="true"]');
@@ -205,12 +193,12 @@ describe('drag and match pages', () => {
             await page.focus(shown + '.kib-page-head');
             await tabTo(page, page.locator(shown + '.kib-field').first());
             for (const a of c.write) { await page.keyboard.type(a); await page.keyboard.press('Enter'); }
-            await stateIs(page, c.k, 'solved');
+            await waitState(page, c.k, 'solved');
             assert.deepEqual(await reports(page), [['avben', c.k]]);
             await page.close();
             ({ page, problems } = await openAt(c.k));
             await writeAll(page, c.wrong);
-            await stateIs(page, c.k, 'failed');
+            await waitState(page, c.k, 'failed');
             assert.deepEqual(await stored(page, c.k), { attempts: 1, score: c.score });
             await failThenSolve(page, c.k, () => writeAll(page, c.write));
             assert.deepEqual(problems, []);
@@ -240,7 +228,7 @@ describe('drag and match pages', () => {
         await dragPicture(page, sun, [s[0] + 10, s[1] - 10]);
         await dragPicture(page, tree, [t[0] + 30, t[1]]);
         await page.click(shown + '.kib-check');
-        await stateIs(page, 62, 'failed');
+        await waitState(page, 62, 'failed');
         assert.deepEqual(await stored(page, 62), { attempts: 1, score: 0.5 });
         assert.equal(await page.locator(shown + '.kib-tray .kib-item[aria-invalid="true"]').count(), 1);
         await failThenSolve(page, 62, async () => {
@@ -273,7 +261,7 @@ describe('drag and match pages', () => {
                     await page.keyboard.press('Enter');
                 }
             }
-            await stateIs(page, k, 'solved');
+            await waitState(page, k, 'solved');
             assert.deepEqual(problems, []);
             await page.close();
         });
@@ -316,7 +304,7 @@ describe('drag and match pages', () => {
                 if (c.write) await writeAll(page, c.wrong);
                 else if (c.wrong) await byPointer(page, c.wrong, viewport.width < 400 ? 'taps' : 'mouse');
                 else continue;
-                await stateIs(page, c.k, 'failed');
+                await waitState(page, c.k, 'failed');
                 await axe(page, `page ${c.k} after a wrong check`);
             }
             assert.deepEqual(problems, []);

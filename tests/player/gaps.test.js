@@ -9,9 +9,9 @@ const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
 const h = require('./helpers');
+const { axe, reports, waitState, focusedIs } = h;
 const { pages } = require('../fixtures/player/all-types-pages');
 
-const AXE = path.join(h.ROOT, 'node_modules', 'axe-core', 'axe.min.js');
 const shown = '.kib-page:not([hidden]) ';
 const info = (k) => pages.find((p) => p.page === k);
 const exact = (s) => new RegExp('^\\s*' + s + '\\s*$');
@@ -38,9 +38,6 @@ after(async () => {
 
 const openAt = (k, viewport, touch) => h.openRecording(browser.context, pub.url, k, viewport, touch);
 
-const reports = (page) => page.evaluate(() => window.reports);
-const focusedIs = (page, selector) => page.evaluate((s) => !!document.activeElement && document.activeElement.matches(s), selector);
-const waitState = (page, k, s) => page.waitForSelector(`.kib-page[data-page="${k}"][data-state="${s}"]`, { state: 'attached' });
 
 async function tabTo(page, selector) {
     for (let n = 0; n < 30; n++) {
@@ -146,16 +143,6 @@ function solvedView(page, c) {
 }
 
 const stillOpen = (page) => page.$$eval(shown + '.kib-activity :is(input:not([readonly]), select:not([disabled]), button.kib-key-button:not([disabled]), .kib-item:not([aria-disabled="true"]), .kib-check:not([hidden]))', (n) => n.length);
-
-async function axe(page, label) {
-    if (!(await page.evaluate(() => !!window.axe))) await page.addScriptTag({ path: AXE });
-    const found = await page.evaluate(async () => {
-        const r = await window.axe.run(document, { resultTypes: ['violations'], preload: false });
-        return r.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
-            .map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', '));
-    });
-    assert.deepEqual(found, [], label);
-}
 
 describe('gaps and letters pages', () => {
     for (const c of cases) {

@@ -6,12 +6,14 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
+const assert = require('node:assert/strict');
 const { chromium } = require('playwright-core');
 
 const ROOT = path.resolve(__dirname, '..', '..');
 const TPL = path.join(ROOT, 'data', 'tpl');
 const SCORM_SCRIPT = path.join(TPL, 'scorm', 'scormkib.js');
 const FIXTURES = path.join(ROOT, 'tests', 'fixtures', 'player');
+const AXE = path.join(ROOT, 'node_modules', 'axe-core', 'axe.min.js');
 
 // The publisher under test: named by TABRIX_CLI, else the test build (which `make test` builds
 // before the player tests run), else the release build.
@@ -173,4 +175,22 @@ async function ringless(page, tabs = 6) {
     return missing;
 }
 
-module.exports = { ROOT, TPL, SCORM_SCRIPT, FIXTURES, CLI, publish, publishEdited, launch, open, openRecording, picturesOf, tap, drag, ringless };
+// What a recording page (openRecording) was told: avben, avmal and estado, in order.
+const reports = (page) => page.evaluate(() => window.reports);
+// Page k reaches state s (open, solved, failed...).
+const waitState = (page, k, s) => page.waitForSelector(`.kib-page[data-page="${k}"][data-state="${s}"]`, { state: 'attached' });
+const focusedIs = (page, selector) => page.evaluate((s) => !!document.activeElement && document.activeElement.matches(s), selector);
+
+// axe-core over the whole document: no serious or critical finding.
+async function axe(page, label) {
+    if (!(await page.evaluate(() => !!window.axe))) await page.addScriptTag({ path: AXE });
+    const found = await page.evaluate(async () => {
+        const r = await window.axe.run(document, { resultTypes: ['violations'], preload: false });
+        return r.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
+            .map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', '));
+    });
+    assert.deepEqual(found, [], label);
+}
+
+module.exports = { ROOT, TPL, SCORM_SCRIPT, FIXTURES, CLI, publish, publishEdited, launch, open, openRecording, picturesOf, tap, drag, ringless,
+    reports, waitState, focusedIs, axe };

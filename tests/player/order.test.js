@@ -9,9 +9,9 @@ const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
 const h = require('./helpers');
+const { axe, reports, waitState, focusedIs } = h;
 const { pages } = require('../fixtures/player/all-types-pages');
 
-const AXE = path.join(h.ROOT, 'node_modules', 'axe-core', 'axe.min.js');
 const shown = '.kib-page:not([hidden]) ';
 const info = (k) => pages.find((p) => p.page === k);
 const words = (s) => s.split(' ');
@@ -40,9 +40,6 @@ after(async () => {
 
 const openAt = (k, viewport, touch) => h.openRecording(browser.context, pub.url, k, viewport, touch);
 
-const reports = (page) => page.evaluate(() => window.reports);
-const waitState = (page, k, s) => page.waitForSelector(`.kib-page[data-page="${k}"][data-state="${s}"]`, { state: 'attached' });
-const focusedIs = (page, selector) => page.evaluate((s) => !!document.activeElement && document.activeElement.matches(s), selector);
 
 // A tile or palette picture is told by its text, or by its picture's file.
 const shows = (c, what) => (c.pictures || c.kind === 'series' ? `:has(img[src$="/${what}"])` : '');
@@ -157,16 +154,6 @@ async function answerByPointer(page, c, touch, wrong) {
         }
     }
     await press(page.locator(shown + '.kib-check'));
-}
-
-async function axe(page, label) {
-    if (!(await page.evaluate(() => !!window.axe))) await page.addScriptTag({ path: AXE });
-    const found = await page.evaluate(async () => {
-        const r = await window.axe.run(document, { resultTypes: ['violations'], preload: false });
-        return r.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
-            .map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', '));
-    });
-    assert.deepEqual(found, [], label);
 }
 
 const stillOpen = (page) => page.$$eval(shown + '.kib-activity :is(input:not([readonly]), .kib-item:not([aria-disabled="true"]), .kib-series-place:not([disabled]), .kib-palette:not([hidden]), .kib-check:not([hidden]))', (n) => n.length);
