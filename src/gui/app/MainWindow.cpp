@@ -212,10 +212,10 @@ void MainWindow::buildToolbar() {
 
 void MainWindow::buildNavigation() {
     panelsonavega_ = named(new QWidget, "panelsonavega");
-    auto* row = new QBoxLayout(QBoxLayout::LeftToRight, panelsonavega_);
+    auto* row = navigationRow_ = new QBoxLayout(QBoxLayout::LeftToRight, panelsonavega_);
     row->setContentsMargins(4, 2, 4, 2);
 
-    auto* navega = named(new QWidget(panelsonavega_), "navega");
+    auto* navega = navega_ = named(new QWidget(panelsonavega_), "navega");
     auto* nav = new QHBoxLayout(navega);
     nav->setContentsMargins(0, 0, 0, 0);
     auto* toolBar1 = new ButtonBar(QStringLiteral("ToolBar1"), 18, false, navega);
@@ -245,18 +245,17 @@ void MainWindow::buildNavigation() {
 
     // The page-sound group: the page editor fills it.
     auto* grson = new QGroupBox(panelsonavega_);
+    grson_ = grson;
     grson->setObjectName(QStringLiteral("grson"));
     new QHBoxLayout(grson);
     row->addWidget(grson, 0, Qt::AlignLeft);
 }
 
 void MainWindow::fitNavigation() {
-    auto* row = static_cast<QBoxLayout*>(panelsonavega_->layout());
-    const auto* navega = panelsonavega_->findChild<QWidget*>(QStringLiteral("navega"));
-    const auto* grson = panelsonavega_->findChild<QWidget*>(QStringLiteral("grson"));
+    QBoxLayout* row = navigationRow_;
     const QMargins m = row->contentsMargins();
-    int need = m.left() + navega->sizeHint().width() + m.right();
-    if (grson->isVisibleTo(panelsonavega_)) need += row->spacing() + grson->sizeHint().width();
+    int need = m.left() + navega_->sizeHint().width() + m.right();
+    if (grson_->isVisibleTo(panelsonavega_)) need += row->spacing() + grson_->sizeHint().width();
     // Side by side the page buttons and the page's sound outgrow the smallest window (long captions);
     // squeezed, the buttons would shrink to slivers, so the sound goes below them instead.
     row->setDirection(need <= panelsonavega_->width() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 
+class QBoxLayout;
 class QLabel;
 class QScrollArea;
 class QSplitter;
@@ -204,6 +205,9 @@ class MainWindow : public QWidget {
     QScrollArea* modelos_ = nullptr;
     QStackedWidget* tipaxinas_ = nullptr;
     QWidget* panelsonavega_ = nullptr;
+    QBoxLayout* navigationRow_ = nullptr; // the page buttons (navega_) and the page's sound (grson_)
+    QWidget* navega_ = nullptr;
+    QWidget* grson_ = nullptr;
     BookPropertiesSheet* properties_ = nullptr;
     SoundPlayer* sound_ = nullptr;
     ResourcePanel* resources_ = nullptr;

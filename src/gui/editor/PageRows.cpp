@@ -257,7 +257,7 @@ void loadPageRows(const BoundRows& rows, Book& book, int page,
             continue;
         }
         std::string& value = book.at(page, row.slot);
-        const std::string read = value;
+        const bool emptySlot = value.empty();
         QWidget* w = b.control;
         switch (row.kind) {
         case BindingKind::Buttons: {
@@ -321,7 +321,7 @@ void loadPageRows(const BoundRows& rows, Book& book, int page,
             break;
         }
         b.loaded.page = page;
-        b.loaded.slot = read;
+        b.loaded.emptySlot = emptySlot;
     }
     // Noted once every row is loaded: a row may move a control another row measures.
     rememberShown(rows, book, page);
@@ -401,7 +401,7 @@ void storePageRows(const BoundRows& rows, Book& book, int page) {
         // An empty slot whose control the author left as the load set it stays empty: looking at a page
         // neither writes "0" for an unticked box nor the default a field shows. Other values are
         // stored as the control reads them, which keeps the normalisations of odd values.
-        if (b.loaded.page == page && b.loaded.slot.empty() && now == b.loaded.shown)
+        if (b.loaded.page == page && b.loaded.emptySlot && now == b.loaded.shown)
             value.clear();
         else
             value = now;

@@ -96,12 +96,12 @@ struct BoundRow {
     QLineEdit* edit = nullptr;
     // Every button of a choice, every edit of a comma list.
     QList<QWidget*> parts;
-    // The slot as the last load read it and what the control would store right after that load: a
-    // store whose control still gives `shown` leaves an empty slot empty, so that looking at a page
-    // never fills it. Kept by the load, which takes the rows as const.
+    // Whether the last load found the slot empty, and what the control would store right after that
+    // load: a store whose control still gives `shown` leaves an empty slot empty, so that looking at a
+    // page never fills it. Kept by the load, which takes the rows as const.
     struct Loaded {
         int page = -1;
-        std::string slot;
+        bool emptySlot = false;
         std::string shown;
     };
     mutable Loaded loaded;
