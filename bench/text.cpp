@@ -9,6 +9,8 @@
 #include "tools/RichTextBox.h"
 #include "tools/RichTextMapping.h"
 
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <QApplication>
@@ -135,11 +137,43 @@ void BM_PlainSetText(benchmark::State& state) {
         gBox->setPlainText(plain);
 }
 
+// What the toolkit's document costs by itself, without the box, the dialect or the runs: the runs'
+// strings and formats are made beforehand and inserted into a document that has no layout, against
+// the same text set as plain text into such a document. This ratio is the least any way of filling the
+// box with these runs can reach through the document's interface.
+void BM_DocumentRunsOnly(benchmark::State& state) {
+    const RichText runs = HtmlToRichText(HtmlToMarkup(sample(state).html));
+    std::vector<QString> texts;
+    std::vector<QTextCharFormat> formats;
+    for (const TextRun& r : runs) {
+        texts.push_back(QString::fromStdString(r.text));
+        formats.push_back(charFormat(r.attributes));
+    }
+    QTextDocument document;
+    document.setUndoRedoEnabled(false);
+    for (auto _ : state) {
+        QTextCursor cursor(&document);
+        cursor.beginEditBlock();
+        document.clear();
+        for (size_t i = 0; i < texts.size(); ++i)
+            cursor.insertText(texts[i], formats[i]);
+        cursor.endEditBlock();
+    }
+}
+
+void BM_DocumentPlainOnly(benchmark::State& state) {
+    QTextDocument document;
+    for (auto _ : state)
+        document.setPlainText(sample(state).plain);
+}
+
 BENCHMARK(BM_PlainSetText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ParseOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_FillBoxOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_HtmlToBox)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_BoxToHtml)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_DocumentPlainOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_DocumentRunsOnly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
 
@@ -195,6 +229,12 @@ int main(int argc, char** argv) {
         }
         reporter.ratio("    of which reading the dialect / plain", "BM_ParseOnly" + arg, plainName, 2.0);
         reporter.ratio("    of which filling the box / plain", "BM_FillBoxOnly" + arg, plainName, 2.0);
+        // Not a target: the floor the document itself sets, for reading the two above.
+        const double runsOnly = reporter.seconds("BM_DocumentRunsOnly" + arg);
+        const double plainOnly = reporter.seconds("BM_DocumentPlainOnly" + arg);
+        if (runsOnly > 0 && plainOnly > 0)
+            std::printf("    the document alone, these runs / plain: %.3f ms / %.3f ms = %.2f\n", runsOnly * 1e3,
+                        plainOnly * 1e3, runsOnly / plainOnly);
     }
     std::printf("%s\n", ok ? "ok" : "OVER");
     return 0;

@@ -57,6 +57,11 @@ TEST(TextConversion, PlainMarkupAndBreaks) {
     // Another tool's link (one blank before ">") and image stay HTML.
     EXPECT_EQ(HtmlToMarkup("<a href=\"u\" >t"), "[[u\" >t");
     EXPECT_EQ(HtmlToMarkup("<img src=\"p.png\">"), "{{p.png\">");
+    // Forms that overlap: the link's closing is read before the image's opening, the link's opening
+    // before the image's closing.
+    EXPECT_EQ(HtmlToMarkup("<img src=\"  >t"), "<img src=][t");
+    EXPECT_EQ(HtmlToMarkup("<img src=\"   >t"), "{{   >t");
+    EXPECT_EQ(HtmlToMarkup("<a href=\"   >t"), "[[   >t");
 }
 
 RunAttributes attrs(std::string font = "Arial", int size = 12, uint32_t colour = 0, bool b = false,

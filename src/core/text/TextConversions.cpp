@@ -2,8 +2,6 @@
 
 #include "util/Paths.h"
 
-#include <algorithm>
-#include <functional>
 
 namespace tabrix {
 
@@ -39,16 +37,32 @@ std::string MarkupToHtml(std::string_view text) {
 }
 
 std::string HtmlToMarkup(std::string_view html) {
-    std::string out(html);
-    // Most texts have no links nor pictures: a tag form that is not there costs a search, not a copy of
-    // the whole text.
-    for (const auto& piece : kMarkup) {
-        // The tag forms start with characters every formatted text is full of ('<' and '"'), where a
-        // plain search stops at each; this one skips ahead by the pattern's length.
-        const std::boyer_moore_horspool_searcher searcher(piece[1].begin(), piece[1].end());
-        if (std::search(out.begin(), out.end(), searcher) != out.end())
-            out = replaceAll(out, piece[1], piece[0]);
+    // One pass over the text, which is mostly tags, so full of the '<' and '"' that the tag forms start
+    // with. The forms are tried in the order MarkupToHtml writes them, and a form wins over a later one
+    // it overlaps: an image's closing quote that begins a link's closing belongs to the link.
+    constexpr std::string_view kImage = kMarkup[3][1];
+    constexpr std::string_view kLinkEnd = kMarkup[2][1];
+    std::string out;
+    size_t copied = 0;
+    for (size_t i = 0; i < html.size(); ++i) {
+        // Most '<' open a font or style tag and most '"' end a value: one more character tells.
+        const char next = i + 1 < html.size() ? html[i + 1] : '\0';
+        if (html[i] == '<' ? next != 'a' && next != '/' && next != 'i' : html[i] != '"' || next != ' ')
+            continue;
+        const std::string_view rest = html.substr(i);
+        for (const auto& piece : kMarkup) {
+            if (!rest.starts_with(piece[1])) continue;
+            if (piece[1] == kImage && rest.substr(kImage.size() - 1).starts_with(kLinkEnd)) break;
+            if (out.empty()) out.reserve(html.size());
+            out.append(html.substr(copied, i - copied));
+            out.append(piece[0]);
+            i += piece[1].size() - 1;
+            copied = i + 1;
+            break;
+        }
     }
+    if (copied == 0) return std::string(html);
+    out.append(html.substr(copied));
     return out;
 }
 
