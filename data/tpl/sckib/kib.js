@@ -1,7 +1,7 @@
-/* The player of published KIB books: the one KIB object, the renderer registry, book data,
+/* The player of published KIB books: the KIB object, the renderer registry, book data,
   navigation and the bridge to the SCORM script. A classic script: books open from file://,
-  where modules are refused. A page finds its renderer by type number, not by JSON name alone:
-  several numbers share a name ("frases" is 8 and 48) and may belong to different families. */
+  where modules are refused. Renderers are found by type number: one JSON name may stand for
+  several numbers in different families ("frases" is 8 and 48). */
 var KIB = (() => {
 "use strict";
 
@@ -17,7 +17,7 @@ var K = {
   started: false
 };
 
-// JSON names whose type numbers are laid out by different families: the data decides.
+// JSON names shared by families: the data decides the number.
 var KINDS = {
   frases: p => p.textos ? 8 : 48
 };
@@ -48,29 +48,10 @@ K.parseData = text => {
   try {
     return JSON.parse(text);
   } catch (e) {
-    return JSON.parse(escapeControls(text));
+    return JSON.parse(text.replace(/"(?:[^"\\]|\\[^])*"/g,
+      str => str.replace(/[\0-\x1f]/g, c => JSON.stringify(c).slice(1, -1))));
   }
 };
-
-function escapeControls(text) {
-  var out = "", inString = false, escaped = false;
-  for (var i = 0; i < text.length; i++) {
-    var c = text.charAt(i), code = text.charCodeAt(i);
-    if (inString) {
-      if (escaped) escaped = false;
-      else if (c === "\\") escaped = true;
-      else if (c === "\"") inString = false;
-      else if (code < 32) {
-        c = code === 10 ? "\\n" : code === 13 ? "\\r" : code === 9 ? "\\t"
-          : "\\u" + code.toString(16).padStart(4, "0");
-      }
-    } else if (c === "\"") {
-      inString = true;
-    }
-    out += c;
-  }
-  return out;
-}
 
 K.fields = item => String(item ?? "").split("||");
 
@@ -79,7 +60,7 @@ K.list = v => {
   return Array.isArray(v) ? v : [v];
 };
 
-// Length in characters as the reader counts them (an accented letter or emoji is one).
+// Length as the reader counts it (an accented letter or emoji is one).
 K.chars = s => Array.from(K.decode(s)).length;
 
 var entityBox = null;
@@ -95,8 +76,8 @@ K.decode = s => {
 // A slot shown as plain text: entities decoded, the publisher's line breaks made spaces.
 K.plain = s => K.decode(String(s ?? "").replace(/<\/?br\s*\/?>/gi, " "));
 
-// An answer as compared: plain text, one space for any run of blanks, ends trimmed. Unless
-// exact, also case, the typographic apostrophe and closing punctuation do not count.
+// An answer as compared: blanks collapsed, ends trimmed; unless exact, case, the typographic
+// apostrophe and closing punctuation do not count.
 K.norm = (s, exact) => {
   s = K.plain(s).normalize("NFC").replace(/\s+/g, " ").trim();
   if (exact) return s;
@@ -144,8 +125,8 @@ K.mediaKind = ref => {
   return ext ? "file" : "";
 };
 
-// The publisher's replacements in media file names (each text replaces the letters it is
-// given), for the names the book object gives unsanitised (skins, bar image, attachments).
+// The publisher's replacements in media file names, for the names the book object gives
+// unsanitised (skins, bar image, attachments).
 var SANITIZE = {
   _: " ", _a: "àáâãäª", _e: "èéêë", _i: "ìíîï", _o: "òóôõöº", _u: "ùúû", uu: "ü", A: "ÀÁÂÃÄ",
   E: "ÈÉÊË", I: "ÌÍÎ", O: "ÒÓÔ", _O: "ÕÖ", _U: "ÙÚÛ", UU: "Ü", cc: "ç", CC: "Ç", nn: "ñ", NN: "Ñ"
@@ -164,7 +145,7 @@ K.bookMedia = name => {
   return (folder ? folder + "/" : "") + K.sanitizeName(name);
 };
 
-// Stable pseudo-random numbers, so a page looks the same every time it is opened.
+// Seeded, so a page looks the same every time it is opened.
 K.random = seed => {
   var s = (Number(seed) || 1) * 2654435761 % 4294967296;
   return () => {
@@ -283,8 +264,8 @@ K.first = () => K.show(0);
 K.last = () => K.show(K.order.length - 1);
 K.cover = () => K.show(-1);
 
-// Target of a menu entry, a link button or a "more" link: a page number jumps inside the
-// book, anything else is an address opened beside the book.
+// Target of a menu entry, link button or "more" link: a page number jumps, an address opens
+// beside the book.
 K.salto = target => {
   target = K.decode(target).trim();
   if (!target) return;
@@ -333,8 +314,7 @@ function shuffledOrder() {
   return K.book.desordenar === "1" ? mix(order, Math.random) : order;
 }
 
-// Builds activities for every page at once, so the totals the SCORM script asks for are
-// right before any page has been visited.
+// Every page's activity at once: the SCORM script's totals are right before any visit.
 function createActivities() {
   K.pages.forEach(page => {
     page.activity = new K.Activity(page, K.rendererFor(page.props));
@@ -348,12 +328,16 @@ function announce() {
   if (K.current >= 0) K.report("paxina", K.order[K.current] + 1);
 }
 
+// The reading position an address names (#p3), or null.
+function hashPosition() {
+  var m = /^#p(\d+)$/.exec(location.hash);
+  return m ? Math.min(parseInt(m[1], 10), K.order.length) - 1 : null;
+}
+
 // Where reading starts: a preview's page, else the address (#p3, a reload), else the page
 // a platform's stored state was left on, else the cover; never past a page locked until solved.
 function startPosition(restored) {
-  var start = restored == null ? -1 : restored;
-  var hash = /^#p(\d+)$/.exec(location.hash);
-  if (hash) start = Math.min(parseInt(hash[1], 10), K.order.length) - 1;
+  var start = hashPosition() ?? (restored == null ? -1 : restored);
   if (K.book.npax) {
     var wanted = parseInt(K.book.npax, 10);
     if (wanted >= 1 && wanted <= K.order.length) start = wanted - 1;
@@ -361,6 +345,12 @@ function startPosition(restored) {
   return K.reachable(start);
 }
 
+// An address changed by hand, a link or Back (#p30; none is the cover) turns the page as any
+// move does. The player's own address updates replace the entry and fire no hashchange.
+function followAddress() {
+  var pos = location.hash.length > 1 ? hashPosition() : -1;
+  if (pos != null && pos !== K.current && !K.show(pos)) K.view.address(K.current);
+}
 
 // Once it is known where the reader's state is kept: apply it, show the book, tell the
 // SCORM script the page count.
@@ -382,8 +372,8 @@ K.start = () => {
   readPages();
   createActivities();
   K.order = shuffledOrder();
-  // The SCORM script says from its DOMContentLoaded handler whether a platform keeps the
-  // state (and hands it over first); one that never says so counts as no platform.
+  // The SCORM script tells from its DOMContentLoaded handler whether a platform keeps the
+  // state; one that never tells counts as no platform.
   if (typeof window.kib_sc === "function" && K.store.lms === null && document.readyState === "loading") {
     document.addEventListener("DOMContentLoaded", settle);
   } else {
@@ -394,6 +384,7 @@ K.start = () => {
     if (document.visibilityState === "hidden" && K.settled) K.store.hidden();
   });
   window.addEventListener("pagehide", () => { if (K.settled) K.store.end(); });
+  window.addEventListener("hashchange", () => { if (K.settled) followAddress(); });
 };
 
 return K;

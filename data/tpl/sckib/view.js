@@ -1,5 +1,5 @@
-/* What the reader sees around the pages: the band with the title, the book menu, the cover,
-  the navigation bar, the page frame (header, picture, sound, footer) and the messages. */
+/* What the reader sees around the pages: band, book menu, cover, navigation bar, the page
+  frame (header, picture, sound, footer) and the messages. */
 (K => {
 "use strict";
 
@@ -77,13 +77,13 @@ function buildBand() {
       "kib-menu-toggle"));
     toggle.setAttribute("aria-controls", "kib-menu");
     toggle.setAttribute("aria-expanded", "false");
-    // Following an entry's "javascript:KIB.salto('k')" address is a navigation the browser
-    // finishes later (or never, under a strict policy): the player jumps itself.
+    // Following an entry's "javascript:KIB.salto('k')" is a navigation the browser finishes
+    // later (or never, under a strict policy): the player jumps itself.
     menu.addEventListener("click", e => {
-      var a = e.target.closest("a");
-      if (!a) return;
-      var m = /^\s*javascript:\s*KIB\.salto\('([^']*)'\)\s*;?\s*$/i.exec(a.getAttribute("href") || "");
-      if (m || /^\s*javascript:/i.test(a.getAttribute("href") || "")) e.preventDefault();
+      var href = e.target.closest("a")?.getAttribute("href");
+      if (href == null) return;
+      var m = /^\s*javascript:\s*KIB\.salto\('([^']*)'\)\s*;?\s*$/i.exec(href);
+      if (/^\s*javascript:/i.test(href)) e.preventDefault();
       if (!document.body.classList.contains("kib-menu-bar")) view.toggleMenu(false);
       if (m) K.salto(m[1]);
     });
@@ -138,7 +138,6 @@ view.toggleMenu = open => {
 
 function buildNav() {
   var nav = ui.el("nav", "kib-nav", "", { id: "kib-nav", "aria-label": K.t("navigation") });
-  // Buttons by icon name; the word and the move go by the key.
   ["first", "prev", "next", "last"].forEach((name, i) => {
     var key = ["first", "previous", "next", "last"][i];
     nodes[name] = iconButton(name, K.t(key), () => K[key](), "kib-" + name);
@@ -164,8 +163,7 @@ function pageLabel(page) {
   return head || `${K.t("page")} ${page.number}`;
 }
 
-// Page keys belong to the book only while focus is outside the activity; a dialog keeps
-// every key to itself.
+// Page keys belong to the book only while focus is outside the activity; a dialog keeps them.
 function keyboard(e) {
   if (nodes.lightbox) return lightboxKeys(e);
   if (e.altKey || e.ctrlKey || e.metaKey || e.defaultPrevented) return;
@@ -229,8 +227,7 @@ function renderPage(page) {
   section.classList.add(`kib-type-${p.type || "none"}`);
   var number = K.typeNumber(p);
   if (number) section.setAttribute("data-type", String(number));
-  // A heading takes the focus after a page change: "Page k", for screen readers only, when
-  // the author gave none.
+  // The heading takes the focus after a page change; without the author's, "Page k" is said.
   var head = page.head = sheet.appendChild(ui.el("h2", `kib-page-head${p.txcabe ? "" : " kib-sr"}`,
     p.txcabe || `${K.t("page")} ${page.index + 1}`, { id: `kib-head-${page.index}`, tabindex: "-1" }));
   section.setAttribute("aria-labelledby", head.id);
@@ -323,6 +320,7 @@ view.show = (pos, moved) => {
     shown.section.hidden = false;
     if (shown.audio && shown.props.autoson === "1") ui.play(shown.audio);
   }
+  view.closeLightbox();
   nodes.counter.textContent = shown ? `${pos + 1} / ${n}` : "";
   nodes.jump.value = String(pos);
   nodes.first.disabled = nodes.prev.disabled = pos < 0;
@@ -331,11 +329,16 @@ view.show = (pos, moved) => {
   view.refreshStatus();
   view.clearMessage();
   view.toggleMenu(false);
-  try {
-    history.replaceState(null, "", shown ? `#p${pos + 1}` : location.pathname + location.search);
-  } catch (e) { /* some browsers refuse history changes on file:// pages */ }
+  view.address(pos);
   window.scrollTo(0, 0);
   if (moved && shown?.head) shown.head.focus({ preventScroll: true });
+};
+
+// The address names the position shown; the entry is replaced, so no hashchange follows.
+view.address = pos => {
+  try {
+    history.replaceState(null, "", pos >= 0 ? `#p${pos + 1}` : location.pathname + location.search);
+  } catch (e) { /* some browsers refuse history changes on file:// pages */ }
 };
 
 // A move the teacher's lock refuses: the page stays, the jump list says where the reader is.
