@@ -284,7 +284,7 @@ K.register("moverimx", {
     tray.addEventListener("click", () => { drop(); });
     pieces = K.shuffle(spots, page.number).map((s, n) => {
       var pc = { home: s, el: tray.appendChild(el("div", "kib-piece")) };
-      var b = pc.b = pc.el.appendChild(ui.set(el("button", "kib-item"), { type: "button", "aria-label": nth("picture", n), "aria-pressed": "false" }));
+      var b = pc.b = pc.el.appendChild(el("button", "kib-item", "", { type: "button", "aria-label": nth("picture", n), "aria-pressed": "false" }));
       b.append(pic(s.tag));
       ui.drag(b, pc.el, {
         can: () => !pc.locked,
@@ -324,7 +324,7 @@ K.register("moverimx", {
       pc.locked = true;
       ui.mark(pc.b, true);
     }
-    if (act.state === "solved") pieces.forEach(pc => { put(pc, pc.home, true); lock(pc); });
+    if (act.solved) pieces.forEach(pc => { put(pc, pc.home, true); lock(pc); });
     ui.check(act, box, {
       answered: () => pieces.some(pc => pc.at && !pc.locked),
       check: () => {

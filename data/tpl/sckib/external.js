@@ -32,10 +32,10 @@ K.register("externa", {
       if (v) frame.style[d[0]] = /^\d+$/.test(v) ? v + "px" : v;
     });
     box.appendChild(ui.link(code, K.t("openNew"), "kib-more"));
-    if (!act.scored || act.state === "solved") return;
+    if (!act.scored || act.solved) return;
     // The activity tells its result in a variable of its own window, read every second.
     var poll = setInterval(() => {
-      if (!frame.isConnected || act.state === "solved") return clearInterval(poll);
+      if (!frame.isConnected || act.solved) return clearInterval(poll);
       try {
         var w = frame.contentWindow, done = w[K.plain(p.estado).trim()], tries = parseInt(w[K.plain(p.intentos).trim()], 10);
         if (done === true || Number(done) >= 1) {

@@ -6,12 +6,11 @@ var ui = K.ui, add = ui.add, el = ui.el, tr = ui.tr, COLOURS = "|#e53935|#1e88e5
 var at = (i, cols) => tr("cellAt", fl(i / cols) + 1, i % cols + 1);
 var int = (v, d) => parseInt(v) || d;
 var fl = Math.floor;
-var done = act => act.state === "solved";
 function label(e, text) { e.setAttribute("aria-label", text); }
 
 // 3: the board's cells, then a tray's, each hold a piece or -1.
 function puzzle(box, p, page) {
-  var act = this, end = done(act), rows = int(p.filas, 1), cols = int(p.columnas, 1);
+  var act = this, end = act.solved, rows = int(p.filas, 1), cols = int(p.columnas, 1);
   var n = rows * cols, moves = 0, sel = -1, slots = ui.range(n), all = [], names = [];
   if (!end) {
     var mixed = K.shuffle(slots, K.seed() + page.number);
@@ -47,7 +46,7 @@ function puzzle(box, p, page) {
   function choose(s) {
     var was = sel;
     sel = -1;
-    if (done(act)) return;
+    if (act.solved) return;
     if (was >= 0 && s >= 0 && s !== was) return swap(was, s);
     if (s !== was && slots[s] >= 0) sel = s;
     all.forEach(draw);
@@ -95,7 +94,7 @@ function wordSearch(words, seed) {
 function wordGame(box, p, page) {
   var act = this, words = K.list(p.palabras), clues = K.list(p.enunciados), found = 0, anchor = -1;
   var ws = wordSearch(words.map(letters), int(p.id, page.number)), side = ws.side, spots = ws.spots;
-  var grid = ui.cellGrid(side, side, K.t("letterGrid"), "kib-ws-cell", !done(act) && pick), cells = grid.cells;
+  var grid = ui.cellGrid(side, side, K.t("letterGrid"), "kib-ws-cell", !act.solved && pick), cells = grid.cells;
   cells.forEach((c, i) => { c.textContent = ws.letters[i]; });
   grid.className += " kib-ws" + (p.cadro === "1" ? " kib-framed" : "");
   grid.style.backgroundColor = K.colour(p.fondo);
@@ -142,12 +141,12 @@ function wordGame(box, p, page) {
     act.changed();
   }
   function pick(i) {
-    if (done(act)) return;
+    if (act.solved) return;
     if (anchor >= 0 && i >= 0 && i !== anchor) return finish(anchor, i);
     anchor = i === anchor ? -1 : i;
     mark([anchor]);
   }
-  if (done(act)) return spots.forEach(s => win(s, line(s.a, s.b)));
+  if (act.solved) return spots.forEach(s => win(s, line(s.a, s.b)));
   ui.slide(grid, (a, b) => {
     if (a !== b) finish(cells.indexOf(a), cells.indexOf(b));
     else pick(cells.indexOf(a));
@@ -173,12 +172,12 @@ function pairsOf(p) {
 }
 
 function pairGame(box, p, page) {
-  var act = this, pairs = pairsOf(p), seconds = done(act) ? 0 : int(p.tempo, 0), round = 0, grid, found;
+  var act = this, pairs = pairsOf(p), seconds = act.solved ? 0 : int(p.tempo, 0), round = 0, grid, found;
   if (seconds) add(box, ui.timer(act));
   var slot = add(box, el("div", "kib-pairs"));
   slot.style.backgroundColor = K.colour(p.cfondo);
   slot.style.setProperty("--kib-back", K.colour(p.ctapa));
-  if (done(act)) return add(slot, ui.cardGrid(faces().map(f => ui.card(f.node, null, "kib-up"))));
+  if (act.solved) return add(slot, ui.cardGrid(faces().map(f => ui.card(f.node, null, "kib-up"))));
   var again = add(box, ui.button(K.t("tryAgain"), deal, "kib-again"));
   deal();
   function faces() {
@@ -226,7 +225,7 @@ function paint(c, v, i) {
 }
 
 function symmetry(box, p, page) {
-  var act = this, end = done(act), rnd = K.random(K.seed() + page.number * 17), data = K.list(p.cadros);
+  var act = this, end = act.solved, rnd = K.random(K.seed() + page.number * 17), data = K.list(p.cadros);
   var model = [], forma = p.forma, given = -1, colour = 1, shifts = [], i, r, c;
   for (i = 0; i < 56; i++) model.push(p.modo === "1" ? int(String(data[i >> 3] || "").charAt(i & 7), 0) : 0);
   for (r = p.modo === "1" ? 0 : 6 + fl(rnd() * 9); r > 0;) {
@@ -274,7 +273,7 @@ function symmetry(box, p, page) {
     if (k) k.click();
   });
   function put(i) {
-    if (i < 0 || i === given || done(act)) return;
+    if (i < 0 || i === given || act.solved) return;
     work[i] = work[i] === colour ? 0 : colour;
     paint(mine.cells[i], work[i], i);
     note.textContent = "";
@@ -296,7 +295,7 @@ function symmetry(box, p, page) {
 // 51: cells show picture 1 or 2; the student sets them again.
 function memory(box, p, page) {
   var act = this, pics = K.list(p.imaxes), round = 0, layout, given, timer;
-  var grid = add(box, ui.cellGrid(1, Math.min(16, int(p.numero, 6)), K.t("cells"), "kib-memory-cell" + (p.cadro === "1" ? " kib-framed" : ""), !done(act) && turn));
+  var grid = add(box, ui.cellGrid(1, Math.min(16, int(p.numero, 6)), K.t("cells"), "kib-memory-cell" + (p.cadro === "1" ? " kib-framed" : ""), !act.solved && turn));
   grid.classList.add("kib-mem");
   var hide = add(box, ui.button(K.t("hide"), ask)), again = add(box, ui.button(K.t("showAgain"), show));
   var check = ui.check(act, box, {
@@ -320,10 +319,10 @@ function memory(box, p, page) {
     layout = grid.cells.map(() => 1 + fl(rnd() * 2));
     layout.forEach(draw);
     given = null;
-    hide.hidden = done(act);
+    hide.hidden = act.solved;
     again.hidden = check.row.hidden = true;
     clearTimeout(timer);
-    if (!done(act)) timer = setTimeout(ask, 10000);
+    if (!act.solved) timer = setTimeout(ask, 10000);
     if (round++) act.touch();
   }
   function ask() {
@@ -336,7 +335,7 @@ function memory(box, p, page) {
     grid.keys.focus(0, 0, back);
   }
   function turn(i) {
-    if (done(act) || !given || i < 0) return;
+    if (act.solved || !given || i < 0) return;
     given[i] = (given[i] + 1) % 3;
     draw(given[i], i);
     act.touch();

@@ -21,7 +21,7 @@ K.register("completar", {
   activity: p => gapLines(p).length > 0,
   interaction: p => p.modo === "3" ? "matching" : "fill-in",
   render(box, p) {
-    var act = this, solved = act.state === "solved", drag = p.modo === "3", places = [], fields = [];
+    var act = this, solved = act.solved, drag = p.modo === "3", places = [], fields = [];
     var list = ui.el("ol", "kib-complete"), words = gapLines(p).map((f, i) => {
       var li = add(list, "li");
       if (filled(f[1])) add(li, "span", "", f[1] + " ");
@@ -84,7 +84,7 @@ K.register("secreta", {
     }
     var tally = add(box, "p", "kib-misses");
     var keys = ui.keys(box, own.length ? own : [...K.t("alphabet")], (ch, key) => {
-      if (over || act.state === "solved") return;
+      if (over || act.solved) return;
       if (act.state === "failed") act.touch();
       // Focus stays on the keys, so typing goes on.
       var next = keyList().find(k => !k.disabled && k !== key);
@@ -126,7 +126,7 @@ K.register("secreta", {
       again.hidden = false;
       again.focus();
     }
-    deal(act.state === "solved");
+    deal(act.solved);
   }
 });
 
@@ -184,7 +184,7 @@ function letters(act, box, p) {
     var s = ui.sequence(act, order.map(k => ({ label: chars[k] })), { label: tr("wordN", i + 1) });
     s.ok = () => s.settle(chars);
     s.response = () => s.labels().join("");
-    if (act.state === "solved") s.solve(chars.map((c, k) => order.indexOf(k)));
+    if (act.solved) s.solve(chars.map((c, k) => order.indexOf(k)));
     li.append(s.el);
     lines.push(s);
   });

@@ -224,7 +224,7 @@ K.report = (variable, value) => {
 K.locked = pos => {
   var here = K.current >= 0 ? K.pages[K.order[K.current]] : null;
   var act = here?.activity;
-  if (!act || !act.scored || act.state === "solved" || pos === K.current) return false;
+  if (!act || !act.scored || act.solved || pos === K.current) return false;
   return pos > K.current ? act.props.dpasar === "1" : act.props.ipasar === "1";
 };
 
@@ -233,7 +233,7 @@ K.locked = pos => {
 K.reachable = pos => {
   for (var i = 0; i < pos && i < K.order.length; i++) {
     var act = K.pages[K.order[i]].activity;
-    if (act?.scored && act.state !== "solved" && act.props.dpasar === "1") return i;
+    if (act?.scored && !act.solved && act.props.dpasar === "1") return i;
   }
   return pos;
 };

@@ -93,7 +93,7 @@ K.register("reloxo", {
     // Setting the hands: drag them on the face, or the two sliders.
     var t = { h: 0, m: 0 }, moved = false, drag = null;
     var sliders = [K.t("hourHand"), K.t("minuteHand")].map((name, i) => {
-      var s = side.appendChild(set(el("div", "kib-slider"), { tabindex: 0, role: "slider", "aria-label": name,
+      var s = side.appendChild(el("div", "kib-slider", "", { tabindex: 0, role: "slider", "aria-label": name,
           "aria-valuemin": i ? 0 : 1, "aria-valuemax": i ? 59 : 12 }));
       s.addEventListener("keydown", e => {
         var d = { ArrowUp: 1, ArrowRight: 1, ArrowDown: -1, ArrowLeft: -1, PageUp: i ? 5 : 1, PageDown: i ? -5 : -1 }[e.key];
@@ -111,7 +111,7 @@ K.register("reloxo", {
       });
     }
     function change(h, m) {
-      if (act.state === "solved") return;
+      if (act.solved) return;
       t = { h: (h % 12 + 12) % 12, m: (m % 60 + 60) % 60 };
       moved = true;
       show();
@@ -143,7 +143,7 @@ K.register("reloxo", {
         else act.wrong(0, said);
       }
     });
-    if (act.state === "solved") {
+    if (act.solved) {
       t = { h: H % 12, m: M };
       show();
     }
@@ -212,7 +212,7 @@ function digitBank(act, box, o, fields) {
     + (dec && dec + 1) + signed];
   var tiles = [..."0123456789"].concat(signed ? ["−"] : [], dec ? [point] : [], [""]), places = [], rows = [];
   fields.forEach((f, r) => {
-    var row = set(el("div", "kib-digit-row kib-num-field"), { role: "group", "aria-label": f.getAttribute("aria-label") });
+    var row = el("div", "kib-digit-row kib-num-field", "", { role: "group", "aria-label": f.getAttribute("aria-label") });
     row.cells = [];
     for (var i = 0; i < widths[r]; i++) {
       row.cells.push(places.length);
@@ -238,7 +238,7 @@ function digitBank(act, box, o, fields) {
     d.put(item, -1);
     // Back at its own spot in the bank, so the digits stay in order.
     item.li.parentNode.insertBefore(item.li, item.li.parentNode.children[item.index]);
-    if (act.state === "solved") return;
+    if (act.solved) return;
     place.ch = tiles[item.index];
     if (place.row.classList.contains("kib-wrong")) ui.unmark(place.row);
     show();
@@ -300,7 +300,7 @@ K.register("medidas", {
     if (p.texto) box.appendChild(ui.text(p.texto, "kib-question"));
     if (!isNaN(target)) {
       box.append(el("p", "kib-goal", tr("goal", target)));
-      tray = set(el("ul", "kib-tray"), { "aria-label": K.t("tray") });
+      tray = el("ul", "kib-tray", "", { "aria-label": K.t("tray") });
     }
     box.appendChild(put(ui.grid("kib-cards"), measures(p).map((f, i) => {
       var v = num(f[0]), name = K.plain(f[1]) || tr("picture", i + 1);
@@ -308,10 +308,10 @@ K.register("medidas", {
       sum += v;
       card.append(el("div", "kib-badge", v));
       if (tray) card.appendChild(set(ui.button(K.t("add"), () => {
-        if (act.state === "solved") return;
+        if (act.solved) return;
         var li = tray.appendChild(el("li"));
         li.appendChild(set(ui.button(name + " ✕", () => {
-          if (act.state === "solved") return;
+          if (act.solved) return;
           held.splice(held.indexOf(li), 1);
           tray.removeChild(li);
           act.touch();

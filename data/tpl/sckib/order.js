@@ -17,7 +17,7 @@ function line(act, labels, order, opts, nodes) {
   var at = labels.map((l, i) => order.indexOf(i)), expected = at.map(t => s.items[t].label);
   s.ok = () => s.settle(expected);
   s.response = () => s.order().map(t => t < 0 ? "" : letter(order[t])).join(",");
-  if (act.state === "solved") s.solve(at);
+  if (act.solved) s.solve(at);
   return s;
 }
 
@@ -83,7 +83,7 @@ K.register("serie", {
         else act.wrong(0, r);
       }
     });
-    if (act.state === "solved") {
+    if (act.solved) {
       places.forEach(b => { set(b, want(b)); b.disabled = true; });
       pal.hidden = true;
     }

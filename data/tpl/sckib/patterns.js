@@ -8,14 +8,9 @@ var ui = K.ui;
 ui.tr = (key, a, b) => K.t(key).replace("{0}", a).replace("{1}", b);
 ui.filled = s => K.norm(s, true) !== "";
 ui.range = n => [...Array(n).keys()];
-// A new element appended to parent.
 ui.child = (parent, tag, cls, text) => parent.appendChild(ui.el(tag, cls, text));
 // The seed of a page's fixed random choices.
 ui.seedOf = p => parseInt(p.id, 10) || 1;
-ui.set = (node, attrs) => {
-  for (var k in attrs) node.setAttribute(k, attrs[k]);
-  return node;
-};
 // Solved when all items are right, else the share counts.
 ui.result = (act, right, of, response) => {
   if (right === of) act.right(response);
@@ -26,35 +21,24 @@ ui.typed = e => !e.ctrlKey && !e.altKey && !e.metaKey && e.key.length === 1 && !
 
 // An answer field labelled by a text or an element. Nothing in it hints at the answer.
 ui.field = (label, opts = {}) => {
-  var f = document.createElement(opts.long ? "textarea" : "input");
-  f.className = `kib-field${opts.long ? " kib-field-long" : ""}${opts.cls ? ` ${opts.cls}` : ""}`;
-  if (opts.long) f.rows = opts.rows || 4;
+  var long = opts.long, f = ui.el(long ? "textarea" : "input", `kib-field${long ? " kib-field-long" : ""} ${opts.cls || ""}`.trim(),
+    "", { autocomplete: "off", autocapitalize: "off", autocorrect: "off", spellcheck: "false" });
+  if (long) f.rows = opts.rows || 4;
   else f.type = "text";
-  ui.set(f, { autocomplete: "off", autocapitalize: "off", autocorrect: "off" });
-  f.spellcheck = false;
   if (opts.maxlength) f.maxLength = opts.maxlength;
   if (opts.inputmode) f.inputMode = opts.inputmode;
-  if (label && label.nodeType === 1) {
-    if (!label.id) label.id = "kib-l" + (++ui.ids);
-    f.setAttribute("aria-labelledby", label.id);
-  } else {
-    f.setAttribute("aria-label", K.plain(label || K.t("answer")));
-  }
+  if (label?.nodeType) f.setAttribute("aria-labelledby", label.id ||= "kib-l" + ++ui.ids);
+  else f.setAttribute("aria-label", K.plain(label || K.t("answer")));
   return f;
 };
 ui.ids = 0;
 
 // ✓ or ✗ beside an answer, in words for screen readers too. A right answer is locked.
 ui.mark = (node, ok) => {
-  var mark = node.kibMark;
-  if (!mark) {
-    mark = node.kibMark = ui.el("span");
-    node.insertAdjacentElement("afterend", mark);
-  }
-  mark.textContent = "";
-  ui.set(mark.appendChild(ui.el("span", "", ok ? "✓" : "✗")), { "aria-hidden": "true" });
-  mark.append(ui.el("span", "kib-sr", K.t(ok ? "markRight" : "markWrong")));
-  mark.className = "kib-mark " + (ok ? "kib-mark-right" : "kib-mark-wrong");
+  var mark = node.kibMark ||= node.insertAdjacentElement("afterend", ui.el("span"));
+  mark.replaceChildren(ui.el("span", "", ok ? "✓" : "✗", { "aria-hidden": "true" }),
+    ui.el("span", "kib-sr", K.t(ok ? "markRight" : "markWrong")));
+  mark.className = "kib-mark kib-mark-" + (ok ? "right" : "wrong");
   node.classList.toggle("kib-right", ok);
   node.classList.toggle("kib-wrong", !ok);
   if (!ok) return node.setAttribute("aria-invalid", "true");
@@ -75,40 +59,28 @@ ui.unmark = node => {
 // opts.exact) or by opts.judge() (right or wrong per field); opts.whole scores no share.
 // Else opts.check() checks and opts.answered() says whether there is anything to check.
 ui.check = (act, box, opts) => {
-  var fields = opts.fields || [];
-  var row = ui.el("div", "kib-check-row");
+  var fields = opts.fields || [], row = ui.el("div", "kib-check-row");
   var button = row.appendChild(ui.button(K.t("check"), run, "kib-check"));
   box.append(row);
 
-  function answered() {
-    return opts.answered ? opts.answered() : fields.some(f => ui.filled(f.value));
-  }
-
   function checkFields() {
     var oks = opts.judge ? opts.judge() : fields.map((f, i) => K.same(f.value, opts.expected[i], opts.exact));
-    var right = 0, firstWrong = null;
-    fields.forEach((f, i) => {
-      ui.mark(f, oks[i]);
-      if (oks[i]) right++;
-      else firstWrong = firstWrong || f;
-    });
-    var response = fields.map(f => K.norm(f.value, true)).join(";");
+    fields.forEach((f, i) => ui.mark(f, oks[i]));
+    var firstWrong = fields.find((f, i) => !oks[i]), response = fields.map(f => K.norm(f.value, true)).join(";");
     if (opts.whole && firstWrong) act.wrong(0, response);
-    else ui.result(act, right, fields.length, response);
+    else ui.result(act, oks.filter(Boolean).length, fields.length, response);
     firstWrong?.focus();
   }
 
   function run() {
-    if (act.state === "solved") return;
-    if (!answered()) return act.say(K.t("answerFirst"));
-    if (opts.check) opts.check();
-    else checkFields();
+    if (act.solved) return;
+    if (!(opts.answered ? opts.answered() : fields.some(f => ui.filled(f.value)))) return act.say(K.t("answerFirst"));
+    (opts.check || checkFields)();
     sync();
   }
 
   function sync() {
-    button.hidden = act.state === "solved";
-    if (button.hidden) row.classList.add("kib-done");
+    row.classList.toggle("kib-done", button.hidden = act.solved);
   }
 
   function edited(e) {
@@ -129,7 +101,7 @@ ui.check = (act, box, opts) => {
     run();
   });
   // A solved page shows the first expected answers in their fields, locked.
-  if (act.state === "solved") {
+  if (act.solved) {
     fields.forEach((f, i) => {
       f.value = K.plain(String(opts.expected[i]).split("|")[0]);
       ui.mark(f, true);
@@ -139,11 +111,10 @@ ui.check = (act, box, opts) => {
   return { row, sync };
 };
 
-// Press, move past 6 px, release: node follows the pointer, the page scrolls near the
-// viewport's edge. The pointer is captured on the press: a fast first move leaves handle
-// before it could catch it. on.can() allows a press, on.start() starts the move, on.end(e,
-// rect) releases with handle's rect (e null when cancelled). The click a mouse drag leaves
-// is swallowed; a finger's drag leaves none, and a key's click has no detail.
+// Press, move past 6 px, release: node follows the pointer, the page scrolls near the edge.
+// The pointer is captured on the press, or a fast first move leaves handle. on.can() allows a
+// press, on.start() starts the move, on.end(e, rect) releases with handle's rect (e null when
+// cancelled). A mouse drag's click is swallowed; a key's click has no detail.
 ui.drag = (handle, node, on) => {
   var start = null, moved = false;
   handle.addEventListener("pointerdown", e => {
@@ -191,7 +162,7 @@ ui.dnd = opts => {
   var d = { items: [], places: [], picked: null, many: !!opts.many };
   var act = opts.activity;
   var bank = { index: -1, label: opts.bankLabel || K.t("bank"), el: ui.el("div", "kib-bank") };
-  bank.list = bank.el.appendChild(ui.set(ui.el("ul", "kib-bank-list"), { role: "list", "aria-label": bank.label }));
+  bank.list = bank.el.appendChild(ui.el("ul", "kib-bank-list", "", { role: "list", "aria-label": bank.label }));
   bank.drop = bank.el.appendChild(ui.button(K.t("toBank"), null, "kib-drop kib-drop-bank"));
   d.bank = bank.el;
 
@@ -199,7 +170,7 @@ ui.dnd = opts => {
     var place = { index: i, label: K.plain(p.label), el: p.node || ui.el("div") };
     place.el.classList.add("kib-place");
     place.drop = place.el.appendChild(ui.button(p.label, null, "kib-drop"));
-    place.held = place.el.appendChild(ui.set(ui.el("ul", "kib-held"), { role: "list" }));
+    place.held = place.el.appendChild(ui.el("ul", "kib-held", "", { role: "list" }));
     d.places.push(place);
   });
   var all = [bank].concat(d.places);
@@ -207,7 +178,7 @@ ui.dnd = opts => {
   (opts.items || []).forEach((it, i) => {
     var item = { index: i, label: K.plain(it.label), place: -1, locked: false };
     item.li = bank.list.appendChild(ui.el("li", "kib-item-slot"));
-    item.el = item.li.appendChild(ui.set(ui.el("button", "kib-item"), { type: "button", "aria-pressed": "false" }));
+    item.el = item.li.appendChild(ui.el("button", "kib-item", "", { type: "button", "aria-pressed": "false" }));
     if (it.node) ui.set(item.el, { "aria-label": item.label }).appendChild(it.node);
     else item.el.textContent = item.label;
     d.items.push(item);
@@ -372,7 +343,7 @@ ui.match = (act, box, o, seed) => {
     var w = d.items[n].place, it = src[n];
     return w >= 0 && (w === it.home || !o.many && !!it.label && o.items.some(x => x.home === w && K.same(it.label, x.answer || x.label)));
   }
-  if (act.state === "solved") src.forEach((it, n) => { d.put(n, it.home); d.lock(n); });
+  if (act.solved) src.forEach((it, n) => { d.put(n, it.home); d.lock(n); });
   ui.check(act, box, {
     answered: () => d.items.some(it => it.place >= 0 && !it.locked),
     check: () => {
@@ -540,7 +511,7 @@ ui.slide = (grid, onEnd, onSlide) => {
 
 // Pattern K: a button per key; typing a key's character anywhere in box presses it.
 ui.keys = (box, chars, onKey, label) => {
-  var group = ui.set(ui.el("div", "kib-keys"), { role: "group", "aria-label": label || K.t("letters") });
+  var group = ui.el("div", "kib-keys", "", { role: "group", "aria-label": label || K.t("letters") });
   var keys = {};
   chars.forEach(ch => {
     var b = group.appendChild(ui.button(ch, () => { if (!b.disabled) onKey(ch, b); }, "kib-key-button"));
@@ -569,7 +540,7 @@ ui.cards = (faces, opts) => {
       grid.append(ui.el("div", "kib-cards-row"));
     }
     var card = { face, el: grid.lastChild.appendChild(ui.el("div", "kib-card-cell")) };
-    card.button = card.el.appendChild(ui.set(ui.el("button", "kib-turn"), { type: "button" }));
+    card.button = card.el.appendChild(ui.el("button", "kib-turn", "", { type: "button" }));
     card.button.addEventListener("click", () => turn(card));
     card.front = card.button.appendChild(ui.el("span", "kib-turn-front"));
     cards.push(card);
@@ -613,7 +584,7 @@ ui.cards = (faces, opts) => {
 
 // The clock's time left (role timer: not announced every second).
 ui.timer = act => {
-  var t = ui.set(ui.el("div", "kib-timer"), { role: "timer", "aria-label": K.t("timeLeft") });
+  var t = ui.el("div", "kib-timer", "", { role: "timer", "aria-label": K.t("timeLeft") });
   act.clockView = s => {
     s = Math.max(0, s);
     t.textContent = `${Math.floor(s / 60)}:${s % 60 < 10 ? "0" : ""}${s % 60}`;

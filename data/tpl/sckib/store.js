@@ -42,7 +42,7 @@ function shuffled() { return K.book.desordenar === "1" && K.pages.length > 1; }
 
 function pageCode(page) {
   var a = page.activity;
-  if (a?.state === "solved") return "s";
+  if (a?.solved) return "s";
   if (a?.scored && (a.state === "failed" || a.attempts > 0)) return a.reported ? "f" : "o";
   return a?.seen || store.seenPages[page.index] ? "v" : "-";
 }
@@ -213,7 +213,7 @@ store.interaction = k => {
     id: `Pagina${k}`,
     type: a.interaction || "",
     student_response: String(a.response ?? "").substr(0, 255),
-    result: a.state === "solved" ? "correct" : "wrong",
+    result: a.solved ? "correct" : "wrong",
     latency: ""
   };
   // From the page's first showing in this visit to its report; none for a page never shown.
@@ -224,7 +224,7 @@ store.interaction = k => {
 store.get = what => {
   switch (what) {
   case "total_activ": return scoredPages().length;
-  case "total_ben": return scoredPages().filter(p => p.activity.state === "solved").length;
+  case "total_ben": return scoredPages().filter(p => p.activity.solved).length;
   case "puntos": return store.bookScore();
   case "completo": return store.complete() ? "1" : "0";
   case "suspend_data": return store.encode();

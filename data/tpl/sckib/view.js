@@ -244,7 +244,7 @@ function renderPage(page) {
   } else if (renderer) {
     try {
       var act = page.activity;
-      var draw = act.state === "solved" && act.restored && renderer.showSolved ? renderer.showSolved : renderer.render;
+      var draw = act.solved && act.restored && renderer.showSolved ? renderer.showSolved : renderer.render;
       draw.call(act, content, p, page);
     } catch (e) {
       content.appendChild(ui.note(K.t("unreadable")));

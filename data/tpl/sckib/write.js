@@ -2,22 +2,8 @@
   field per item, checked by the text rule item by item; right fields are locked. */
 (K => {
 "use strict";
-var ui = K.ui;
-
-function filled(s) { return K.norm(s, true) !== ""; }
-
-// A solved page shows the answers.
-function write(act, box, fields, expected, exact) {
-  var check = ui.check(act, box, { fields, expected, exact });
-  if (act.state === "solved") {
-    fields.forEach((f, i) => {
-      f.value = K.plain(String(expected[i]).split("|")[0]);
-      ui.mark(f, true);
-    });
-    check.sync();
-  }
-  return check;
-}
+var ui = K.ui, filled = ui.filled, tr = ui.tr;
+var write = (act, box, fields, expected) => ui.check(act, box, { fields, expected });
 
 // One answer under the page's content, labelled by the question when there is one.
 function oneAnswer(act, box, question, expected) {
@@ -26,17 +12,13 @@ function oneAnswer(act, box, question, expected) {
   write(act, box, [field], [expected]);
 }
 
-// The solved view of a restored page is the page with its answers in place.
-function register(name, r, draw) {
-  r.render = r.showSolved = draw;
-  K.register(name, r);
+function register(name, r, render) {
+  K.register(name, Object.assign(r, { interaction: "fill-in", render }));
 }
 
 // X rays: a round lens shows the hidden picture over the background.
 
-function picture(cls, src) {
-  return ui.el("img", cls, "", { src: src || "", alt: "" });
-}
+var picture = (cls, src) => ui.el("img", cls, "", { src: src || "", alt: "" });
 
 function xray(act, box, p) {
   var question = p.texto && box.appendChild(ui.text(p.texto, "kib-question"));
@@ -86,8 +68,7 @@ function xray(act, box, p) {
   if (act.scored) oneAnswer(act, box, question, p.resp);
 }
 
-register("raiosx", { types: [5], ownsImage: true, interaction: "fill-in",
-  activity: p => filled(p.resp) }, function (box, p) { xray(this, box, p); });
+register("raiosx", { types: [5], ownsImage: true, activity: p => filled(p.resp) }, function (box, p) { xray(this, box, p); });
 
 // Sentences: the visible part and its sound, the whole sentence written.
 
@@ -97,29 +78,27 @@ function sentences(p) {
     .filter(s => filled(s.answer));
 }
 
-register("frases", { types: [8], interaction: "fill-in",
-  activity: p => sentences(p).length > 0 }, function (box, p) {
+register("frases", { types: [8], activity: p => sentences(p).length > 0 }, function (box, p) {
   var items = sentences(p), fields = [];
   var list = box.appendChild(ui.el("ol", "kib-sentences"));
   items.forEach((s, i) => {
     var li = list.appendChild(ui.el("li", "kib-sentence"));
-    ui.add(li, ui.media(s.picture, K.t("picture").replace("{0}", i + 1)));
+    ui.add(li, ui.media(s.picture, tr("picture", i + 1)));
     var main = li.appendChild(ui.el("div", "kib-sentence-main"));
     var text = filled(s.visible) && main.appendChild(ui.text(s.visible, "kib-sentence-text"));
-    ui.add(main, ui.audio(s.sound, K.t("soundN").replace("{0}", i + 1)));
-    fields.push(main.appendChild(ui.field(text || K.t("answerN").replace("{0}", i + 1))));
+    ui.add(main, ui.audio(s.sound, tr("soundN", i + 1)));
+    fields.push(main.appendChild(ui.field(text || tr("answerN", i + 1))));
   });
   if (fields.length) write(this, box, fields, items.map(s => s.answer));
 });
 
 // Questions: an answer under each; "modo" 1 keeps the author's order.
 
-register("preguntas", { types: [10], interaction: "fill-in",
-  activity: p => K.list(p.resp).some(filled) }, function (box, p) {
+register("preguntas", { types: [10], activity: p => K.list(p.resp).some(filled) }, function (box, p) {
   var answers = K.list(p.resp);
   var items = K.list(p.preguntas).map((q, i) => ({ q, a: answers[i] }))
     .filter(it => filled(it.q) || filled(it.a));
-  if (p.modo !== "1") items = K.shuffle(items, parseInt(p.id, 10) || 1);
+  if (p.modo !== "1") items = K.shuffle(items, ui.seedOf(p));
   var list = box.appendChild(ui.el("ol", "kib-questions")), fields = [], expected = [];
   items.forEach(it => {
     var li = list.appendChild(ui.el("li"));
@@ -137,8 +116,7 @@ register("preguntas", { types: [10], interaction: "fill-in",
 
 function words(p) { return K.list(p.palabras).filter(filled); }
 
-register("piramide", { types: [37], interaction: "fill-in",
-  activity: p => words(p).length > 1 }, function (box, p) {
+register("piramide", { types: [37], activity: p => words(p).length > 1 }, function (box, p) {
   var list = words(p);
   var clues = String(p.texto || "").split(/<\/?br\s*\/?>|\n/i).filter(filled);
   var beside = clues.length === list.length;
@@ -148,7 +126,7 @@ register("piramide", { types: [37], interaction: "fill-in",
     var row = pyramid.appendChild(ui.el("div", "kib-pyramid-row"));
     var n = K.chars(w);
     var clue = beside ? ui.text(clues[i], "kib-pyramid-clue") : null;
-    var field = ui.field(clue || K.t("row").replace("{0}", i + 1), { maxlength: n, cls: "kib-boxes" });
+    var field = ui.field(clue || tr("row", i + 1), { maxlength: n, cls: "kib-boxes" });
     field.style.setProperty("--kib-n", n);
     if (i === 0 || !this.scored) {
       field.value = i === 0 ? K.plain(w) : "";
@@ -165,8 +143,7 @@ register("piramide", { types: [37], interaction: "fill-in",
 
 // Template: the author's page, one answer under it, a button that jumps.
 
-register("plantilla", { types: [38], ownsImage: true, interaction: "fill-in",
-  activity: p => filled(p.resp) }, function (box, p, page) {
+register("plantilla", { types: [38], ownsImage: true, activity: p => filled(p.resp) }, function (box, p, page) {
   var f = ui.fragment(page, box);
   var block = f?.querySelector(".clplan-b");
   if (block) ui.colours(block, p);
@@ -180,7 +157,7 @@ register("plantilla", { types: [38], ownsImage: true, interaction: "fill-in",
 
 // Dictation: listen and write the whole text; exact rule.
 
-function tokens(s) { return K.norm(s, true).split(" ").filter(Boolean); }
+var tokens = s => K.norm(s, true).split(" ").filter(Boolean);
 
 // How many expected words the text has right, aligned by edit distance over words, and
 // for each expected word whether it was written.
@@ -219,12 +196,11 @@ function player(box, src) {
     audio.currentTime = 0;
     ui.play(audio);
   }, "kib-replay");
-  [audio, play, again].forEach(n => bar.appendChild(n));
+  bar.append(audio, play, again);
   box.appendChild(bar);
 }
 
-register("dictado", { types: [45], interaction: "fill-in",
-  activity: p => filled(p.texto) }, function (box, p) {
+register("dictado", { types: [45], activity: p => filled(p.texto) }, function (box, p) {
   var act = this;
   if (p.son) player(box, p.son);
   if (p.forma === "1" && p.texto) box.appendChild(ui.text(p.texto, "kib-question"));
@@ -249,13 +225,13 @@ register("dictado", { types: [45], interaction: "fill-in",
           note.appendChild(document.createTextNode(" "));
         });
       } else {
-        note.textContent = K.t("wordsWrong").replace("{0}", a.words.length - a.right);
+        note.textContent = tr("wordsWrong", a.words.length - a.right);
       }
       act.wrong([a.right, a.words.length], K.norm(area.value, true));
     }
   });
   area.addEventListener("input", () => { note.textContent = ""; });
-  if (act.state === "solved") {
+  if (act.solved) {
     area.value = K.plain(p.texto);
     ui.mark(area, true);
     check.sync();
