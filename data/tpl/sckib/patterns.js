@@ -1,15 +1,13 @@
-/* The answering patterns the page types share, and the family files' small helpers. Pointer
-  Events only, so mouse, finger and pen behave the same. */
+/* The answering patterns the page types share and the families' small helpers. Pointer Events
+  only, so mouse, finger and pen behave the same. */
 (K => {
 "use strict";
 var ui = K.ui;
 
-// A player text with its {0} and {1} filled in.
 ui.tr = (key, a, b) => K.t(key).replace("{0}", a).replace("{1}", b);
 ui.filled = s => K.norm(s, true) !== "";
 ui.range = n => [...Array(n).keys()];
 ui.child = (parent, tag, cls, text) => parent.appendChild(ui.el(tag, cls, text));
-// The seed of a page's fixed random choices.
 ui.seedOf = p => parseInt(p.id, 10) || 1;
 // Solved when all items are right, else the share counts.
 ui.result = (act, right, of, response) => {
@@ -56,8 +54,8 @@ ui.unmark = node => {
 };
 
 // The Check button. Pattern W: opts.fields checked against opts.expected (text rule, or
-// opts.exact) or by opts.judge() (right or wrong per field); opts.whole scores no share.
-// Else opts.check() checks and opts.answered() says whether there is anything to check.
+// opts.exact) or by opts.judge() (a boolean per field); opts.whole scores no share. Else
+// opts.check() checks and opts.answered() tells whether there is anything to check.
 ui.check = (act, box, opts) => {
   var fields = opts.fields || [], row = ui.el("div", "kib-check-row");
   var button = row.appendChild(ui.button(K.t("check"), run, "kib-check"));
@@ -154,13 +152,12 @@ ui.drag = (handle, node, on) => {
 };
 
 // Items go from a bank to places: dragged; tapped, then the place tapped; or picked with
-// Space/Enter, Tab/Shift+Tab or arrows to a valid place, Space/Enter drops, Escape cancels.
+// Space/Enter, moved with Tab or arrows between valid places, dropped with Space/Enter.
 // opts: items [{label, node}], places [{label, node}], many (places hold many; else a drop
 // on a full place swaps), onChange(item). The caller lays out d.bank and d.places[i].el;
 // d.where(i) is item i's place or -1; d.response() says "item.place" ("2.a,3.c").
 ui.dnd = opts => {
-  var d = { items: [], places: [], picked: null, many: !!opts.many };
-  var act = opts.activity;
+  var d = { items: [], places: [], picked: null, many: !!opts.many }, act = opts.activity;
   var bank = { index: -1, label: opts.bankLabel || K.t("bank"), el: ui.el("div", "kib-bank") };
   bank.list = bank.el.appendChild(ui.el("ul", "kib-bank-list", "", { role: "list", "aria-label": bank.label }));
   bank.drop = bank.el.appendChild(ui.button(K.t("toBank"), null, "kib-drop kib-drop-bank"));
@@ -197,22 +194,16 @@ ui.dnd = opts => {
       if (d.picked === item) {
         unpick();
         act?.say(K.t("cancelled"));
-      } else if (d.picked && item.place >= 0) {
-        drop(d.places[item.place]);
-      } else {
-        pick(item);
-      }
+      } else if (d.picked && item.place >= 0) drop(d.places[item.place]);
+      else pick(item);
     });
   });
 
-  function holdersOf(place) {
-    return d.items.filter(it => it.place === place.index);
-  }
+  var holdersOf = place => d.items.filter(it => it.place === place.index);
 
   function describe() {
     d.places.forEach(place => {
-      var held = holdersOf(place).map(it => it.label);
-      place.drop.setAttribute("aria-label", ui.tr("place", place.label, held.join(", ") || K.t("nothing")));
+      place.drop.setAttribute("aria-label", ui.tr("place", place.label, holdersOf(place).map(it => it.label).join(", ") || K.t("nothing")));
     });
     bank.el.classList.toggle("kib-empty-bank", !holdersOf(bank).length);
   }
@@ -239,7 +230,7 @@ ui.dnd = opts => {
     unpick();
     d.picked = item;
     picking(item, true);
-    if (!quiet && act) act.say(ui.tr("picked", item.label));
+    if (!quiet) act?.say(ui.tr("picked", item.label));
   }
 
   function unpick() {
@@ -303,9 +294,7 @@ ui.dnd = opts => {
     return hit && all.find(t => t.el.contains(hit));
   }
 
-  all.forEach(t => {
-    t.el.addEventListener("click", () => { if (d.picked) drop(t); });
-  });
+  all.forEach(t => t.el.addEventListener("click", () => { if (d.picked) drop(t); }));
 
   d.where = i => d.items[i].place;
   d.lock = i => {
@@ -323,10 +312,9 @@ ui.dnd = opts => {
 };
 
 // Pattern D checked by item: items {label | name, node, extra, home, row, answer} go to
-// o.places, laid out in o.lay (a class, or the node that holds them). home is the right
-// place, a row scores together; on a single place the item whose label is that place's
-// answer (or label) counts too. Unlabelled items are named by their shown place, never by
-// their answer. o.quiet: no hint above the bank.
+// o.places, laid out in o.lay (a class, or the node holding them). home is the right place; a
+// row scores together; on single places an item whose label is the place's answer (or label)
+// counts too. Unlabelled items are named by their shown place, never by their answer.
 ui.match = (act, box, o, seed) => {
   var src = K.shuffle(o.items, seed);
   if (!o.quiet) box.appendChild(ui.note(K.t(o.many ? "classify" : "match")));
@@ -369,12 +357,10 @@ ui.match = (act, box, o, seed) => {
 // opts.tap (a placed tile goes back). s.order(): the tile on each place, -1 for none.
 ui.sequence = (act, tiles, opts = {}) => {
   var d = ui.dnd({ activity: act, items: tiles, places: tiles.map((t, i) => ({ label: String(i + 1) })) });
-  var el = d.el = ui.el("div", "kib-sequence");
-  var line = ui.el("ol", "kib-line");
+  var el = d.el = ui.el("div", "kib-sequence"), line = ui.el("ol", "kib-line");
   if (opts.label) line.setAttribute("aria-label", opts.label);
   d.places.forEach(p => line.appendChild(ui.el("li")).appendChild(p.el));
-  el.append(d.bank);
-  el.append(line);
+  el.append(d.bank, line);
   d.order = () => d.places.map(p => d.items.findIndex(it => it.place === p.index));
   function toLine(item) {
     var free = d.order().indexOf(-1);
@@ -414,9 +400,7 @@ ui.sequence = (act, tiles, opts = {}) => {
     return ok;
   };
   // The solved view: tile order[i] on place i, locked.
-  d.solve = order => {
-    order.forEach((t, i) => { d.put(t, i); d.lock(t); });
-  };
+  d.solve = order => order.forEach((t, i) => { d.put(t, i); d.lock(t); });
   return d;
 };
 
@@ -472,7 +456,7 @@ ui.gridKeys = (grid, cells, act, cancel) => {
 // rows x cols cells (div.kib-gc) with the grid keys: act(i) on Space/Enter, act(-1) on
 // Escape; without act it is read-only.
 ui.cellGrid = (rows, cols, name, cls, act) => {
-  var grid = ui.set(ui.el("div", "kib-g"), act ? { "aria-label": name } : { "aria-label": name, "aria-readonly": "true" });
+  var grid = ui.el("div", "kib-g", "", act ? { "aria-label": name } : { "aria-label": name, "aria-readonly": "true" });
   var all = ui.range(rows).map(() => {
     var row = grid.appendChild(ui.el("div", "kib-g-row"));
     return ui.range(cols).map(() => row.appendChild(ui.el("div", "kib-gc " + cls)));
@@ -527,8 +511,8 @@ ui.keys = (box, chars, onKey, label) => {
 };
 
 // Pattern P: faces [{pair, node, label}] face down. A pair stays up; two that differ turn
-// back after 1.2 s or at the next turn. opts: columns, and when it happens turned(face),
-// miss(a, b), found(a, b), done().
+// back after 1.2 s or at the next turn. opts: columns, turned(face), miss(a, b), found(a, b),
+// done().
 ui.cards = (faces, opts) => {
   var on = (name, a, b) => opts[name]?.(a, b);
   var grid = ui.el("div", "kib-cards-grid"), columns = opts.columns || Math.ceil(Math.sqrt(faces.length));
