@@ -18,14 +18,12 @@ var K = {
 };
 
 // JSON names shared by families: the data decides the number.
-var KINDS = {
-  frases: p => p.textos ? 8 : 48
-};
+var KINDS = { frases: p => p.textos ? 8 : 48 };
 
 K.register = (name, r) => {
   r.name = name;
-  r.types = r.types || [];
-  K.renderers[name] = K.renderers[name] || r;
+  r.types ||= [];
+  K.renderers[name] ||= r;
   for (var n of r.types) K.byNumber[n] = r;
   return r;
 };
@@ -55,20 +53,17 @@ K.parseData = text => {
 
 K.fields = item => String(item ?? "").split("||");
 
-K.list = v => {
-  if (v == null || v === "") return [];
-  return Array.isArray(v) ? v : [v];
-};
+K.list = v => v == null || v === "" ? [] : [].concat(v);
 
 // Length as the reader counts it (an accented letter or emoji is one).
 K.chars = s => Array.from(K.decode(s)).length;
 
-var entityBox = null;
+var entityBox;
 // Texts carry HTML entities (the publisher writes apostrophes as &#39;).
 K.decode = s => {
   s = String(s ?? "");
   if (!s.includes("&")) return s;
-  if (!entityBox) entityBox = document.createElement("textarea");
+  entityBox ||= document.createElement("textarea");
   entityBox.innerHTML = s;
   return entityBox.value;
 };
@@ -177,14 +172,10 @@ K.shuffle = (items, seed) => {
   return a;
 };
 
+// lang.js fills every language's table whole.
 K.t = key => {
-  var langs = K.lang || {};
-  var code = String(K.book.idioma || "ENG").toUpperCase();
-  var table = langs[code] || langs.ENG || {};
-  if (table[key] != null) return table[key];
-  var fallback = table._fallback && langs[table._fallback];
-  if (fallback && fallback[key] != null) return fallback[key];
-  return (langs.ENG && langs.ENG[key]) || key;
+  var langs = K.lang || {}, table = langs[String(K.book.idioma || "ENG").toUpperCase()] || langs.ENG || {};
+  return table[key] ?? langs.ENG?.[key] ?? key;
 };
 
 // The call the SCORM script makes into the player.

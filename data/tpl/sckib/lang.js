@@ -1,10 +1,9 @@
-/* The player's own words, by the language code the book records. Missing words fall back to the
-  language named by _fallback, then to English. */
+/* The player's own words, by the language code the book records. */
 (K => {
 "use strict";
 
 // One line per word: its translations in the order of codes, "|" between them. A place left
-// empty (or missing at the end) takes the word of the language's fallback.
+// empty (or missing at the end) takes the word of a close language (from, below).
 var codes = ["ENG", "ESP", "GAL", "CAT", "POR", "EUS", "AST", "VAL"];
 var words = {
   cover: "Cover|Portada|||Capa|Azala",
@@ -137,7 +136,7 @@ var words = {
 var from = { GAL: "ESP", CAT: "ESP", POR: "GAL", EUS: "ESP", AST: "ESP", VAL: "CAT" };
 K.lang = {};
 codes.forEach((code, i) => {
-  var table = K.lang[code] = { _fallback: from[code] };
+  var table = K.lang[code] = {};
   for (var key in words) table[key] = words[key].split("|")[i] || K.lang[from[code]][key];
 });
 })(KIB);

@@ -4,12 +4,9 @@
 "use strict";
 var ui = K.ui, el = ui.el, tr = ui.tr, set = ui.set, SVG = "http://www.w3.org/2000/svg";
 
-function svg(tag, attrs, parent) {
-  return parent.appendChild(set(document.createElementNS(SVG, tag), attrs));
-}
-
-var pad = n => (n < 10 ? "0" : "") + n;
-var num = v => K.number(K.decode(v == null ? "" : v));
+var svg = (tag, attrs, parent) => parent.appendChild(set(document.createElementNS(SVG, tag), attrs));
+var pad = n => String(n).padStart(2, "0");
+var num = K.number;
 var near = (a, b) => isFinite(a) && isFinite(b) && Math.abs(a - b) <= 1e-9 * Math.max(1, Math.abs(b));
 
 function randomNumber(rnd, digits) {
@@ -18,20 +15,16 @@ function randomNumber(rnd, digits) {
   return low + Math.floor(rnd() * (10 ** digits - low));
 }
 
-function numField(label, keypad, cls) {
-  return ui.field(label, { cls: "kib-num-field" + (cls ? " " + cls : ""), inputmode: keypad ? "none" : "decimal" });
-}
+var numField = (label, keypad) => ui.field(label, { cls: "kib-num-field", inputmode: keypad ? "none" : "decimal" });
 
-// Number fields: judge() says right or wrong per field; a partial page scores the share.
-function grade(act, box, fields, judge, partial, expected) {
-  ui.check(act, box, { fields, judge, whole: !partial, expected });
-}
+// judge() says right or wrong per field; a partial page scores the share.
+var grade = (act, box, fields, judge, partial, expected) => ui.check(act, box, { fields, judge, whole: !partial, expected });
 
 // Pattern K: digit keys and ⌫ write into the answer field focused last.
 function keypad(box, fields) {
   var last = fields[0];
   fields.forEach(f => { f.addEventListener("focus", () => { last = f; }); });
-  var keys = ui.keys(box, "0123456789⌫".split(""), ch => {
+  var keys = ui.keys(box, [..."0123456789⌫"], ch => {
     var f = last.readOnly ? fields.find(x => !x.readOnly) : last;
     if (!f) return;
     f.value = ch === "⌫" ? f.value.slice(0, -1) : f.value + ch;
@@ -73,7 +66,7 @@ K.register("reloxo", {
     }
     H = (H % 24 + 24) % 24;
     M = isNaN(M) ? 0 : Math.max(0, Math.min(59, M));
-    if (p.texto) box.appendChild(ui.text(p.texto, "kib-question"));
+    ui.question(box, p);
     var row = el("div", "kib-split kib-center"), face = row.appendChild(clockFace()), side = row.appendChild(el("div", "kib-clock-side"));
     box.append(row);
     var shown = `${pad(H)}:${pad(M)}`, setting = mode === 1 || mode === 5;
@@ -132,16 +125,11 @@ K.register("reloxo", {
       follow(e);
     });
     face.addEventListener("pointermove", e => { if (drag) follow(e); });
-    face.addEventListener("pointerup", () => { drag = null; });
-    face.addEventListener("pointercancel", () => { drag = null; });
+    face.onpointerup = face.onpointercancel = () => { drag = null; };
     show();
     ui.check(act, box, {
       answered: () => moved,
-      check: () => {
-        var said = `${pad(t.h || 12)}:${pad(t.m)}`;
-        if (t.h === H % 12 && t.m === M) act.right(said);
-        else act.wrong(0, said);
-      }
+      check: () => ui.result(act, +(t.h === H % 12 && t.m === M), 1, `${pad(t.h || 12)}:${pad(t.m)}`)
     });
     if (act.solved) {
       t = { h: H % 12, m: M };
@@ -153,7 +141,7 @@ K.register("reloxo", {
 // 26, 33: operations
 
 var SIGNS = { "+": "+", "-": "−", "x": "×", "/": "÷", "d": "÷" };
-// Operations-2 codes: the operation and what drawn operands need (carry, none, remainder,
+// Drawn operations' codes: the operation and what the operands need (carry, none, remainder,
 // exact).
 var DRAWN = { 0: "+c", 4: "+n", 1: "-c", 5: "-n", 2: "x", 6: "x", 3: "/r", 8: "dr", 7: "/e", 9: "de" };
 
@@ -195,10 +183,10 @@ function operation(p) {
   return o;
 }
 
-function put(parent, children) {
+var put = (parent, children) => {
   parent.append(...children);
   return parent;
-}
+};
 
 // Mode "1": each answer field becomes a row of places, as many as the longest result of
 // operands of these sizes (so their count tells nothing), filled with copies of the bank's
@@ -256,7 +244,7 @@ function digitBank(act, box, o, fields) {
   show();
   d.bank.classList.add("kib-digit-bank");
   box.append(d.bank);
-  fields.splice.apply(fields, [0, fields.length].concat(rows));
+  fields.splice(0, fields.length, ...rows);
 }
 
 K.register("operacion", {
@@ -272,10 +260,8 @@ K.register("operacion", {
                     .concat(fields.map(f => put(el("div", "kib-op-answer"), [f]))));
     } else {
       fields = [numField(K.t("result"), keys)];
-      shape = put(el("div", "kib-column-op"), n.map((x, i) => {
-        return put(el("div", "kib-op-line"), [el("span", "kib-op-sign", i === n.length - 1 ? SIGNS[o.op] : ""),
-            el("span", "kib-op-number", x)]);
-      }).concat(put(el("div", "kib-op-line kib-op-result"), [el("span", "kib-op-sign", "="), fields[0]])));
+      shape = put(el("div", "kib-column-op"), n.map((x, i) => put(el("div", "kib-op-line"),
+        [el("span", "kib-op-sign", i === n.length - 1 ? SIGNS[o.op] : ""), el("span", "kib-op-number", x)])).concat(put(el("div", "kib-op-line kib-op-result"), [el("span", "kib-op-sign", "="), fields[0]])));
     }
     box.append(set(shape, { role: "group", "aria-label": n.join(` ${SIGNS[o.op]} `) }));
     if (p.modo === "1") digitBank(this, box, o, fields);
@@ -286,9 +272,7 @@ K.register("operacion", {
 
 // 31: measure
 
-function measures(p) {
-  return K.list(p.etiquetas).map(K.fields).filter(f => !isNaN(num(f[0])) && (K.norm(f[1], true) || f[2]));
-}
+var measures = p => K.list(p.etiquetas).map(K.fields).filter(f => !isNaN(num(f[0])) && (ui.filled(f[1]) || f[2]));
 
 // With a target the student adds objects (repeats allowed) to a tray whose sum must reach
 // it; without one, writes the sum of all.
@@ -297,7 +281,7 @@ K.register("medidas", {
   activity: p => measures(p).length > 0,
   render(box, p) {
     var act = this, target = num(p.valor), sum = 0, held = [], tray = null;
-    if (p.texto) box.appendChild(ui.text(p.texto, "kib-question"));
+    ui.question(box, p);
     if (!isNaN(target)) {
       box.append(el("p", "kib-goal", tr("goal", target)));
       tray = el("ul", "kib-tray", "", { "aria-label": K.t("tray") });
@@ -307,19 +291,18 @@ K.register("medidas", {
       var card = ui.card(ui.media(f[2], name), f[1], "kib-measure");
       sum += v;
       card.append(el("div", "kib-badge", v));
+      // The measure stays in the script: an <li>'s value would keep only a whole number.
       if (tray) card.appendChild(set(ui.button(K.t("add"), () => {
         if (act.solved) return;
-        var li = tray.appendChild(el("li"));
-        li.appendChild(set(ui.button(name + " ✕", () => {
+        var one = { v, name, li: tray.appendChild(el("li")) };
+        one.li.appendChild(set(ui.button(name + " ✕", () => {
           if (act.solved) return;
-          held.splice(held.indexOf(li), 1);
-          tray.removeChild(li);
+          held.splice(held.indexOf(one), 1);
+          one.li.remove();
           act.touch();
           act.say(tr("returned", name));
         }, "kib-tray-item"), { "aria-label": tr("remove", name) }));
-        li.value = v;
-        li.name = name;
-        held.push(li);
+        held.push(one);
         act.touch();
         act.say(tr("placed", name, K.t("tray")));
       }, "kib-add"), { "aria-label": `${K.t("add")}: ${name}` }));
@@ -333,21 +316,15 @@ K.register("medidas", {
     box.append(tray);
     ui.check(act, box, {
       answered: () => held.length > 0,
-      check: () => {
-        var total = 0, said = held.map(li => { total += li.value; return li.name; }).join(",");
-        if (near(total, target)) act.right(said);
-        else act.wrong(0, said);
-      }
+      check: () => ui.result(act, +near(held.reduce((t, one) => t + one.v, 0), target), 1, held.map(one => one.name).join(","))
     });
   }
 });
 
 // 40, 41: fractions
 
-function fraction(a, b) {
-  return put(el("span", "kib-fraction"), [a.nodeType ? a : el("span", "kib-num", a), el("span", "kib-sr", "/"),
-      b.nodeType ? b : el("span", "kib-den", b)]);
-}
+var fraction = (a, b) => put(el("span", "kib-fraction"), [a.nodeType ? a : el("span", "kib-num", a), el("span", "kib-sr", "/"),
+  b.nodeType ? b : el("span", "kib-den", b)]);
 
 // The result as numerator and denominator: the author's `resp`, else worked out.
 function fractionTask(p) {
@@ -404,8 +381,7 @@ K.register("formulas", {
         if (c.mark === "s" || c.mark === "i") inner = cell.appendChild(el(c.mark === "s" ? "sup" : "sub"));
         if (!c.gap) inner.textContent = c.ch === " " ? "\u00a0" : c.ch;
         else {
-          fields.push(inner.appendChild(ui.field(tr("position", r + 1, i + 1),
-              { maxlength: 1, cls: "kib-formula-gap" })));
+          fields.push(inner.appendChild(ui.field(tr("position", r + 1, i + 1), { maxlength: 1, cls: "kib-formula-gap" })));
           expected.push(c.ch);
         }
         return cell;

@@ -6,6 +6,7 @@ var ui = K.ui;
 
 ui.tr = (key, a, b) => K.t(key).replace("{0}", a).replace("{1}", b);
 ui.filled = s => K.norm(s, true) !== "";
+ui.question = (box, p) => { if (ui.filled(p.texto)) box.appendChild(ui.text(p.texto, "kib-question")); };
 ui.range = n => [...Array(n).keys()];
 ui.child = (parent, tag, cls, text) => parent.appendChild(ui.el(tag, cls, text));
 ui.seedOf = p => parseInt(p.id, 10) || 1;
