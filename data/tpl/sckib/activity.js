@@ -82,7 +82,7 @@ A.mistake = function (text) {
   if (text) this.say(text);
 };
 
-// The student acts after a wrong check: the page is open again, the banner goes.
+// After a wrong check: open again, the banner goes.
 A.touch = function () {
   if (this.state === "failed") {
     this.state = "open";
@@ -99,7 +99,6 @@ A.say = text => {
   if (K.view && text) K.view.say(text);
 };
 
-// The first result is reported; later changes only update the totals.
 A.send = function () {
   if (!this.reported) {
     this.reported = true;
@@ -110,7 +109,7 @@ A.send = function () {
   }
 };
 
-// The reader leaves the page (or the session ends): a failed page makes its one report.
+// Leaving (or the session's end) makes a failed page's one report.
 A.leave = function () {
   if (this.scored && !this.reported && this.attempts > 0 && !this.solved) {
     this.reported = true;
@@ -120,8 +119,8 @@ A.leave = function () {
   }
 };
 
-// "1" means the book's text, "0" none; the editor's fill-ins for switched-on empty messages
-// are said in the player's own words.
+// "1": the book's text, "0": none; the editor's fill-ins for switched-on empty messages are said in
+// the player's words.
 A.message = function (good) {
   var own = this.props[good ? "mensaben" : "mensamal"];
   own = own == null ? "" : String(own).trim();
@@ -158,8 +157,8 @@ A.stopClock = function () {
   this.clock = null;
 };
 
-// A stored state: "-" never shown, "v" seen, "o" failed not reported, "f" reported failed,
-// "s" solved: shown solved, read-only, silent, not reported again.
+// "-" never shown, "v" seen, "o" failed unreported, "f" reported failed, "s" solved (read-only,
+// silent).
 A.restore = function (code, attempts, score) {
   this.attempts = Math.max(0, parseInt(attempts, 10) || 0);
   this.score = Math.max(0, Math.min(1, Number(score) || 0));

@@ -1,12 +1,11 @@
-/* Choose pages: multiple answer (1) and choose cards (24). One fieldset; native radios when
-  exactly one option is right, else checkboxes; the whole option is the label. A check is
-  right when the ticked set is the right set; wrong ticks get ✗, missed ones are not shown. */
+/* Choose pages: multiple answer (1) and choose cards (24). Native radios when one option is
+  right, else checkboxes; the whole option is the label. Right when the ticked set is the right
+  set; wrong ticks get ✗, missed ones are not shown. */
 (K => {
 "use strict";
 var ui = K.ui;
 
-// Type 1: the options with their comment and rightness, by the author's position. The
-// digits of `corr` past the options shown do not count.
+// Type 1: by the author's position; digits of `corr` past the options shown do not count.
 function testOptions(p) {
   var feed = K.list(p.feed), corr = String(p.corr || ""), out = [];
   K.list(p.respuestas).forEach((text, i) => {
@@ -15,7 +14,7 @@ function testOptions(p) {
   return out;
 }
 
-// Type 24: "flag||text||picture" cards; a card with neither text nor picture is an unused slot.
+// Type 24: "flag||text||picture"; a card with neither text nor picture is an unused slot.
 function cardOptions(p) {
   var out = [];
   K.list(p.etiquetas).forEach((item, i) => {
@@ -62,7 +61,7 @@ function choose(act, box, p, page, options, cards) {
       .map(o => String.fromCharCode(97 + o.index)).join(",");
   }
 
-  // The author's comment of each ticked option, once checked.
+  // The comment of each ticked option, once checked.
   function comments() {
     options.forEach((o, k) => {
       var label = inputs[k].parentNode, note = label.querySelector(".kib-feed");

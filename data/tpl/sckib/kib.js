@@ -38,8 +38,8 @@ K.typeNumber = props => {
 
 K.rendererFor = props => K.byNumber[K.typeNumber(props)] || null;
 
-// A raw line break or tab left in a text slot would make the whole page unreadable: such
-// characters are escaped and the block parsed again before giving up.
+// A raw line break or tab left in a text slot would make the page unreadable: escaped, parsed
+// again.
 K.parseData = text => {
   text = (text || "").trim();
   if (!text) return null;
@@ -55,11 +55,11 @@ K.fields = item => String(item ?? "").split("||");
 
 K.list = v => v == null || v === "" ? [] : [].concat(v);
 
-// Length as the reader counts it (an accented letter or emoji is one).
+// An accented letter or emoji is one.
 K.chars = s => Array.from(K.decode(s)).length;
 
 var entityBox;
-// Texts carry HTML entities (the publisher writes apostrophes as &#39;).
+// The publisher writes apostrophes as &#39;.
 K.decode = s => {
   s = String(s ?? "");
   if (!s.includes("&")) return s;
@@ -68,33 +68,30 @@ K.decode = s => {
   return entityBox.value;
 };
 
-// A slot shown as plain text: entities decoded, the publisher's line breaks made spaces.
+// The publisher's line breaks made spaces.
 K.plain = s => K.decode(String(s ?? "").replace(/<\/?br\s*\/?>/gi, " "));
 
-// An answer as compared: blanks collapsed, ends trimmed; unless exact, case, the typographic
-// apostrophe and closing punctuation do not count.
+// Unless exact, case, the typographic apostrophe and closing punctuation do not count.
 K.norm = (s, exact) => {
   s = K.plain(s).normalize("NFC").replace(/\s+/g, " ").trim();
   if (exact) return s;
   return s.replace(/[\s.!?…]+$/, "").replace(/[’‘]/g, "'").toLowerCase();
 };
 
-// The expected answer may list alternatives separated by "|".
+// Alternatives separated by "|".
 K.same = (given, expected, exact) => {
   var g = K.norm(given, exact);
   if (!g && K.norm(expected, exact)) return false;
   return String(expected ?? "").split("|").some(alt => K.norm(alt, exact) === g);
 };
 
-// A number as people write it: "," or "." as decimal mark, spaces between digit groups.
-// NaN when the text is not one number.
+// "," or "." as decimal mark, spaces between digit groups; NaN when not one number.
 K.number = text => {
   var s = K.plain(text).replace(/[\s\u00a0\u202f\u2009]+/g, "").replace(/^[\u2212\u2013]/, "-");
   if (!/^[+-]?(\d+([.,]\d*)?|[.,]\d+)$/.test(s)) return NaN;
   return parseFloat(s.replace(",", "."));
 };
 
-// Six hexadecimal digits without "#"; anything else is not a colour.
 K.colour = s => {
   s = String(s || "").replace(/^#/, "");
   return /^[0-9a-fA-F]{6}$/.test(s) ? "#" + s.toLowerCase() : "";
@@ -120,8 +117,7 @@ K.mediaKind = ref => {
   return ext ? "file" : "";
 };
 
-// The publisher's replacements in media file names, for the names the book object gives
-// unsanitised (skins, bar image, attachments).
+// The publisher's replacements in media file names, for the names the book object gives as typed.
 var SANITIZE = {
   _: " ", _a: "àáâãäª", _e: "èéêë", _i: "ìíîï", _o: "òóôõöº", _u: "ùúû", uu: "ü", A: "ÀÁÂÃÄ",
   E: "ÈÉÊË", I: "ÌÍÎ", O: "ÒÓÔ", _O: "ÕÖ", _U: "ÙÚÛ", UU: "Ü", cc: "ç", CC: "Ç", nn: "ñ", NN: "Ñ"
@@ -131,7 +127,6 @@ K.sanitizeName = name => {
   return name;
 };
 
-// A bare file name from the book object lives in the resources folder.
 K.bookMedia = name => {
   name = String(name || "");
   if (!name || /^\d+$/.test(name)) return "";
@@ -140,7 +135,7 @@ K.bookMedia = name => {
   return (folder ? folder + "/" : "") + K.sanitizeName(name);
 };
 
-// Seeded, so a page looks the same every time it is opened.
+// Seeded: a page looks the same every time it is opened.
 K.random = seed => {
   var s = (Number(seed) || 1) * 2654435761 % 4294967296;
   return () => {
@@ -149,7 +144,7 @@ K.random = seed => {
   };
 };
 
-// The seed of a page's random content: fixed by ?kibseed=N (tests), else new per round.
+// Fixed by ?kibseed=N (tests), else new per round.
 K.seed = () => {
   var m = /[?&]kibseed=(\d+)/.exec(location.search);
   return m ? parseInt(m[1], 10) : Math.floor(Math.random() * 4294967295) + 1;
@@ -178,7 +173,6 @@ K.t = key => {
   return table[key] ?? langs.ENG?.[key] ?? key;
 };
 
-// The call the SCORM script makes into the player.
 K.kib_dat = (what, value) => {
   if (what === "get") {
     if (value === "total_paxinas") return K.pages.length;
@@ -210,8 +204,8 @@ K.report = (variable, value) => {
   }
 };
 
-// The teacher's lock: a scored page that is not solved may keep the reader from moving on
-// ("dpasar") or back ("ipasar"; the cover counts as back).
+// The teacher's lock: an unsolved scored page may keep the reader from moving on ("dpasar") or back
+// ("ipasar"; the cover too).
 K.locked = pos => {
   var here = K.current >= 0 ? K.pages[K.order[K.current]] : null;
   var act = here?.activity;
@@ -219,8 +213,8 @@ K.locked = pos => {
   return pos > K.current ? act.props.dpasar === "1" : act.props.ipasar === "1";
 };
 
-// The furthest position the reader may be sent to directly (start, address, resume): not
-// past the first page that keeps the reader until it is solved.
+// The furthest position the start, the address or a resume may open: not past a page that holds the
+// reader until solved.
 K.reachable = pos => {
   for (var i = 0; i < pos && i < K.order.length; i++) {
     var act = K.pages[K.order[i]].activity;
@@ -229,8 +223,8 @@ K.reachable = pos => {
   return pos;
 };
 
-// Shows reading position pos (0-based; -1 the cover). Returns false when the lock holds.
-// force is for the start and a resume: no lock question, but never past K.reachable.
+// pos: reading position, -1 the cover. false when the lock holds. force (start, resume): no lock,
+// but never past K.reachable.
 K.show = (pos, force) => {
   pos = Math.max(-1, Math.min(K.order.length - 1, pos));
   if (force) pos = K.reachable(pos);
@@ -255,8 +249,7 @@ K.first = () => K.show(0);
 K.last = () => K.show(K.order.length - 1);
 K.cover = () => K.show(-1);
 
-// Target of a menu entry, link button or "more" link: a page number jumps, an address opens
-// beside the book.
+// A page number jumps; an address opens beside the book.
 K.salto = target => {
   target = K.decode(target).trim();
   if (!target) return;
@@ -305,7 +298,7 @@ function shuffledOrder() {
   return K.book.desordenar === "1" ? mix(order, Math.random) : order;
 }
 
-// Every page's activity at once: the SCORM script's totals are right before any visit.
+// All at once: the SCORM script's totals are right before any visit.
 function createActivities() {
   K.pages.forEach(page => {
     page.activity = new K.Activity(page, K.rendererFor(page.props));
@@ -319,14 +312,13 @@ function announce() {
   if (K.current >= 0) K.report("paxina", K.order[K.current] + 1);
 }
 
-// The reading position an address names (#p3), or null.
 function hashPosition() {
   var m = /^#p(\d+)$/.exec(location.hash);
   return m ? Math.min(parseInt(m[1], 10), K.order.length) - 1 : null;
 }
 
-// Where reading starts: a preview's page, else the address (#p3, a reload), else the page
-// a platform's stored state was left on, else the cover; never past a page locked until solved.
+// Where reading starts: a preview's page, else the address (#p3), else where a platform's state was
+// left, else the cover.
 function startPosition(restored) {
   var start = hashPosition() ?? (restored == null ? -1 : restored);
   if (K.book.npax) {
@@ -336,15 +328,14 @@ function startPosition(restored) {
   return K.reachable(start);
 }
 
-// An address changed by hand, a link or Back (#p30; none is the cover) turns the page as any
-// move does. The player's own address updates replace the entry and fire no hashchange.
+// An address changed by hand, a link or Back turns the page like any move (no hash: the cover). The
+// player's own updates replace the entry: no hashchange.
 function followAddress() {
   var pos = location.hash.length > 1 ? hashPosition() : -1;
   if (pos != null && pos !== K.current && !K.show(pos)) K.view.address(K.current);
 }
 
-// Once it is known where the reader's state is kept: apply it, show the book, tell the
-// SCORM script the page count.
+// Once it is known where the reader's state is kept.
 function settle() {
   if (K.settled) return;
   K.settled = true;
@@ -363,14 +354,12 @@ K.start = () => {
   readPages();
   createActivities();
   K.order = shuffledOrder();
-  // The SCORM script tells from its DOMContentLoaded handler whether a platform keeps the
-  // state; one that never tells counts as no platform.
+  // The SCORM script tells from its DOMContentLoaded handler whether a platform keeps the state.
   if (typeof window.kib_sc === "function" && K.store.lms === null && document.readyState === "loading") {
     document.addEventListener("DOMContentLoaded", settle);
   } else {
     settle();
   }
-  // The player owns the page's life cycle: save when hidden, close the session when it goes.
   document.addEventListener("visibilitychange", () => {
     if (document.visibilityState === "hidden" && K.settled) K.store.hidden();
   });

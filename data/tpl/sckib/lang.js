@@ -132,7 +132,7 @@ var words = {
   pickedMove: "Picked {0}. Arrow keys move it, with Shift farther; Space to drop, Escape to cancel.|{0} seleccionado. Las flechas lo mueven, con Mayúsculas más lejos; Espacio para soltar, Escape para cancelar.|{0} seleccionado. As frechas móveno, con Maiúsculas máis lonxe; Espazo para soltar, Escape para cancelar.|{0} seleccionat. Les fletxes el mouen, amb Majúscules més lluny; Espai per deixar-lo, Escapada per cancel·lar.|{0} selecionado. As setas movem-no, com Shift mais longe; Espaço para largar, Escape para cancelar.|{0} hautatuta. Geziek mugitzen dute, Maiuskularekin urrunago; Zuriunea uzteko, Ihes uzteko.|{0} seleicionáu. Les flecha muévenlu, con Mayúscules más lloñe; Espaciu pa soltalu, Escape pa encaboxar.|{0} seleccionat. Les fletxes el mouen, amb Majúscules més lluny; Espai per a deixar-lo, Escapada per a cancel·lar."
 };
 
-// The language whose word an empty place takes: a close one, whose words are often the same.
+// The language whose word an empty place takes: a close one.
 var from = { GAL: "ESP", CAT: "ESP", POR: "GAL", EUS: "ESP", AST: "ESP", VAL: "CAT" };
 K.lang = {};
 codes.forEach((code, i) => {

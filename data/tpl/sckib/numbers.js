@@ -20,7 +20,7 @@ var numField = (label, keypad) => ui.field(label, { cls: "kib-num-field", inputm
 // judge() says right or wrong per field; a partial page scores the share.
 var grade = (act, box, fields, judge, partial, expected) => ui.check(act, box, { fields, judge, whole: !partial, expected });
 
-// Pattern K: digit keys and ⌫ write into the answer field focused last.
+// Pattern K: digit keys and ⌫ write into the field focused last.
 function keypad(box, fields) {
   var last = fields[0];
   fields.forEach(f => { f.addEventListener("focus", () => { last = f; }); });
@@ -167,8 +167,7 @@ function drawOperation(p) {
   return { op, numbers: [a, b] };
 }
 
-// The page's operation and its results (quotient and remainder for a division); null when
-// the data gives none.
+// Quotient and remainder for a division; null when the data gives none.
 function operation(p) {
   var o = p.alea === "1" ? drawOperation(p) : { op: String(p.forma || "+"),
     numbers: K.list(p.numeros).filter(x => K.norm(x, true)).map(num) };
@@ -188,9 +187,9 @@ var put = (parent, children) => {
   return parent;
 };
 
-// Mode "1": each answer field becomes a row of places, as many as the longest result of
-// operands of these sizes (so their count tells nothing), filled with copies of the bank's
-// digit tiles. The row stands in for the field: it has a value, is marked and focused.
+// Mode "1": each field becomes a row of places for the bank's digit tiles, as many as the longest
+// result of operands of these sizes (their count tells nothing). The row stands in for the field:
+// it has a value, is marked and focused.
 function digitBank(act, box, o, fields) {
   var n = o.numbers, len = n.map(x => String(Math.floor(Math.abs(x))).length);
   var dec = Math.max(...n.map(x => (String(x).split(".")[1] || "").length));
@@ -224,7 +223,7 @@ function digitBank(act, box, o, fields) {
   var d = ui.dnd({ activity: act, bankLabel: K.t("digits"), places, onChange: item => {
     var place = places[item.place];
     d.put(item, -1);
-    // Back at its own spot in the bank, so the digits stay in order.
+    // Back at its own spot in the bank: the digits stay in order.
     item.li.parentNode.insertBefore(item.li, item.li.parentNode.children[item.index]);
     if (act.solved) return;
     place.ch = tiles[item.index];
@@ -274,8 +273,8 @@ K.register("operacion", {
 
 var measures = p => K.list(p.etiquetas).map(K.fields).filter(f => !isNaN(num(f[0])) && (ui.filled(f[1]) || f[2]));
 
-// With a target the student adds objects (repeats allowed) to a tray whose sum must reach
-// it; without one, writes the sum of all.
+// With a target the student adds objects (repeats allowed) to a tray that must sum to it; without,
+// writes the sum of all.
 K.register("medidas", {
   types: [31], interaction: "numeric",
   activity: p => measures(p).length > 0,
@@ -326,7 +325,7 @@ K.register("medidas", {
 var fraction = (a, b) => put(el("span", "kib-fraction"), [a.nodeType ? a : el("span", "kib-num", a), el("span", "kib-sr", "/"),
   b.nodeType ? b : el("span", "kib-den", b)]);
 
-// The result as numerator and denominator: the author's `resp`, else worked out.
+// The author's `resp`, else worked out.
 function fractionTask(p) {
   var n = K.list(p.numeros).map(num), sign = K.decode(p.forma || "+").trim(), r = K.list(p.resp).map(num);
   if (p.alea === "1") {
@@ -360,7 +359,7 @@ K.register("fraccion", {
 
 // 49: formulae
 
-// Rows of cells, read from the left; a cell with attribute "0" and a character is a gap.
+// Rows of cells; a character with attribute "0" is a gap.
 function formulae(p) {
   return K.list(p.etiquetas).map(item => {
     var f = K.fields(item), chars = [...K.decode(f[0] || "")], marks = f[1] || "", attrs = f[2] || "";

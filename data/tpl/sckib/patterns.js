@@ -15,10 +15,9 @@ ui.result = (act, right, of, response) => {
   if (right === of) act.right(response);
   else act.wrong([right, of], response);
 };
-// A character typed with no modifier, outside the fields.
 ui.typed = e => !e.ctrlKey && !e.altKey && !e.metaKey && e.key.length === 1 && !/^(INPUT|TEXTAREA|SELECT)$/.test(e.target.tagName);
 
-// An answer field labelled by a text or an element. Nothing in it hints at the answer.
+// Labelled by a text or an element; nothing in it hints at the answer.
 ui.field = (label, opts = {}) => {
   var long = opts.long, f = ui.el(long ? "textarea" : "input", `kib-field${long ? " kib-field-long" : ""} ${opts.cls || ""}`.trim(),
     "", { autocomplete: "off", autocapitalize: "off", autocorrect: "off", spellcheck: "false" });
@@ -32,7 +31,7 @@ ui.field = (label, opts = {}) => {
 };
 ui.ids = 0;
 
-// ✓ or ✗ beside an answer, in words for screen readers too. A right answer is locked.
+// ✓ or ✗ beside an answer, in words too. A right answer is locked.
 ui.mark = (node, ok) => {
   var mark = node.kibMark ||= node.insertAdjacentElement("afterend", ui.el("span"));
   mark.replaceChildren(ui.el("span", "", ok ? "✓" : "✗", { "aria-hidden": "true" }),
@@ -54,9 +53,9 @@ ui.unmark = node => {
   node.removeAttribute("aria-invalid");
 };
 
-// The Check button. Pattern W: opts.fields checked against opts.expected (text rule, or
-// opts.exact) or by opts.judge() (a boolean per field); opts.whole scores no share. Else
-// opts.check() checks and opts.answered() tells whether there is anything to check.
+// The Check button. Pattern W: opts.fields checked against opts.expected (text rule, or opts.exact)
+// or by opts.judge() (a boolean per field); opts.whole scores no share. Else opts.check() and
+// opts.answered().
 ui.check = (act, box, opts) => {
   var fields = opts.fields || [], row = ui.el("div", "kib-check-row");
   var button = row.appendChild(ui.button(K.t("check"), run, "kib-check"));
@@ -88,7 +87,7 @@ ui.check = (act, box, opts) => {
   }
   box.addEventListener("input", edited);
   box.addEventListener("change", edited);
-  // Enter in a one-line field goes to the next empty field, or checks when there is none.
+  // Enter goes to the next empty field, or checks when there is none.
   box.addEventListener("keydown", e => {
     var at = fields.indexOf(e.target);
     if (e.key !== "Enter" || e.shiftKey || at < 0 || e.target.tagName === "TEXTAREA") return;
@@ -99,7 +98,6 @@ ui.check = (act, box, opts) => {
     }
     run();
   });
-  // A solved page shows the first expected answers in their fields, locked.
   if (act.solved) {
     fields.forEach((f, i) => {
       f.value = K.plain(String(opts.expected[i]).split("|")[0]);
@@ -110,10 +108,10 @@ ui.check = (act, box, opts) => {
   return { row, sync };
 };
 
-// Press, move past 6 px, release: node follows the pointer, the page scrolls near the edge.
-// The pointer is captured on the press, or a fast first move leaves handle. on.can() allows a
-// press, on.start() starts the move, on.end(e, rect) releases with handle's rect (e null when
-// cancelled). A mouse drag's click is swallowed; a key's click has no detail.
+// Press, move past 6 px, release: node follows the pointer, the page scrolls near the edge. The
+// pointer is captured on the press, or a fast first move leaves handle. on.can() allows a press,
+// on.start(), on.end(e, rect) with handle's rect (e null when cancelled). A mouse drag's click is
+// swallowed; a key's click has no detail.
 ui.drag = (handle, node, on) => {
   var start = null, moved = false;
   handle.addEventListener("pointerdown", e => {
@@ -153,10 +151,10 @@ ui.drag = (handle, node, on) => {
 };
 
 // Items go from a bank to places: dragged; tapped, then the place tapped; or picked with
-// Space/Enter, moved with Tab or arrows between valid places, dropped with Space/Enter.
-// opts: items [{label, node}], places [{label, node}], many (places hold many; else a drop
-// on a full place swaps), onChange(item). The caller lays out d.bank and d.places[i].el;
-// d.where(i) is item i's place or -1; d.response() says "item.place" ("2.a,3.c").
+// Space/Enter, moved with Tab or arrows between valid places, dropped with Space/Enter. opts: items
+// and places [{label, node}], many (places hold many; else a drop on a full place swaps),
+// onChange(item). The caller lays out d.bank and d.places[i].el; d.response() says "item.place"
+// ("2.a,3.c").
 ui.dnd = opts => {
   var d = { items: [], places: [], picked: null, many: !!opts.many }, act = opts.activity;
   var bank = { index: -1, label: opts.bankLabel || K.t("bank"), el: ui.el("div", "kib-bank") };
@@ -209,7 +207,7 @@ ui.dnd = opts => {
     bank.el.classList.toggle("kib-empty-bank", !holdersOf(bank).length);
   }
 
-  // Where the picked item may go: not its own place, not a single place a right item holds.
+  // Not its own place, not a single place a right item holds.
   function targets() {
     var item = d.picked;
     if (!item) return [];
@@ -239,7 +237,7 @@ ui.dnd = opts => {
     d.picked = null;
   }
 
-  // To place index (-1 the bank); a full single place gives its item to where this one was.
+  // To place index (-1 the bank); a full single place's item goes where this one was.
   d.put = (item, index) => {
     if (typeof item === "number") item = d.items[item];
     var from = item.place;
@@ -302,7 +300,6 @@ ui.dnd = opts => {
     d.items[i].locked = true;
     ui.mark(d.items[i].el, true);
   };
-  // A wrong item goes back to the bank with its ✗.
   d.reject = i => {
     d.put(i, -1);
     ui.mark(d.items[i].el, false);
@@ -312,10 +309,10 @@ ui.dnd = opts => {
   return d;
 };
 
-// Pattern D checked by item: items {label | name, node, extra, home, row, answer} go to
-// o.places, laid out in o.lay (a class, or the node holding them). home is the right place; a
-// row scores together; on single places an item whose label is the place's answer (or label)
-// counts too. Unlabelled items are named by their shown place, never by their answer.
+// Pattern D checked by item: items {label | name, node, extra, home, row, answer} go to o.places,
+// laid out in o.lay (a class or the holding node). home is the right place; a row scores together;
+// on single places an item whose label is the place's answer (or label) counts too. Unlabelled
+// items are named by their shown place.
 ui.match = (act, box, o, seed) => {
   var src = K.shuffle(o.items, seed);
   if (!o.quiet) box.appendChild(ui.note(K.t(o.many ? "classify" : "match")));
@@ -353,9 +350,9 @@ ui.match = (act, box, o, seed) => {
   return d;
 };
 
-// Pattern S: tiles [{label, node}] (shuffled by the caller) and a line of numbered places.
-// Typing a tile's character puts it on the first free place; so does a tap or Enter with
-// opts.tap (a placed tile goes back). s.order(): the tile on each place, -1 for none.
+// Pattern S: tiles [{label, node}] and a line of numbered places. Typing a tile's character puts it
+// on the first free place; so does a tap or Enter with opts.tap (a placed tile goes back).
+// s.order(): each place's tile, -1 for none.
 ui.sequence = (act, tiles, opts = {}) => {
   var d = ui.dnd({ activity: act, items: tiles, places: tiles.map((t, i) => ({ label: String(i + 1) })) });
   var el = d.el = ui.el("div", "kib-sequence"), line = ui.el("ol", "kib-line");
@@ -390,7 +387,7 @@ ui.sequence = (act, tiles, opts = {}) => {
   }
   d.labels = () => d.order().map(t => t < 0 ? "" : d.items[t].label);
   d.used = () => d.order().some(t => t >= 0);
-  // A right line is locked; else tiles on a wrong place go back marked, the others stay.
+  // A right line is locked; else tiles on a wrong place go back marked.
   d.settle = expected => {
     var labels = d.labels(), ok = labels.every((l, i) => K.same(l, expected[i], true));
     d.order().forEach((t, i) => {
@@ -400,19 +397,18 @@ ui.sequence = (act, tiles, opts = {}) => {
     });
     return ok;
   };
-  // The solved view: tile order[i] on place i, locked.
   d.solve = order => order.forEach((t, i) => { d.put(t, i); d.lock(t); });
   return d;
 };
 
-// Lines of tiles (with s.ok() and s.response()) checked together: the share right counts.
+// Lines with s.ok() and s.response(), checked together.
 ui.checkLines = (act, box, lines) => ui.check(act, box, {
   answered: () => lines.some(s => s.used()),
   check: () => ui.result(act, lines.filter(s => s.ok()).length, lines.length, lines.map(s => s.response()).join(";"))
 });
 
 // Pattern G over cells[r][c]: one cell in the tab order, arrows, Home/End along the row,
-// Ctrl+Home/End to the corners; Space/Enter calls act(r, c), Escape cancel().
+// Ctrl+Home/End to the corners; Space/Enter act(r, c), Escape cancel().
 ui.gridKeys = (grid, cells, act, cancel) => {
   var at = { r: 0, c: 0 };
   grid.setAttribute("role", "grid");
@@ -454,8 +450,7 @@ ui.gridKeys = (grid, cells, act, cancel) => {
   return { focus };
 };
 
-// rows x cols cells (div.kib-gc) with the grid keys: act(i) on Space/Enter, act(-1) on
-// Escape; without act it is read-only.
+// rows x cols cells (div.kib-gc): act(i) on Space/Enter, act(-1) on Escape; without act read-only.
 ui.cellGrid = (rows, cols, name, cls, act) => {
   var grid = ui.el("div", "kib-g", "", act ? { "aria-label": name } : { "aria-label": name, "aria-readonly": "true" });
   var all = ui.range(rows).map(() => {
@@ -468,8 +463,8 @@ ui.cellGrid = (rows, cols, name, cls, act) => {
   return grid;
 };
 
-// Press and slide over such cells: onSlide(from, to) while moving, onEnd(from, to) on
-// release (to === from for a tap). The cell under the finger may be in another grid.
+// Press and slide over cells: onSlide(from, to) while moving, onEnd(from, to) on release (from for
+// a tap). The cell under the finger may be in another grid.
 ui.slide = (grid, onEnd, onSlide) => {
   var from, to;
   function under(e) {
@@ -494,7 +489,7 @@ ui.slide = (grid, onEnd, onSlide) => {
   on("cancel", () => { from = null; });
 };
 
-// Pattern K: a button per key; typing a key's character anywhere in box presses it.
+// Pattern K: typing a key's character anywhere in box presses it.
 ui.keys = (box, chars, onKey, label) => {
   var group = ui.el("div", "kib-keys", "", { role: "group", "aria-label": label || K.t("letters") });
   var keys = {};
@@ -511,9 +506,8 @@ ui.keys = (box, chars, onKey, label) => {
   return { el: group, keys };
 };
 
-// Pattern P: faces [{pair, node, label}] face down. A pair stays up; two that differ turn
-// back after 1.2 s or at the next turn. opts: columns, turned(face), miss(a, b), found(a, b),
-// done().
+// Pattern P: faces [{pair, node, label}] face down; a pair stays up, two that differ turn back
+// after 1.2 s or at the next turn. opts: columns, turned(face), miss, found, done().
 ui.cards = (faces, opts) => {
   var on = (name, a, b) => opts[name]?.(a, b);
   var grid = ui.el("div", "kib-cards-grid"), columns = opts.columns || Math.ceil(Math.sqrt(faces.length));
@@ -532,7 +526,7 @@ ui.cards = (faces, opts) => {
     rows[rows.length - 1].push(card.button);
     show(card, false);
   });
-  // A face-down card holds nothing of its face, so nothing tells the pairs apart.
+  // A face-down card holds nothing of its face.
   function show(card, up) {
     card.up = up;
     card.el.classList.toggle("kib-up", up);
@@ -567,7 +561,7 @@ ui.cards = (faces, opts) => {
   return { el: grid, cards };
 };
 
-// The clock's time left (role timer: not announced every second).
+// role timer: not announced every second.
 ui.timer = act => {
   var t = ui.el("div", "kib-timer", "", { role: "timer", "aria-label": K.t("timeLeft") });
   act.clockView = s => {

@@ -1,6 +1,6 @@
 /* A reader's progress between visits: one short ASCII text of every page's state, the page shown
-  last and a shuffled book's order, kept by a learning platform as its suspend data, else in the
-  browser's local storage. Also the answers to the SCORM script (totals, score, interactions). */
+  last and a shuffled book's order, kept by a platform as suspend data, else in local storage.
+  Also the answers to the SCORM script (totals, score, interactions). */
 (K => {
 "use strict";
 
@@ -14,8 +14,8 @@ var store = {
   ended: false
 };
 
-// FNV-1a over the UTF-8 bytes: a book edited and published again (pages added, removed or
-// replaced) gets another fingerprint, so an old state is never applied to the wrong pages.
+// FNV-1a: a book published again with other pages gets another fingerprint, so an old state never
+// lands on the wrong pages.
 function fnv1a(text) {
   var bytes = unescape(encodeURIComponent(text)), h = 0x811c9dc5;
   for (var i = 0; i < bytes.length; i++) {
@@ -60,8 +60,8 @@ store.encode = () => {
   return text;
 };
 
-// Anything that is not exactly a state of this book is refused whole: a half-applied state
-// would show pages solved that the reader never solved.
+// Anything else than a state of this book is refused whole: half applied, it would show pages
+// solved that never were.
 store.decode = text => {
   var m = /^B1\.([0-9a-z]{4})\.(\d{1,4})\.(\d{1,4})\.([-vofs0-9a-z]*)(?:\.([0-9a-z]*))?$/.exec(String(text || ""));
   if (!m || m[1] !== store.fingerprint()) return null;
@@ -98,7 +98,7 @@ function apply(state, reorder) {
   store.restored = state;
 }
 
-// Reading position of page k, or -1 when the book has no such page.
+// -1 when the book has no page k.
 store.positionOf = k => K.order.indexOf(k - 1);
 
 function preview() { return !!K.book.npax; }
@@ -106,7 +106,7 @@ function local() { return store.lms !== true && !preview(); }
 
 store.key = () => `kib:${location.pathname}:${store.fingerprint()}`;
 
-// Private windows, full disks and file:// policies make storage throw; the book still plays.
+// Private windows, full disks and file:// policies make storage throw; the book plays on.
 function readLocal() {
   try { return window.localStorage.getItem(store.key()); } catch (e) { return null; }
 }
@@ -121,8 +121,8 @@ store.clear = () => {
   try { window.localStorage.removeItem(store.key()); } catch (e) { /* ignored */ }
 };
 
-// Once it is known whether a platform keeps the state, before the view is built: the order and
-// page states are there from the first paint. Returns the position to open, or null.
+// Before the view is built, so order and states are there from the first paint. The position to
+// open, or null.
 store.settle = () => {
   var state = null, fromLms = false;
   if (store.lms === true) {
@@ -137,7 +137,7 @@ store.settle = () => {
   return fromLms && state.last > 0 ? store.positionOf(state.last) : null;
 };
 
-// The cover of a book read before in this browser offers to go on or to start again.
+// A book read before in this browser offers to go on or to start again.
 store.offerResume = () => {
   var state = store.restored;
   if (!local() || !state) return;
@@ -160,7 +160,6 @@ store.offerResume = () => {
   row.append(go, start, again);
 };
 
-// A page was shown (pos -1 is the cover).
 store.shown = pos => {
   if (pos >= 0) {
     var index = K.order[pos];
@@ -177,7 +176,7 @@ store.hidden = () => {
   K.report("gardar");
 };
 
-// The session ends: failed pages not yet reported are, the state is written once more.
+// Failed pages not yet reported are, the state is written once more.
 store.end = () => {
   if (store.ended) return;
   store.ended = true;
@@ -216,7 +215,7 @@ store.interaction = k => {
     result: a.solved ? "correct" : "wrong",
     latency: ""
   };
-  // From the page's first showing in this visit to its report; none for a page never shown.
+  // From the page's first showing in this visit to its report.
   if (a.shownAt) out.latency = store.timespan((a.reportedAt || Date.now()) - a.shownAt);
   return out;
 };
@@ -233,8 +232,8 @@ store.get = what => {
   }
 };
 
-// `restaurar` comes before `lms` from the SCORM script; one coming later (another caller)
-// still applies the page states and opens the last page, in the order already shown.
+// `restaurar` comes before `lms`; a later one (another caller) still applies the states and opens
+// the last page.
 store.restore = text => {
   if (!K.settled) {
     store.pending = String(text ?? "");

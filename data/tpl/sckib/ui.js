@@ -11,7 +11,6 @@ ui.set = (node, attrs) => {
   return node;
 };
 
-// attrs: attributes as the markup would write them (id, role, aria-*).
 ui.el = (tag, cls, text, attrs) => {
   var e = document.createElement(tag);
   if (cls) e.className = cls;
@@ -24,16 +23,16 @@ ui.add = (parent, child) => {
   return child;
 };
 
-// A plain field (question, option, caption, message) as typed: nothing in it is markup;
-// the editor's line breaks stay line breaks.
+// A plain field (question, option, caption, message) as typed: nothing in it is markup; line breaks
+// stay.
 ui.text = (s, cls, tag) => {
   var e = ui.el(tag || "div", classes("kib-text", cls));
   e.textContent = K.decode(String(s ?? "").replace(/<\/?br\s*\/?>/gi, "\n"));
   return e;
 };
 
-// Formatted texts are the editor's small HTML dialect: <font size> counts points, not the 1..7
-// steps of HTML, and links to addresses should not replace the book.
+// The editor's small HTML dialect: <font size> counts points, not HTML's 1..7 steps; links to
+// addresses open beside the book.
 ui.rich = (html, cls) => {
   var box = ui.el("div", classes("kib-rich", cls)), t = ui.el("template");
   t.innerHTML = String(html ?? "");
@@ -41,9 +40,9 @@ ui.rich = (html, cls) => {
   return box;
 };
 
-// Author HTML filtered to the editor's dialect: formatting, lists, tables, pictures and links
-// stay; scripts, styles sheets, forms and unknown elements go (unknown ones keep their text);
-// no event attributes and no script addresses except the book menu's own page jumps.
+// Author HTML filtered to the editor's dialect: formatting, lists, tables, pictures and links stay;
+// scripts, styles, forms go, unknown elements leave their text; no event attributes, no script
+// addresses but the menu's page jumps.
 var DIALECT = ("a abbr address b big blockquote br caption center cite code col colgroup dd del dfn div dl dt em " +
         "figcaption figure font h1 h2 h3 h4 h5 h6 hr i img ins kbd li mark ol p pre q s samp small span " +
         "strike strong sub sup table tbody td tfoot th thead tr tt u ul audio video source").split(" ");
@@ -124,10 +123,9 @@ ui.media = (src, alt, cls) => {
   }
 };
 
-// A link opened beside the book.
 ui.link = (href, text, cls) => ui.el("a", cls, text, { href, target: "_blank", rel: "noopener" });
 
-// Browsers refuse to play before the reader has acted on the page; that is no fault.
+// Browsers refuse to play before the reader has acted on the page: no fault.
 ui.play = media => {
   var p = media.play();
   p?.catch?.(() => {});
@@ -152,14 +150,13 @@ ui.card = (media, caption, cls) => {
   return card;
 };
 
-// Missing cards are left out.
 ui.cardGrid = (items, cls) => {
   var grid = ui.grid(cls || "kib-cards");
   items.forEach(c => ui.add(grid, c));
   return grid;
 };
 
-// The publisher's HTML fragment of the page, filtered, into the renderer's box.
+// The page's HTML fragment, filtered, into the renderer's box.
 ui.fragment = (page, box, keepEmbeds) => {
   var f = page.fragment;
   if (!f) return null;
@@ -185,7 +182,7 @@ ui.button = (label, onclick, cls) => {
   return b;
 };
 
-// A box of editor pixels scaled down to the width available, never up.
+// Editor pixels scaled down to the width available, never up.
 ui.stage = (width, height) => {
   var outer = ui.el("div", "kib-stage"), inner = outer.inner = outer.appendChild(ui.el("div", "kib-stage-inner"));
   function fit() {

@@ -39,7 +39,7 @@ function applyLook() {
     var c = K.colour(colours[name]);
     if (!c) continue;
     root.setProperty(`--kib-${name}`, c);
-    // The bars' words stay readable on any colour the author picks.
+    // The bars' words stay readable on any colour.
     if (name === "band" || name === "nav") root.setProperty(`--kib-${name}-text`, K.isDark(c) ? "#fff" : "#1d2733");
   }
   body.classList.toggle("kib-dark", K.isDark(b.corfondo));
@@ -77,8 +77,8 @@ function buildBand() {
       "kib-menu-toggle"));
     toggle.setAttribute("aria-controls", "kib-menu");
     toggle.setAttribute("aria-expanded", "false");
-    // Following an entry's "javascript:KIB.salto('k')" is a navigation the browser finishes
-    // later (or never, under a strict policy): the player jumps itself.
+    // Following "javascript:KIB.salto('k')" is a navigation the browser finishes later (or never,
+    // under a strict policy): the player jumps itself.
     menu.addEventListener("click", e => {
       var href = e.target.closest("a")?.getAttribute("href");
       if (href == null) return;
@@ -163,7 +163,7 @@ function pageLabel(page) {
   return head || `${K.t("page")} ${page.number}`;
 }
 
-// Page keys belong to the book only while focus is outside the activity; a dialog keeps them.
+// Page keys are the book's only outside the activity; a dialog keeps them.
 function keyboard(e) {
   if (nodes.lightbox) return lightboxKeys(e);
   if (e.altKey || e.ctrlKey || e.metaKey || e.defaultPrevented) return;
@@ -215,7 +215,7 @@ function buildCover() {
 function renderPage(page) {
   page.rendered = true;
   var p = page.props, section = page.section;
-  // The fragment arrives in a <template>: nothing in it runs or loads before it is filtered.
+  // The fragment comes in a <template>: nothing in it runs or loads before it is filtered.
   var t = page.fragment;
   if (t?.tagName === "TEMPLATE") {
     page.fragment = ui.el("div", "kib-fragment");
@@ -227,7 +227,7 @@ function renderPage(page) {
   section.classList.add(`kib-type-${p.type || "none"}`);
   var number = K.typeNumber(p);
   if (number) section.setAttribute("data-type", String(number));
-  // The heading takes the focus after a page change; without the author's, "Page k" is said.
+  // The heading takes the focus after a page change; "Page k" when the author gave none.
   var head = page.head = sheet.appendChild(ui.el("h2", `kib-page-head${p.txcabe ? "" : " kib-sr"}`,
     p.txcabe || `${K.t("page")} ${page.index + 1}`, { id: `kib-head-${page.index}`, tabindex: "-1" }));
   section.setAttribute("aria-labelledby", head.id);
@@ -275,7 +275,6 @@ function renderPage(page) {
   section.appendChild(sheet);
 }
 
-// A page whose state was restored after it was drawn is drawn again.
 view.rerender = page => {
   var sheet = page.section.querySelector(".kib-sheet");
   if (!sheet) return;
@@ -292,7 +291,7 @@ view.build = () => {
   buildNav();
   nodes.message = document.body.appendChild(ui.el("div", "kib-message", "", { role: "status", "aria-live": "polite" }));
   document.addEventListener("keydown", keyboard);
-  // A phone's on-screen keyboard shrinks the view: the field being written stays in sight.
+  // A phone's keyboard shrinks the view: the field written in stays in sight.
   window.visualViewport?.addEventListener("resize", () => {
     var f = document.activeElement;
     if (f && /^(INPUT|TEXTAREA)$/.test(f.tagName)) f.scrollIntoView({ block: "center" });
@@ -304,8 +303,8 @@ var visible = null;
 
 view.show = (pos, moved) => {
   var n = K.order.length, shown = pos >= 0 ? K.pages[K.order[pos]] : null;
-  // Only the page on screen needs hiding (all the first time): a page change costs the same
-  // in a book of any size.
+  // Only the page on screen needs hiding (all the first time): a page change costs the same in any
+  // book.
   (visible ? [visible] : K.pages).forEach(page => {
     if (page !== shown) {
       page.section.hidden = true;
@@ -334,14 +333,14 @@ view.show = (pos, moved) => {
   if (moved && shown?.head) shown.head.focus({ preventScroll: true });
 };
 
-// The address names the position shown; the entry is replaced, so no hashchange follows.
+// The entry is replaced: no hashchange follows.
 view.address = pos => {
   try {
     history.replaceState(null, "", pos >= 0 ? `#p${pos + 1}` : location.pathname + location.search);
   } catch (e) { /* some browsers refuse history changes on file:// pages */ }
 };
 
-// A move the teacher's lock refuses: the page stays, the jump list says where the reader is.
+// The lock refused a move: the jump list shows the page kept.
 view.refused = () => {
   nodes.jump.value = String(K.current);
   view.message(K.t("solveFirst"), false);
@@ -374,8 +373,8 @@ function setMessage(text, cls) {
   nodes.message.className = "kib-message" + cls;
 }
 
-// A modal dialog: the rest of the page is inert while it is open, Tab stays on its close
-// button, Escape or a click beside the picture closes it and focus goes back.
+// A modal dialog: the page behind is inert, Tab stays on the close button, Escape or a click beside
+// the picture closes, focus goes back.
 view.lightbox = (src, caption) => {
   view.closeLightbox();
   var box = ui.el("div", "kib-lightbox", "", { role: "dialog", "aria-modal": "true",

@@ -1,11 +1,11 @@
-/* Write pages: X rays, sentences, questions, pyramid, template and dictation. One labelled
-  field per item, checked by the text rule item by item; right fields are locked. */
+/* Write pages: X rays, sentences, questions, pyramid, template and dictation. A labelled field
+  per item, checked by the text rule; right fields are locked. */
 (K => {
 "use strict";
 var ui = K.ui, filled = ui.filled, tr = ui.tr;
 var write = (act, box, fields, expected) => ui.check(act, box, { fields, expected });
 
-// One answer under the page's content, labelled by the question when there is one.
+// Labelled by the question when there is one.
 function oneAnswer(act, box, question, expected) {
   var field = ui.field(question || K.t("answer"));
   box.appendChild(ui.el("div", "kib-answer-row")).appendChild(field);
@@ -31,7 +31,7 @@ function xray(act, box, p) {
   var hidden = lens.appendChild(picture("kib-lens-image", p.imaxe));
   scene.appendChild(lens);
   box.appendChild(scene);
-  // The lens centre in the background's own pixels, so it keeps its place when scaled.
+  // The lens centre in the background's own pixels keeps its place when scaled.
   var at = { x: size / 2, y: size / 2 };
   var hx = parseInt(p.posx, 10) || 0, hy = parseInt(p.posy, 10) || 0;
   function place() {
@@ -159,8 +159,7 @@ register("plantilla", { types: [38], ownsImage: true, activity: p => filled(p.re
 
 var tokens = s => K.norm(s, true).split(" ").filter(Boolean);
 
-// How many expected words the text has right, aligned by edit distance over words, and
-// for each expected word whether it was written.
+// The expected words written right, aligned by edit distance over words.
 function align(given, expected) {
   var g = tokens(given), e = tokens(expected), rows = [], i, j;
   for (i = 0; i <= e.length; i++) {
