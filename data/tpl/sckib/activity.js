@@ -1,14 +1,12 @@
 /* What every page shares: state ("open", "failed", "solved"; solved is final), attempts, best
   score, the one report (avben or avmal, estado after), feedback, the clock and the resume.
-
   Renderers: K.register(jsonName, {types: [n], variant(props), activity(props) -> scored?,
-  informs(props) -> a mode that only shows (no warning), interaction: the SCORM type,
-  render(box, props, page), showSolved(box, props, page) (else render draws a restored solved
-  page: answers in place, read-only)}), both with `this` = the Activity; answers live in
-  closures only. A check calls this.right(response) or this.wrong(share, response): share is
-  0..1, or [right, of] to have "4 of 6 right" said. Games call this.mistake(text) for a wrong
-  move (no attempt) and this.touch() when the student acts after a wrong check.
-  this.startClock(seconds, onEnd): at zero onEnd() may return the share got; the round is lost. */
+  informs(props) -> only shows (no warning), interaction (SCORM type), render(box, props, page),
+  showSolved (else render draws a restored solved page)}), `this` the Activity; answers live in
+  closures only. A check calls this.right(response) or this.wrong(share, response), share 0..1
+  or [right, of] ("4 of 6 right"). Games call this.mistake(text) for a wrong move (no attempt);
+  this.touch() when acting after a wrong check. this.startClock(seconds, onEnd): at zero
+  onEnd() may return the share got; the round is lost. */
 (K => {
 "use strict";
 

@@ -125,6 +125,18 @@ ui.media = (src, alt, cls) => {
 
 ui.link = (href, text, cls) => ui.el("a", cls, text, { href, target: "_blank", rel: "noopener" });
 
+// A button that plays and pauses audio, pressed while it plays; onState(playing) follows.
+ui.playPause = (audio, b, onState) => {
+  var state = () => {
+    b.setAttribute("aria-pressed", String(!audio.paused));
+    onState?.(!audio.paused);
+  };
+  b.addEventListener("click", () => audio.paused ? ui.play(audio) : audio.pause());
+  audio.onplay = audio.onpause = state;
+  state();
+  return b;
+};
+
 // Browsers refuse to play before the reader has acted on the page: no fault.
 ui.play = media => {
   var p = media.play();

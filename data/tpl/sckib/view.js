@@ -5,7 +5,7 @@
 
 var ui = K.ui, view = {}, nodes = {};
 
-function byId(id) { return document.getElementById(id); }
+var byId = id => document.getElementById(id);
 
 function icon(name) {
   var paths = {
@@ -28,7 +28,7 @@ function iconButton(name, label, onclick, id) {
   var b = ui.el("button", `kib-icon kib-icon-${name}`, "", { type: "button", title: label, "aria-label": label });
   if (id) b.id = id;
   b.append(icon(name), ui.el("span", "kib-icon-text", label));
-  b.addEventListener("click", onclick);
+  if (onclick) b.addEventListener("click", onclick);
   return b;
 }
 
@@ -50,12 +50,10 @@ function applyLook() {
 
   var im = b.imaxefondo;
   if (im?.nome) {
-    var layer = ui.el("div", "kib-bg", "", { "aria-hidden": "true" }), style = layer.style;
-    style.backgroundImage = `url("${im.nome}")`;
-    style.backgroundPosition = `${parseInt(im.posx, 10) || 0}px ${parseInt(im.posy, 10) || 0}px`;
-    style.backgroundRepeat = im.repeat === "1" ? "repeat" : "no-repeat";
-    var opacity = parseInt(im.trans, 10);
-    style.opacity = isNaN(opacity) ? 1 : Math.max(0, Math.min(100, opacity)) / 100;
+    var layer = ui.el("div", "kib-bg", "", { "aria-hidden": "true" }), opacity = parseInt(im.trans, 10);
+    Object.assign(layer.style, { backgroundImage: `url("${im.nome}")`, backgroundRepeat: im.repeat === "1" ? "repeat" : "no-repeat",
+      backgroundPosition: `${parseInt(im.posx, 10) || 0}px ${parseInt(im.posy, 10) || 0}px`,
+      opacity: isNaN(opacity) ? 1 : Math.max(0, Math.min(100, opacity)) / 100 });
     body.prepend(layer);
   }
   var lang = { ESP: "es", GAL: "gl", CAT: "ca", EUS: "eu", POR: "pt", ENG: "en", AST: "ast", VAL: "ca-valencia" }[
@@ -64,19 +62,15 @@ function applyLook() {
 }
 
 function buildBand() {
-  var band = ui.el("header", "kib-band", "", { id: "kib-band" });
-  var menu = byId("kib-menu");
+  var band = ui.el("header", "kib-band", "", { id: "kib-band" }), menu = byId("kib-menu");
   if (menu) ui.clean(menu);
-  var hasMenu = menu && menu.querySelector("a");
-  var mode = String(K.book.modomenu || "");
+  var hasMenu = menu?.querySelector("a"), mode = String(K.book.modomenu);
   if (hasMenu) {
     nodes.menu = menu;
     menu.setAttribute("aria-label", K.t("menu"));
     document.body.classList.add(mode === "1" ? "kib-menu-bar" : mode === "2" ? "kib-menu-side" : "kib-menu-drop");
-    var toggle = nodes.menuButton = band.appendChild(iconButton("menu", K.t("menu"), () => view.toggleMenu(),
-      "kib-menu-toggle"));
-    toggle.setAttribute("aria-controls", "kib-menu");
-    toggle.setAttribute("aria-expanded", "false");
+    nodes.menuButton = band.appendChild(ui.set(iconButton("menu", K.t("menu"), () => view.toggleMenu(), "kib-menu-toggle"),
+      { "aria-controls": "kib-menu", "aria-expanded": "false" }));
     // Following "javascript:KIB.salto('k')" is a navigation the browser finishes later (or never,
     // under a strict policy): the player jumps itself.
     menu.addEventListener("click", e => {
@@ -96,11 +90,7 @@ function buildBand() {
   band.append(iconButton("home", K.t("cover"), () => K.cover(), "kib-home"),
     ui.el("div", "kib-band-title", K.book.titulo || document.title), nodes.counter, nodes.learner);
   buildBackgroundSound(band);
-  if (K.book.axuda) {
-    band.appendChild(iconButton("help", K.t("help"), () => {
-      window.open(K.book.axuda, "_blank", "noopener");
-    }, "kib-help"));
-  }
+  if (K.book.axuda) band.appendChild(iconButton("help", K.t("help"), () => window.open(K.book.axuda, "_blank", "noopener"), "kib-help"));
   document.body.insertBefore(band, byId("kib-main"));
   if (hasMenu) document.body.insertBefore(menu, byId("kib-main"));
 }
@@ -108,20 +98,10 @@ function buildBand() {
 function buildBackgroundSound(band) {
   var parts = K.fields(K.book.sonido);
   if (!parts[0]) return;
-  var audio = ui.el("audio");
-  audio.src = parts[0];
-  audio.preload = "none";
-  var volume = parseInt(parts[1], 10);
+  var audio = ui.el("audio", "", "", { src: parts[0], preload: "none" }), volume = parseInt(parts[1], 10);
   audio.volume = isNaN(volume) || volume <= 1 ? 1 : Math.min(100, volume) / 100;
   audio.loop = parts[2] === "1";
-  var b = iconButton("sound", K.t("music"), () => {
-    if (audio.paused) ui.play(audio);
-    else audio.pause();
-  }, "kib-sound");
-  b.setAttribute("aria-pressed", "false");
-  audio.addEventListener("play", () => b.setAttribute("aria-pressed", "true"));
-  audio.addEventListener("pause", () => b.setAttribute("aria-pressed", "false"));
-  band.append(audio, b);
+  band.append(audio, ui.playPause(audio, iconButton("sound", K.t("music"), null, "kib-sound")));
 }
 
 view.toggleMenu = open => {
@@ -129,7 +109,7 @@ view.toggleMenu = open => {
   var body = document.body.classList;
   if (open == null) open = !body.contains("kib-menu-open");
   body.toggle("kib-menu-open", open);
-  nodes.menuButton.setAttribute("aria-expanded", open ? "true" : "false");
+  nodes.menuButton.setAttribute("aria-expanded", String(open));
   if (open) {
     var first = nodes.menu.querySelector("a");
     if (first && !body.contains("kib-menu-bar")) first.focus();
@@ -144,9 +124,7 @@ function buildNav() {
   });
   var select = nodes.jump = ui.el("select", "kib-jump", "", { id: "kib-jump", "aria-label": K.t("goto") });
   select.appendChild(new Option(K.t("cover"), "-1"));
-  K.order.forEach((index, pos) => {
-    select.appendChild(new Option(`${pos + 1}. ${pageLabel(K.pages[index])}`, String(pos)));
-  });
+  K.order.forEach((index, pos) => select.appendChild(new Option(`${pos + 1}. ${pageLabel(K.pages[index])}`, pos)));
   select.addEventListener("change", () => K.show(parseInt(select.value, 10)));
   nodes.finish = ui.button(K.t("finish"), () => {
     if (K.locked(K.order.length)) view.refused();
@@ -187,14 +165,8 @@ function buildCover() {
   nodes.cover = cover;
   var card = cover.querySelector(".kib-cover-card") || cover;
   var logo = ui.image(b.logo, K.t("logo"), "kib-logo");
-  if (logo) {
-    if (b.lnklogo) {
-      var a = ui.link(b.lnklogo, "", "kib-logo-link");
-      a.appendChild(logo);
-      logo = a;
-    }
-    card.prepend(logo);
-  }
+  if (logo && b.lnklogo) ui.link(b.lnklogo, "", "kib-logo-link").appendChild(logo);
+  if (logo) card.prepend(logo.parentNode || logo);
   var title = cover.querySelector(".kib-title");
   if (title && !title.textContent.trim()) title.textContent = K.decode(b.titulo || document.title);
   var sub = cover.querySelector(".kib-subtitle");
@@ -202,8 +174,7 @@ function buildCover() {
   if (b.autor) card.appendChild(ui.el("p", "kib-author", b.autor));
   if (b.iden) card.appendChild(ui.el("p", "kib-iden", b.iden));
   var start = card.appendChild(ui.button(K.t("start"), () => K.show(0), "kib-start"));
-  start.id = "kib-start";
-  start.disabled = !K.order.length;
+  Object.assign(start, { id: "kib-start", disabled: !K.order.length });
   var files = String(b.adxuntos || "").split(",").filter(f => f.trim());
   if (files.length) {
     card.appendChild(ui.el("div", "kib-attachments")).append(ui.el("span", "kib-attachments-label", K.t("attachments")),
@@ -222,11 +193,9 @@ function renderPage(page) {
     page.fragment.appendChild(document.importNode(ui.clean(t.content), true));
     t.replaceWith(page.fragment);
   }
-  var renderer = K.rendererFor(p);
-  var sheet = ui.el("article", "kib-sheet");
+  var renderer = K.rendererFor(p), sheet = ui.el("article", "kib-sheet"), number = K.typeNumber(p);
   section.classList.add(`kib-type-${p.type || "none"}`);
-  var number = K.typeNumber(p);
-  if (number) section.setAttribute("data-type", String(number));
+  if (number) section.setAttribute("data-type", number);
   // The heading takes the focus after a page change; "Page k" when the author gave none.
   var head = page.head = sheet.appendChild(ui.el("h2", `kib-page-head${p.txcabe ? "" : " kib-sr"}`,
     p.txcabe || `${K.t("page")} ${page.index + 1}`, { id: `kib-head-${page.index}`, tabindex: "-1" }));
@@ -237,22 +206,19 @@ function renderPage(page) {
     body.classList.add("kib-with-figure");
     body.appendChild(ui.el("div", "kib-page-figure")).appendChild(figure);
   }
-  var content = body.appendChild(ui.el("div", "kib-activity"));
+  var content = body.appendChild(ui.el("div", "kib-activity")), note = key => content.appendChild(ui.note(K.t(key)));
   if (page.error) {
-    content.appendChild(ui.note(K.t("unreadable")));
+    note("unreadable");
     console.error(`Page ${page.number} could not be read: ${page.error}`);
   } else if (renderer) {
     try {
       var act = page.activity;
-      var draw = act.solved && act.restored && renderer.showSolved ? renderer.showSolved : renderer.render;
-      draw.call(act, content, p, page);
+      (act.solved && act.restored && renderer.showSolved || renderer.render).call(act, content, p, page);
     } catch (e) {
-      content.appendChild(ui.note(K.t("unreadable")));
+      note("unreadable");
       console.error(`Page ${page.number} (${p.type}): ${e.message}`);
     }
-  } else {
-    content.appendChild(ui.note(K.t("unknown")));
-  }
+  } else note("unknown");
   if (page.fragment?.parentNode === section && page.fragment.innerHTML.trim()) {
     content.appendChild(ui.clean(page.fragment));
   }
@@ -266,10 +232,10 @@ function renderPage(page) {
   var foot = ui.el("footer", "kib-page-foot"), more = K.fields(p.pxliga);
   if (p.txpe) foot.appendChild(ui.text(p.txpe));
   if (more[0]) {
-    var link = ui.el("a", "kib-more", more[0]);
-    link.href = "javascript:;";
-    link.addEventListener("click", e => { e.preventDefault(); K.salto(more[1]); });
-    foot.appendChild(link);
+    foot.appendChild(ui.el("a", "kib-more", more[0], { href: "javascript:;" })).addEventListener("click", e => {
+      e.preventDefault();
+      K.salto(more[1]);
+    });
   }
   if (foot.firstChild) sheet.appendChild(foot);
   section.appendChild(sheet);

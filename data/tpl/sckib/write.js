@@ -180,23 +180,12 @@ function align(given, expected) {
 }
 
 function player(box, src) {
-  var audio = ui.el("audio");
-  audio.preload = "none";
-  audio.src = src;
-  var bar = ui.el("div", "kib-player");
-  var play = ui.button(K.t("play"), () => {
-    if (audio.paused) ui.play(audio);
-    else audio.pause();
-  }, "kib-play");
-  play.setAttribute("aria-pressed", "false");
-  audio.addEventListener("play", () => { play.textContent = K.t("pause"); play.setAttribute("aria-pressed", "true"); });
-  audio.addEventListener("pause", () => { play.textContent = K.t("play"); play.setAttribute("aria-pressed", "false"); });
-  var again = ui.button(K.t("restart"), () => {
+  var audio = ui.el("audio", "", "", { src, preload: "none" }), play = ui.button("", null, "kib-play");
+  ui.playPause(audio, play, on => { play.textContent = K.t(on ? "pause" : "play"); });
+  box.appendChild(ui.el("div", "kib-player")).append(audio, play, ui.button(K.t("restart"), () => {
     audio.currentTime = 0;
     ui.play(audio);
-  }, "kib-replay");
-  bar.append(audio, play, again);
-  box.appendChild(bar);
+  }, "kib-replay"));
 }
 
 register("dictado", { types: [45], activity: p => filled(p.texto) }, function (box, p) {
