@@ -8,7 +8,7 @@ function keyChars(s, keep) {
   s = K.plain(s).replace(/[\s,;]+/g, "");
   return [...new Set(keep ? s : s.toLocaleLowerCase())];
 }
-function question(box, p) { if (filled(p.texto)) box.appendChild(ui.text(p.texto, "kib-question")); }
+var question = ui.question;
 
 // Complete: "word||before||after"; "3" drags word chips into the gaps.
 

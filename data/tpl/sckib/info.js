@@ -15,7 +15,7 @@ function fitHeight(container) {
     container.style.minHeight = bottom ? `${bottom + 16}px` : "";
   }
   container.querySelectorAll("img").forEach(img => img.addEventListener("load", fit));
-  if (window.ResizeObserver) new ResizeObserver(fit).observe(container);
+  new ResizeObserver(fit).observe(container);
   requestAnimationFrame(fit);
 }
 

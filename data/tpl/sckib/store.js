@@ -25,9 +25,8 @@ function fnv1a(text) {
   return h;
 }
 
-function pad(s, width) { return String(s).padStart(width, "0"); }
-
-function base36(n, width) { return pad(n.toString(36), width); }
+var pad = (s, width) => String(s).padStart(width, "0");
+var base36 = (n, width) => pad(n.toString(36), width);
 
 var fp = "";
 store.fingerprint = () => {
@@ -38,7 +37,7 @@ store.fingerprint = () => {
   return fp;
 };
 
-function shuffled() { return K.book.desordenar === "1" && K.pages.length > 1; }
+var shuffled = () => K.book.desordenar === "1" && K.pages.length > 1;
 
 function pageCode(page) {
   var a = page.activity;
@@ -48,14 +47,12 @@ function pageCode(page) {
 }
 
 store.encode = () => {
-  var n = K.pages.length;
   var pages = K.pages.map(page => {
     var a = page.activity || {};
-    var attempts = Math.max(0, Math.min(35, a.attempts | 0));
     var score = Math.max(0, Math.min(100, Math.round((Number(a.score) || 0) * 100)));
-    return pageCode(page) + attempts.toString(36) + base36(score, 2);
+    return pageCode(page) + Math.max(0, Math.min(35, a.attempts | 0)).toString(36) + base36(score, 2);
   }).join("");
-  var text = ["B1", store.fingerprint(), n, store.last, pages].join(".");
+  var text = ["B1", store.fingerprint(), K.pages.length, store.last, pages].join(".");
   if (shuffled()) text += "." + K.order.map(i => base36(i, 2)).join("");
   return text;
 };
@@ -101,8 +98,8 @@ function apply(state, reorder) {
 // -1 when the book has no page k.
 store.positionOf = k => K.order.indexOf(k - 1);
 
-function preview() { return !!K.book.npax; }
-function local() { return store.lms !== true && !preview(); }
+var preview = () => !!K.book.npax;
+var local = () => store.lms !== true && !preview();
 
 store.key = () => `kib:${location.pathname}:${store.fingerprint()}`;
 
@@ -124,13 +121,7 @@ store.clear = () => {
 // Before the view is built, so order and states are there from the first paint. The position to
 // open, or null.
 store.settle = () => {
-  var state = null, fromLms = false;
-  if (store.lms === true) {
-    state = store.pending ? store.decode(store.pending) : null;
-    fromLms = true;
-  } else if (!preview()) {
-    state = store.decode(readLocal());
-  }
+  var fromLms = store.lms === true, state = fromLms ? store.pending && store.decode(store.pending) : !preview() && store.decode(readLocal());
   store.pending = null;
   if (!state) return null;
   apply(state, true);
@@ -139,25 +130,20 @@ store.settle = () => {
 
 // A book read before in this browser offers to go on or to start again.
 store.offerResume = () => {
-  var state = store.restored;
-  if (!local() || !state) return;
-  var progress = state.pages.some(p => p.code !== "-");
-  var card = document.querySelector("#kib-cover .kib-cover-card");
-  var start = document.getElementById("kib-start");
-  if (!progress || !card || !start) return;
-  var go = K.ui.button(K.t("continue"), () => {
+  var state = store.restored, start = document.querySelector("#kib-cover .kib-cover-card #kib-start"), ui = K.ui;
+  if (!local() || !state?.pages.some(p => p.code !== "-") || !start) return;
+  var go = ui.button(K.t("continue"), () => {
     var pos = store.last > 0 ? store.positionOf(store.last) : 0;
     K.show(K.reachable(pos < 0 ? 0 : pos));
   }, "kib-start kib-continue");
-  go.id = "kib-continue";
-  var again = K.ui.button(K.t("startAgain"), () => {
+  var again = ui.button(K.t("startAgain"), () => {
     if (!window.confirm(K.t("startAgainConfirm"))) return;
     store.clear();
     location.replace(location.pathname + location.search);
   }, "kib-restart");
+  go.id = "kib-continue";
   again.id = "kib-restart";
-  var row = start.parentNode.insertBefore(K.ui.el("div", "kib-cover-actions"), start);
-  row.append(go, start, again);
+  start.parentNode.insertBefore(ui.el("div", "kib-cover-actions"), start).append(go, start, again);
 };
 
 store.shown = pos => {
@@ -185,9 +171,7 @@ store.end = () => {
   K.report("fin");
 };
 
-function scoredPages() {
-  return K.pages.filter(p => p.activity?.scored);
-}
+var scoredPages = () => K.pages.filter(p => p.activity?.scored);
 
 store.bookScore = () => {
   var scored = scoredPages();

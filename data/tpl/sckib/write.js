@@ -48,7 +48,7 @@ function xray(act, box, p) {
   }
   bg.addEventListener("load", place);
   hidden.addEventListener("load", place);
-  if (window.ResizeObserver) new ResizeObserver(place).observe(scene);
+  new ResizeObserver(place).observe(scene);
   scene.addEventListener("pointermove", e => {
     var r = bg.getBoundingClientRect(), scale = r.width / (bg.naturalWidth || r.width || 1);
     at = { x: (e.clientX - r.left) / scale, y: (e.clientY - r.top) / scale };
