@@ -23,12 +23,14 @@ K.register("completar", {
   render(box, p) {
     var act = this, solved = act.solved, drag = p.modo === "3", places = [], fields = [];
     var list = ui.el("ol", "kib-complete"), words = gapLines(p).map((f, i) => {
-      var li = add(list, "li");
+      var li = add(list, "li"), label = tr("gapN", i + 1);
       if (filled(f[1])) add(li, "span", "", f[1] + " ");
-      var label = tr("gapN", i + 1);
-      if (drag) places.push({ label, node: add(li, "span", "kib-gap") });
-      else fields.push(li.appendChild(ui.field(label, { cls: "kib-gap-field" })));
-      if (filled(f[2])) add(li, "span", "", " " + f[2]);
+      // The gap and the word after it wrap together: a sentence's "." never starts a line.
+      var hold = add(li, "span", "kib-gap-hold"), after = /^\s*(\S*)([^]*)$/.exec(K.plain(f[2]));
+      if (drag) places.push({ label, node: add(hold, "span", "kib-gap") });
+      else fields.push(hold.appendChild(ui.field(label, { cls: "kib-gap-field" })));
+      add(hold, "span", "", after[1]);
+      add(li, "span", "", after[2]);
       return f[0];
     });
     var first = words.map(w => K.plain(w.split("|")[0]));
