@@ -223,8 +223,8 @@ K.reachable = pos => {
   return pos;
 };
 
-// pos: reading position, -1 the cover. false when the lock holds. force (start, resume): no lock,
-// but never past K.reachable.
+// pos -1 is the cover; false when the lock holds. force (start, resume): no lock, but never past
+// K.reachable.
 K.show = (pos, force) => {
   pos = Math.max(-1, Math.min(K.order.length - 1, pos));
   if (force) pos = K.reachable(pos);
@@ -335,7 +335,6 @@ function followAddress() {
   if (pos != null && pos !== K.current && !K.show(pos)) K.view.address(K.current);
 }
 
-// Once it is known where the reader's state is kept.
 function settle() {
   if (K.settled) return;
   K.settled = true;

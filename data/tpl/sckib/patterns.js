@@ -10,14 +10,13 @@ ui.question = (box, p) => { if (ui.filled(p.texto)) box.appendChild(ui.text(p.te
 ui.range = n => [...Array(n).keys()];
 ui.child = (parent, tag, cls, text) => parent.appendChild(ui.el(tag, cls, text));
 ui.seedOf = p => parseInt(p.id, 10) || 1;
-// Solved when all items are right, else the share counts.
 ui.result = (act, right, of, response) => {
   if (right === of) act.right(response);
   else act.wrong([right, of], response);
 };
 ui.typed = e => !e.ctrlKey && !e.altKey && !e.metaKey && e.key.length === 1 && !/^(INPUT|TEXTAREA|SELECT)$/.test(e.target.tagName);
 
-// Labelled by a text or an element; nothing in it hints at the answer.
+// Nothing in it hints at the answer.
 ui.field = (label, opts = {}) => {
   var long = opts.long, f = ui.el(long ? "textarea" : "input", `kib-field${long ? " kib-field-long" : ""} ${opts.cls || ""}`.trim(),
     "", { autocomplete: "off", autocapitalize: "off", autocorrect: "off", spellcheck: "false" });
@@ -31,7 +30,7 @@ ui.field = (label, opts = {}) => {
 };
 ui.ids = 0;
 
-// ✓ or ✗ beside an answer, in words too. A right answer is locked.
+// A right answer is locked.
 ui.mark = (node, ok) => {
   var mark = node.kibMark ||= node.insertAdjacentElement("afterend", ui.el("span"));
   mark.replaceChildren(ui.el("span", "", ok ? "✓" : "✗", { "aria-hidden": "true" }),
@@ -53,8 +52,8 @@ ui.unmark = node => {
   node.removeAttribute("aria-invalid");
 };
 
-// The Check button. Pattern W: opts.fields checked against opts.expected (text rule, or opts.exact)
-// or by opts.judge() (a boolean per field); opts.whole scores no share. Else opts.check() and
+// Pattern W: opts.fields checked against opts.expected (text rule, or opts.exact) or by
+// opts.judge() (a boolean per field); opts.whole scores no share. Else opts.check() and
 // opts.answered().
 ui.check = (act, box, opts) => {
   var fields = opts.fields || [], row = ui.el("div", "kib-check-row");
@@ -108,10 +107,9 @@ ui.check = (act, box, opts) => {
   return { row, sync };
 };
 
-// Press, move past 6 px, release: node follows the pointer, the page scrolls near the edge. The
-// pointer is captured on the press, or a fast first move leaves handle. on.can() allows a press,
-// on.start(), on.end(e, rect) with handle's rect (e null when cancelled). A mouse drag's click is
-// swallowed; a key's click has no detail.
+// Past 6 px node follows the pointer. Captured on the press, or a fast first move leaves handle.
+// on.can(), on.start(), on.end(e, rect) (e null when cancelled). A mouse drag's click is swallowed;
+// a key's click has no detail.
 ui.drag = (handle, node, on) => {
   var start = null, moved = false;
   handle.addEventListener("pointerdown", e => {
@@ -150,11 +148,9 @@ ui.drag = (handle, node, on) => {
   }, true);
 };
 
-// Items go from a bank to places: dragged; tapped, then the place tapped; or picked with
-// Space/Enter, moved with Tab or arrows between valid places, dropped with Space/Enter. opts: items
-// and places [{label, node}], many (places hold many; else a drop on a full place swaps),
-// onChange(item). The caller lays out d.bank and d.places[i].el; d.response() says "item.place"
-// ("2.a,3.c").
+// Items go from a bank to places, by pointer, tap and tap, or keys. opts: items and places [{label,
+// node}], many (places hold many; else a full place swaps), onChange(item). The caller lays out
+// d.bank and d.places[i].el; d.response() says "item.place" ("2.a,3.c").
 ui.dnd = opts => {
   var d = { items: [], places: [], picked: null, many: !!opts.many }, act = opts.activity;
   var bank = { index: -1, label: opts.bankLabel || K.t("bank"), el: ui.el("div", "kib-bank") };
@@ -207,7 +203,6 @@ ui.dnd = opts => {
     bank.el.classList.toggle("kib-empty-bank", !holdersOf(bank).length);
   }
 
-  // Not its own place, not a single place a right item holds.
   function targets() {
     var item = d.picked;
     if (!item) return [];
@@ -237,7 +232,7 @@ ui.dnd = opts => {
     d.picked = null;
   }
 
-  // To place index (-1 the bank); a full single place's item goes where this one was.
+  // index -1 is the bank; a full single place's item goes where this one was.
   d.put = (item, index) => {
     if (typeof item === "number") item = d.items[item];
     var from = item.place;
@@ -309,10 +304,9 @@ ui.dnd = opts => {
   return d;
 };
 
-// Pattern D checked by item: items {label | name, node, extra, home, row, answer} go to o.places,
-// laid out in o.lay (a class or the holding node). home is the right place; a row scores together;
-// on single places an item whose label is the place's answer (or label) counts too. Unlabelled
-// items are named by their shown place.
+// Pattern D checked by item: items {label | name, node, extra, home, row, answer}; o.lay a class or
+// the node holding o.places. A row scores together; on single places an item whose label is the
+// place's answer counts too. Unlabelled items are named by their shown place.
 ui.match = (act, box, o, seed) => {
   var src = K.shuffle(o.items, seed);
   if (!o.quiet) box.appendChild(ui.note(K.t(o.many ? "classify" : "match")));
@@ -350,9 +344,8 @@ ui.match = (act, box, o, seed) => {
   return d;
 };
 
-// Pattern S: tiles [{label, node}] and a line of numbered places. Typing a tile's character puts it
-// on the first free place; so does a tap or Enter with opts.tap (a placed tile goes back).
-// s.order(): each place's tile, -1 for none.
+// Pattern S: tiles [{label, node}] onto numbered places, also by typing a tile's character, or a
+// tap with opts.tap. s.order(): each place's tile, -1 for none.
 ui.sequence = (act, tiles, opts = {}) => {
   var d = ui.dnd({ activity: act, items: tiles, places: tiles.map((t, i) => ({ label: String(i + 1) })) });
   var el = d.el = ui.el("div", "kib-sequence"), line = ui.el("ol", "kib-line");
@@ -387,7 +380,6 @@ ui.sequence = (act, tiles, opts = {}) => {
   }
   d.labels = () => d.order().map(t => t < 0 ? "" : d.items[t].label);
   d.used = () => d.order().some(t => t >= 0);
-  // A right line is locked; else tiles on a wrong place go back marked.
   d.settle = expected => {
     var labels = d.labels(), ok = labels.every((l, i) => K.same(l, expected[i], true));
     d.order().forEach((t, i) => {
@@ -401,14 +393,12 @@ ui.sequence = (act, tiles, opts = {}) => {
   return d;
 };
 
-// Lines with s.ok() and s.response(), checked together.
 ui.checkLines = (act, box, lines) => ui.check(act, box, {
   answered: () => lines.some(s => s.used()),
   check: () => ui.result(act, lines.filter(s => s.ok()).length, lines.length, lines.map(s => s.response()).join(";"))
 });
 
-// Pattern G over cells[r][c]: one cell in the tab order, arrows, Home/End along the row,
-// Ctrl+Home/End to the corners; Space/Enter act(r, c), Escape cancel().
+// Pattern G over cells[r][c]: one cell in the tab order; Space/Enter act(r, c), Escape cancel().
 ui.gridKeys = (grid, cells, act, cancel) => {
   var at = { r: 0, c: 0 };
   grid.setAttribute("role", "grid");
@@ -450,7 +440,7 @@ ui.gridKeys = (grid, cells, act, cancel) => {
   return { focus };
 };
 
-// rows x cols cells (div.kib-gc): act(i) on Space/Enter, act(-1) on Escape; without act read-only.
+// div.kib-gc cells: act(i), act(-1) on Escape; without act read-only.
 ui.cellGrid = (rows, cols, name, cls, act) => {
   var grid = ui.el("div", "kib-g", "", act ? { "aria-label": name } : { "aria-label": name, "aria-readonly": "true" });
   var all = ui.range(rows).map(() => {
@@ -463,8 +453,8 @@ ui.cellGrid = (rows, cols, name, cls, act) => {
   return grid;
 };
 
-// Press and slide over cells: onSlide(from, to) while moving, onEnd(from, to) on release (from for
-// a tap). The cell under the finger may be in another grid.
+// onSlide(from, to) while moving, onEnd(from, to) on release; the cell under the finger may be in
+// another grid.
 ui.slide = (grid, onEnd, onSlide) => {
   var from, to;
   function under(e) {
@@ -506,8 +496,8 @@ ui.keys = (box, chars, onKey, label) => {
   return { el: group, keys };
 };
 
-// Pattern P: faces [{pair, node, label}] face down; a pair stays up, two that differ turn back
-// after 1.2 s or at the next turn. opts: columns, turned(face), miss, found, done().
+// Pattern P: faces [{pair, node, label}] face down; two that differ turn back after 1.2 s. opts:
+// columns, turned, miss, found, done.
 ui.cards = (faces, opts) => {
   var on = (name, a, b) => opts[name]?.(a, b);
   var grid = ui.el("div", "kib-cards-grid"), columns = opts.columns || Math.ceil(Math.sqrt(faces.length));
@@ -561,7 +551,6 @@ ui.cards = (faces, opts) => {
   return { el: grid, cards };
 };
 
-// role timer: not announced every second.
 ui.timer = act => {
   var t = ui.el("div", "kib-timer", "", { role: "timer", "aria-label": K.t("timeLeft") });
   act.clockView = s => {

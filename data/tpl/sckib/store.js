@@ -95,7 +95,6 @@ function apply(state, reorder) {
   store.restored = state;
 }
 
-// -1 when the book has no page k.
 store.positionOf = k => K.order.indexOf(k - 1);
 
 var preview = () => !!K.book.npax;

@@ -125,7 +125,7 @@ ui.media = (src, alt, cls) => {
 
 ui.link = (href, text, cls) => ui.el("a", cls, text, { href, target: "_blank", rel: "noopener" });
 
-// A button that plays and pauses audio, pressed while it plays; onState(playing) follows.
+// Pressed while it plays.
 ui.playPause = (audio, b, onState) => {
   var state = () => {
     b.setAttribute("aria-pressed", String(!audio.paused));
@@ -168,7 +168,6 @@ ui.cardGrid = (items, cls) => {
   return grid;
 };
 
-// The page's HTML fragment, filtered, into the renderer's box.
 ui.fragment = (page, box, keepEmbeds) => {
   var f = page.fragment;
   if (!f) return null;
@@ -202,7 +201,7 @@ ui.stage = (width, height) => {
     inner.style.transform = scale < 1 ? `scale(${scale})` : "";
     outer.style.height = Math.ceil(height * scale) + "px";
   }
-  // Grows to hold a picture whose size is known only once it has loaded.
+  // Grows for a picture whose size is known once loaded.
   outer.grow = (w, h) => {
     width = Math.max(width, w);
     height = Math.max(height, h);

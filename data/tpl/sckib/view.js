@@ -299,14 +299,12 @@ view.show = (pos, moved) => {
   if (moved && shown?.head) shown.head.focus({ preventScroll: true });
 };
 
-// The entry is replaced: no hashchange follows.
 view.address = pos => {
   try {
     history.replaceState(null, "", pos >= 0 ? `#p${pos + 1}` : location.pathname + location.search);
   } catch (e) { /* some browsers refuse history changes on file:// pages */ }
 };
 
-// The lock refused a move: the jump list shows the page kept.
 view.refused = () => {
   nodes.jump.value = String(K.current);
   view.message(K.t("solveFirst"), false);
@@ -324,7 +322,7 @@ view.showLearner = name => {
   nodes.learner.hidden = !name;
 };
 
-// The live region: results stay until the student acts again; picks and drops are said there.
+// Results stay until the student acts again.
 view.message = (text, good, sound) => {
   if (sound) ui.play(new Audio(sound));
   if (text) setMessage(text, ` kib-visible ${good ? "kib-good" : "kib-bad"}`);
