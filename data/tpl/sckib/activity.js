@@ -13,13 +13,11 @@
 function Activity(page, renderer) {
   Object.assign(this, { page, props: page.props || {}, renderer, state: "open", attempts: 0, mistakes: 0, score: 0,
     reported: false, seen: false, seconds: null, response: "", shownAt: 0, reportedAt: 0, restored: false });
-  var scored = renderer ? renderer.activity : false;
-  if (typeof scored === "function") {
-    try {
-      scored = scored.call(renderer, this.props);
-    } catch (e) {
-      scored = false;
-    }
+  var scored = renderer?.activity;
+  try {
+    if (typeof scored === "function") scored = scored.call(renderer, this.props);
+  } catch (e) {
+    scored = false;
   }
   this.scored = !!scored && !page.error;
   this.interaction = renderer?.interaction;
@@ -93,26 +91,19 @@ A.isShown = function () {
   return K.current >= 0 && K.pages[K.order[K.current]] === this.page;
 };
 
-A.say = text => {
-  if (K.view && text) K.view.say(text);
-};
+A.say = text => { if (K.view && text) K.view.say(text); };
 
 A.send = function () {
-  if (!this.reported) {
-    this.reported = true;
-    this.reportedAt = Date.now();
-    K.report(this.solved ? "avben" : "avmal", this.number());
-  } else {
-    K.report("estado", this.number());
-  }
+  if (this.reported) return K.report("estado", this.number());
+  this.reported = true;
+  this.reportedAt = Date.now();
+  K.report(this.solved ? "avben" : "avmal", this.number());
 };
 
 // Leaving (or the session's end) makes a failed page's one report.
 A.leave = function () {
   if (this.scored && !this.reported && this.attempts > 0 && !this.solved) {
-    this.reported = true;
-    this.reportedAt = Date.now();
-    K.report("avmal", this.number());
+    this.send();
     this.changed();
   }
 };
@@ -132,7 +123,7 @@ A.message = function (good) {
 A.feedback = function (good, counts) {
   if (!K.view || this.restored) return;
   var text = this.message(good) || K.t(good ? "right" : "notRight");
-  if (counts) text += " " + K.t("partOf").replace("{0}", counts[0]).replace("{1}", counts[1]);
+  if (counts) text += " " + K.ui.tr("partOf", counts[0], counts[1]);
   K.view.message(text, good, good ? K.book.sonben : K.book.sonmal);
 };
 

@@ -113,9 +113,7 @@ K.register("unir", {
 });
 
 // "picture that moves||sound||target picture||text".
-function targets(p) {
-  return list(p.etiquetas).map(K.fields).filter(f => f[0] && (f[2] || f[3]));
-}
+var targets = p => list(p.etiquetas).map(K.fields).filter(f => f[0] && (f[2] || f[3]));
 
 K.register("unirimx", {
   types: [14], interaction: "matching",

@@ -3,10 +3,9 @@
 "use strict";
 var ui = K.ui, add = ui.add, el = ui.el, tr = ui.tr, COLOURS = "|#e53935|#1e88e5|#43a047|#fdd835|#fb8c00|#8e24aa|#00acc1|#6d4c41".split("|");
 
+var fl = Math.floor, int = (v, d) => parseInt(v) || d;
 var at = (i, cols) => tr("cellAt", fl(i / cols) + 1, i % cols + 1);
-var int = (v, d) => parseInt(v) || d;
-var fl = Math.floor;
-function label(e, text) { e.setAttribute("aria-label", text); }
+var label = (e, text) => e.setAttribute("aria-label", text);
 
 // 3: the board's cells, then a tray's, each hold a piece or -1.
 function puzzle(box, p, page) {
@@ -16,9 +15,8 @@ function puzzle(box, p, page) {
     var mixed = K.shuffle(slots, K.seed() + page.number);
     slots = p.forma === "1" ? Array(n).fill(-1).concat(mixed) : mixed;
   }
-  var wrap = add(box, el("div", "kib-pz" + (p.reixa === "1" ? " kib-lines" : "")));
-  var img = new Image();
-  img.onload = () => { wrap.style.setProperty("--kib-ratio", img.naturalWidth / img.naturalHeight); };
+  var wrap = add(box, el("div", "kib-pz" + (p.reixa === "1" ? " kib-lines" : ""))), img = new Image();
+  img.onload = () => wrap.style.setProperty("--kib-ratio", img.naturalWidth / img.naturalHeight);
   img.src = p.imaxe;
   wrap.style.setProperty("--kib-rows", rows);
   ["puzzle", "pieces"].slice(0, slots.length / n).forEach((key, g) => {
@@ -52,9 +50,7 @@ function puzzle(box, p, page) {
     all.forEach(draw);
   }
   function swap(a, b) {
-    var t = slots[a];
-    slots[a] = slots[b];
-    slots[b] = t;
+    [slots[a], slots[b]] = [slots[b], slots[a]];
     moves++;
     all.forEach(draw);
     act.say(tr("moved", names[a], names[b]));
@@ -236,8 +232,7 @@ function symmetry(box, p, page) {
   }
   var target = model.map((v, i) => forma === "1" ? +!v : forma === "2" ? model[i - i % 8 + 7 - i % 8] : v);
   // Moved: the first cell shows where the moved figure fits.
-  var painted = [];
-  model.forEach((v, i) => { if (v) painted.push(i); });
+  var painted = ui.range(56).filter(i => model[i]);
   for (r = -6; r < 7 && forma === "3"; r++) {
     for (c = -7; c < 8; c++) {
       if ((r || c) && painted.every(i => { var y = (i >> 3) + r, x = (i & 7) + c; return y >= 0 && y < 7 && x >= 0 && x < 8; })) shifts.push(r * 8 + c);
@@ -260,11 +255,9 @@ function symmetry(box, p, page) {
   var palette = add(box, el("fieldset", "kib-palette")), note = ui.note("");
   add(palette, el("legend", "", K.t("palette")));
   K.t("colours").split(",").forEach((name, k) => {
-    var swatch = add(palette, el("label", "kib-swatch")), radio = add(swatch, el("input"));
-    radio.type = "radio";
-    radio.name = "kib-c" + page.number;
-    radio.checked = !k;
-    radio.onchange = () => { colour = k + 1; };
+    var swatch = add(palette, el("label", "kib-swatch"));
+    add(swatch, el("input", "", "", { type: "radio", name: "kib-c" + page.number })).onchange = () => { colour = k + 1; };
+    swatch.firstChild.checked = !k;
     add(swatch, el("span", "kib-swatch-colour")).style.backgroundColor = COLOURS[k + 1];
     add(swatch, el("span", "", `${k + 1} ${name}`));
   });
@@ -300,11 +293,7 @@ function memory(box, p, page) {
   var hide = add(box, ui.button(K.t("hide"), ask)), again = add(box, ui.button(K.t("showAgain"), show));
   var check = ui.check(act, box, {
     answered: () => given.some(Boolean),
-    check: () => {
-      var r = given.join("");
-      if (r === layout.join("")) act.right(r);
-      else act.wrong(0, r);
-    }
+    check: () => ui.result(act, +(given.join("") === layout.join("")), 1, given.join(""))
   });
   grid.addEventListener("click", e => { turn(grid.cells.indexOf(e.target.closest(".kib-gc"))); });
   function draw(v, i) {
@@ -343,9 +332,7 @@ function memory(box, p, page) {
   show();
 }
 
-function reg(name, types, render, activity, more) {
-  K.register(name, Object.assign({ types, interaction: "performance", render, activity }, more));
-}
+var reg = (name, types, render, activity, more) => K.register(name, { types, interaction: "performance", render, activity, ...more });
 reg("puzzle", [3], puzzle, p => !!p.imaxe && int(p.filas, 1) * int(p.columnas, 1) > 1, { ownsImage: true });
 reg("sopa", [4], wordGame, p => K.list(p.palabras).some(w => letters(w).length > 1));
 reg("parellas", [17, 39], pairGame, p => pairsOf(p).length > 0,

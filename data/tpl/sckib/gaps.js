@@ -12,9 +12,7 @@ var question = ui.question;
 
 // Complete: "word||before||after"; "3" drags word chips into the gaps.
 
-function gapLines(p) {
-  return K.list(p.textos).map(K.fields).filter(f => filled(f[0]));
-}
+var gapLines = p => K.list(p.textos).map(K.fields).filter(f => filled(f[0]));
 
 K.register("completar", {
   types: [18],
@@ -134,9 +132,7 @@ K.register("secreta", {
 
 // Letters: 43 a letter choice in each gap; 50 the word's tiles put in order.
 
-function orthoWords(p) {
-  return K.list(p.palabras).join(" ").split(/[\s,]+/).map(K.plain).filter(Boolean);
-}
+var orthoWords = p => K.list(p.palabras).join(" ").split(/[\s,]+/).map(K.plain).filter(Boolean);
 function letterWords(p) {
   var pictures = K.list(p.imaxes), sounds = K.list(p.sons);
   return K.list(p.palabras).map((w, i) => ({ word: K.plain(w).trim(), picture: pictures[i], sound: sounds[i] }))

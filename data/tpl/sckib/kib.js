@@ -103,8 +103,7 @@ K.isDark = hex => {
 };
 
 K.extension = ref => {
-  var name = String(ref || "").split(/[?#]/)[0];
-  var dot = name.lastIndexOf(".");
+  var name = String(ref || "").split(/[?#]/)[0], dot = name.lastIndexOf(".");
   return dot < 0 ? "" : name.substr(dot + 1).toLowerCase();
 };
 
@@ -131,8 +130,7 @@ K.bookMedia = name => {
   name = String(name || "");
   if (!name || /^\d+$/.test(name)) return "";
   if (/^[a-z]+:/i.test(name) || name.includes("/")) return name;
-  var folder = K.book.recursos || "";
-  return (folder ? folder + "/" : "") + K.sanitizeName(name);
+  return (K.book.recursos ? K.book.recursos + "/" : "") + K.sanitizeName(name);
 };
 
 // Seeded: a page looks the same every time it is opened.
@@ -177,11 +175,10 @@ K.kib_dat = (what, value) => {
   if (what === "get") {
     if (value === "total_paxinas") return K.pages.length;
     if (value === "nome_usuario") return K.learner;
-    var answer = K.store.get(value);
-    return answer === undefined ? null : answer;
+    return K.store.get(value) ?? null;
   }
   if (what === "nome_usuario") {
-    K.learner = K.decode(value == null ? "" : String(value));
+    K.learner = K.decode(value);
     if (K.settled) K.view.showLearner(K.learner);
     return K.learner;
   }
@@ -206,10 +203,11 @@ K.report = (variable, value) => {
 
 // The teacher's lock: an unsolved scored page may keep the reader from moving on ("dpasar") or back
 // ("ipasar"; the cover too).
+var here = () => K.current >= 0 ? K.pages[K.order[K.current]] : null;
+
 K.locked = pos => {
-  var here = K.current >= 0 ? K.pages[K.order[K.current]] : null;
-  var act = here?.activity;
-  if (!act || !act.scored || act.solved || pos === K.current) return false;
+  var act = here()?.activity;
+  if (!act?.scored || act.solved || pos === K.current) return false;
   return pos > K.current ? act.props.dpasar === "1" : act.props.ipasar === "1";
 };
 
@@ -232,9 +230,8 @@ K.show = (pos, force) => {
     K.view.refused();
     return false;
   }
-  var before = K.current >= 0 ? K.pages[K.order[K.current]] : null;
-  if (before && pos !== K.current && before.activity) before.activity.leave();
   var moved = pos !== K.current;
+  if (moved) here()?.activity?.leave();
   K.current = pos;
   K.view.show(pos, moved && !force);
   if (pos >= 0) K.pages[K.order[pos]].activity.show();
@@ -260,17 +257,14 @@ K.salto = target => {
     return K.show(pos < 0 ? number - 1 : pos);
   }
   if (/^[+-]\d+$/.test(target)) return K.show(K.current + parseInt(target, 10));
-  if (/^javascript:/i.test(target)) return;
-  if (!/^(https?:|mailto:|www\.|[\w./-]+$)/i.test(target)) return;
-  window.open(target, "_blank", "noopener");
+  if (!/^javascript:/i.test(target) && /^(https?:|mailto:|www\.|[\w./-]+$)/i.test(target)) window.open(target, "_blank", "noopener");
 };
 
 function readPages() {
   document.querySelectorAll(".kib-page").forEach((section, i) => {
     var data = null, error = null;
-    var block = section.querySelector("script.kib-data");
     try {
-      data = K.parseData(block ? block.textContent : "");
+      data = K.parseData(section.querySelector("script.kib-data")?.textContent);
     } catch (e) {
       error = e;
     }
@@ -284,26 +278,14 @@ function readPages() {
 }
 
 function readBook() {
-  var node = document.getElementById("kib-confkib");
   try {
-    K.book = K.parseData(node ? node.textContent : "") || {};
+    K.book = K.parseData(document.getElementById("kib-confkib")?.textContent) || {};
   } catch (e) {
     K.book = {};
     console.error("The book settings could not be read: " + e.message);
   }
 }
 
-function shuffledOrder() {
-  var order = K.pages.map((p, i) => i);
-  return K.book.desordenar === "1" ? mix(order, Math.random) : order;
-}
-
-// All at once: the SCORM script's totals are right before any visit.
-function createActivities() {
-  K.pages.forEach(page => {
-    page.activity = new K.Activity(page, K.rendererFor(page.props));
-  });
-}
 
 function announce() {
   if (K.announced) return;
@@ -321,10 +303,8 @@ function hashPosition() {
 // left, else the cover.
 function startPosition(restored) {
   var start = hashPosition() ?? (restored == null ? -1 : restored);
-  if (K.book.npax) {
-    var wanted = parseInt(K.book.npax, 10);
-    if (wanted >= 1 && wanted <= K.order.length) start = wanted - 1;
-  }
+  var wanted = parseInt(K.book.npax, 10);
+  if (wanted >= 1 && wanted <= K.order.length) start = wanted - 1;
   return K.reachable(start);
 }
 
@@ -351,8 +331,10 @@ K.start = () => {
   K.started = true;
   readBook();
   readPages();
-  createActivities();
-  K.order = shuffledOrder();
+  // Every page's activity at once: the SCORM script's totals are right before any visit.
+  K.pages.forEach(page => { page.activity = new K.Activity(page, K.rendererFor(page.props)); });
+  K.order = K.pages.map((p, i) => i);
+  if (K.book.desordenar === "1") K.order = mix(K.order, Math.random);
   // The SCORM script tells from its DOMContentLoaded handler whether a platform keeps the state.
   if (typeof window.kib_sc === "function" && K.store.lms === null && document.readyState === "loading") {
     document.addEventListener("DOMContentLoaded", settle);

@@ -37,8 +37,7 @@ K.register("serie", {
     for (var i = 0; i < 3 * n; i++) {
       var li = add(row, "li");
       if (!gaps.includes(i)) { li.appendChild(picture(unit[i % n])); continue; }
-      var b = add(li, "button", "kib-series-place");
-      b.type = "button";
+      var b = li.appendChild(ui.el("button", "kib-series-place", "", { type: "button" }));
       b.pos = i;
       b.onclick = function () { set(this, null, true); };
       places.push(b);
@@ -78,9 +77,7 @@ K.register("serie", {
           b.disabled = ok;
           if (b.src !== want(b)) { set(b, null); ui.mark(b, false); }
         });
-        var r = places.map(b => b.src ? letter(kinds.indexOf(b.src)) : "").join(",");
-        if (ok) act.right(r);
-        else act.wrong(0, r);
+        ui.result(act, +ok, 1, places.map(b => b.src ? letter(kinds.indexOf(b.src)) : "").join(","));
       }
     });
     if (act.solved) {
@@ -134,24 +131,13 @@ K.register("ordenarimx", {
 
 // Sentences with pictures: "1" writes each one, else puts its words in order.
 
-function sentences(p) {
-  var pictures = K.list(p.imaxes), sounds = K.list(p.sons);
-  return K.list(p.respuestas).map((a, i) => ({ answer: a, picture: pictures[i], sound: sounds[i] }))
-    .filter(s => filled(s.answer));
-}
-
 K.register("frases", {
   types: [48],
-  activity: p => sentences(p).length > 0,
+  activity: p => ui.sentences(p).length > 0,
   interaction: p => p.modo === "1" ? "fill-in" : "sequencing",
   render(box, p) {
-    var act = this, items = sentences(p), fields = [], lines = [];
-    var list = add(box, "ol", "kib-sentences");
-    items.forEach((s, i) => {
-      var li = add(list, "li", "kib-sentence");
-      ui.add(li, ui.media(s.picture, tr("picture", i + 1)));
-      var main = add(li, "div", "kib-sentence-main");
-      ui.add(main, ui.audio(s.sound, tr("soundN", i + 1)));
+    var act = this, items = ui.sentences(p), fields = [], lines = [];
+    ui.sentenceList(box, items, (s, i, main) => {
       var label = tr("answerN", i + 1);
       if (p.modo === "1") return fields.push(main.appendChild(ui.field(label)));
       var words = K.plain(s.answer).trim().split(/\s+/);

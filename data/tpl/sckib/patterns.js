@@ -14,6 +14,24 @@ ui.result = (act, right, of, response) => {
   if (right === of) act.right(response);
   else act.wrong([right, of], response);
 };
+// Sentences of types 8 and 48, and their list: picture, visible part, sound; add(s, i, main,
+// text) puts the answer in.
+ui.sentences = p => {
+  var visible = K.list(p.textos), sounds = K.list(p.sons), pictures = K.list(p.imaxes);
+  return K.list(p.respuestas).map((answer, i) => ({ answer, visible: visible[i], sound: sounds[i], picture: pictures[i] }))
+    .filter(s => ui.filled(s.answer));
+};
+ui.sentenceList = (box, items, add) => {
+  var list = box.appendChild(ui.el("ol", "kib-sentences"));
+  items.forEach((s, i) => {
+    var li = list.appendChild(ui.el("li", "kib-sentence"));
+    ui.add(li, ui.media(s.picture, ui.tr("picture", i + 1)));
+    var main = li.appendChild(ui.el("div", "kib-sentence-main"));
+    var text = ui.filled(s.visible) && main.appendChild(ui.text(s.visible, "kib-sentence-text"));
+    ui.add(main, ui.audio(s.sound, ui.tr("soundN", i + 1)));
+    add(s, i, main, text);
+  });
+};
 ui.typed = e => !e.ctrlKey && !e.altKey && !e.metaKey && e.key.length === 1 && !/^(INPUT|TEXTAREA|SELECT)$/.test(e.target.tagName);
 
 // Nothing in it hints at the answer.

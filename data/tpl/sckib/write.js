@@ -72,23 +72,9 @@ register("raiosx", { types: [5], ownsImage: true, activity: p => filled(p.resp) 
 
 // Sentences: the visible part and its sound, the whole sentence written.
 
-function sentences(p) {
-  var visible = K.list(p.textos), sounds = K.list(p.sons), pictures = K.list(p.imaxes);
-  return K.list(p.respuestas).map((a, i) => ({ answer: a, visible: visible[i], sound: sounds[i], picture: pictures[i] }))
-    .filter(s => filled(s.answer));
-}
-
-register("frases", { types: [8], activity: p => sentences(p).length > 0 }, function (box, p) {
-  var items = sentences(p), fields = [];
-  var list = box.appendChild(ui.el("ol", "kib-sentences"));
-  items.forEach((s, i) => {
-    var li = list.appendChild(ui.el("li", "kib-sentence"));
-    ui.add(li, ui.media(s.picture, tr("picture", i + 1)));
-    var main = li.appendChild(ui.el("div", "kib-sentence-main"));
-    var text = filled(s.visible) && main.appendChild(ui.text(s.visible, "kib-sentence-text"));
-    ui.add(main, ui.audio(s.sound, tr("soundN", i + 1)));
-    fields.push(main.appendChild(ui.field(text || tr("answerN", i + 1))));
-  });
+register("frases", { types: [8], activity: p => ui.sentences(p).length > 0 }, function (box, p) {
+  var items = ui.sentences(p), fields = [];
+  ui.sentenceList(box, items, (s, i, main, text) => fields.push(main.appendChild(ui.field(text || tr("answerN", i + 1)))));
   if (fields.length) write(this, box, fields, items.map(s => s.answer));
 });
 
