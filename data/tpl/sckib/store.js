@@ -60,27 +60,13 @@ store.encode = () => {
 // Anything else than a state of this book is refused whole: half applied, it would show pages
 // solved that never were.
 store.decode = text => {
-  var m = /^B1\.([0-9a-z]{4})\.(\d{1,4})\.(\d{1,4})\.([-vofs0-9a-z]*)(?:\.([0-9a-z]*))?$/.exec(String(text || ""));
-  if (!m || m[1] !== store.fingerprint()) return null;
-  var n = parseInt(m[2], 10), last = parseInt(m[3], 10);
-  if (n !== K.pages.length || last > n || m[4].length !== 4 * n) return null;
-  var pages = [];
-  for (var i = 0; i < n; i++) {
-    var g = m[4].substr(4 * i, 4);
-    var score = parseInt(g.substr(2, 2), 36);
-    if (!"-vofs".includes(g.charAt(0)) || !/^[0-9a-z]{3}$/.test(g.substr(1)) || score > 100) return null;
-    pages.push({ code: g.charAt(0), attempts: parseInt(g.charAt(1), 36), score: score / 100 });
-  }
-  var order = null;
-  if (m[5] != null) {
-    if (m[5].length !== 2 * n) return null;
-    order = [];
-    for (var j = 0; j < n; j++) {
-      var index = parseInt(m[5].substr(2 * j, 2), 36);
-      if (index >= n || order.includes(index)) return null;
-      order.push(index);
-    }
-  }
+  var m = /^B1\.([0-9a-z]{4})\.(\d{1,4})\.(\d{1,4})\.((?:[-vofs][0-9a-z]{3})*)(?:\.([0-9a-z]*))?$/.exec(text);
+  var n = K.pages.length, last = m && parseInt(m[3], 10);
+  if (!m || m[1] !== store.fingerprint() || +m[2] !== n || last > n || m[4].length !== 4 * n) return null;
+  var pages = m[4].match(/.{4}/g) || [], order = m[5] == null ? null : m[5].match(/../g) || [];
+  pages = pages.map(g => ({ code: g[0], attempts: parseInt(g[1], 36), score: parseInt(g.substr(2), 36) / 100 }));
+  order = order?.map(two => parseInt(two, 36));
+  if (pages.some(p => p.score > 1) || order && (m[5].length !== 2 * n || order.some((i, k) => i >= n || order.indexOf(i) !== k))) return null;
   return { last, pages, order };
 };
 
