@@ -204,6 +204,12 @@ describe('moving through the book', () => {
         await page.evaluate(() => history.back());
         await expectShown(page, 10);
         assert.equal(await page.evaluate(() => location.hash), '#p10');
+        // An empty link ("#") moves nothing; the listener below runs after the player's.
+        await page.evaluate(() => new Promise((done) => {
+            window.addEventListener('hashchange', done, { once: true });
+            location.hash = '';
+        }));
+        assert.equal(await shownPage(page), 10);
         await page.close();
         fs.rmSync(pub.dir, { recursive: true, force: true });
     });

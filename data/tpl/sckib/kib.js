@@ -308,10 +308,10 @@ function startPosition(restored) {
   return K.reachable(start);
 }
 
-// An address changed by hand, a link or Back turns the page like any move (no hash: the cover). The
-// player's own updates replace the entry: no hashchange.
+// An address changed by hand, a link or Back turns the page like any move; one without "#" is the
+// cover, a bare "#" (an author's empty link) no move. The player's own updates fire no hashchange.
 function followAddress() {
-  var pos = location.hash.length > 1 ? hashPosition() : -1;
+  var pos = location.href.includes("#") ? hashPosition() : -1;
   if (pos != null && pos !== K.current && !K.show(pos)) K.view.address(K.current);
 }
 

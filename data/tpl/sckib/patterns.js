@@ -517,9 +517,8 @@ ui.keys = (box, chars, onKey, label) => {
 // Pattern P: faces [{pair, node, label}] face down; two that differ turn back after 1.2 s. opts:
 // columns, turned, miss, found, done.
 ui.cards = (faces, opts) => {
-  var on = (name, a, b) => opts[name]?.(a, b);
+  var on = (name, a, b) => opts[name]?.(a, b), cards = [], open = [], timer = null, rows = [];
   var grid = ui.el("div", "kib-cards-grid"), columns = opts.columns || Math.ceil(Math.sqrt(faces.length));
-  var cards = [], open = [], timer = null, rows = [];
   grid.style.setProperty("--kib-cols", columns);
   faces.forEach((face, i) => {
     if (i % columns === 0) {
@@ -573,7 +572,7 @@ ui.timer = act => {
   var t = ui.el("div", "kib-timer", "", { role: "timer", "aria-label": K.t("timeLeft") });
   act.clockView = s => {
     s = Math.max(0, s);
-    t.textContent = `${Math.floor(s / 60)}:${s % 60 < 10 ? "0" : ""}${s % 60}`;
+    t.textContent = `${Math.floor(s / 60)}:${String(s % 60).padStart(2, "0")}`;
   };
   return t;
 };

@@ -126,11 +126,7 @@ function buildNav() {
   select.appendChild(new Option(K.t("cover"), "-1"));
   K.order.forEach((index, pos) => select.appendChild(new Option(`${pos + 1}. ${pageLabel(K.pages[index])}`, pos)));
   select.addEventListener("change", () => K.show(parseInt(select.value, 10)));
-  nodes.finish = ui.button(K.t("finish"), () => {
-    if (K.locked(K.order.length)) view.refused();
-    else K.salto(K.book.final);
-  }, "kib-finish");
-  nodes.finish.hidden = true;
+  nodes.finish = ui.button(K.t("finish"), () => K.locked(K.order.length) ? view.refused() : K.salto(K.book.final), "kib-finish");
   nav.append(nodes.first, nodes.prev, select, nodes.next, nodes.last, nodes.finish);
   document.body.appendChild(nav);
 }
@@ -189,9 +185,8 @@ function renderPage(page) {
   // The fragment comes in a <template>: nothing in it runs or loads before it is filtered.
   var t = page.fragment;
   if (t?.tagName === "TEMPLATE") {
-    page.fragment = ui.el("div", "kib-fragment");
-    page.fragment.appendChild(document.importNode(ui.clean(t.content), true));
-    t.replaceWith(page.fragment);
+    t.replaceWith(page.fragment = ui.el("div", "kib-fragment"));
+    page.fragment.append(document.importNode(ui.clean(t.content), true));
   }
   var renderer = K.rendererFor(p), sheet = ui.el("article", "kib-sheet"), number = K.typeNumber(p);
   section.classList.add(`kib-type-${p.type || "none"}`);
@@ -224,10 +219,9 @@ function renderPage(page) {
   }
   if (!content.childNodes.length) content.classList.add("kib-empty");
   if (p.ison) {
-    var audio = ui.audio(p.ison, K.t("sound"));
+    var audio = sheet.appendChild(ui.audio(p.ison, K.t("sound")));
     audio.classList.add("kib-page-sound");
-    page.audio = audio.querySelector("audio");
-    sheet.appendChild(audio);
+    page.audio = audio.lastChild;
   }
   var foot = ui.el("footer", "kib-page-foot"), more = K.fields(p.pxliga);
   if (p.txpe) foot.appendChild(ui.text(p.txpe));
@@ -342,7 +336,7 @@ function setMessage(text, cls) {
 view.lightbox = (src, caption) => {
   view.closeLightbox();
   var box = ui.el("div", "kib-lightbox", "", { role: "dialog", "aria-modal": "true",
-    "aria-label": caption || K.t("picture").replace("{0}", "").trim() });
+    "aria-label": caption || ui.tr("picture", "").trim() });
   var frame = box.appendChild(ui.el("div", "kib-lightbox-frame"));
   var close = iconButton("close", K.t("close"), () => view.closeLightbox());
   frame.appendChild(ui.el("div", "kib-lightbox-bar")).appendChild(close);
