@@ -157,6 +157,7 @@ describe('moving through the book', () => {
             ['KIB.salto', () => page.evaluate(() => KIB.salto('5'))],
             ['page key', async () => { await page.focus(shown + '.kib-page-head'); await page.keyboard.press('PageDown'); }],
             ['cover', () => page.click('#kib-home')],
+            ['address', () => page.evaluate(() => { location.hash = '#p5'; })],
         ];
         for (const [way, move] of refused) {
             await page.evaluate(() => { document.querySelector('.kib-message').textContent = ''; });
@@ -164,6 +165,7 @@ describe('moving through the book', () => {
             await page.waitForFunction(() => document.querySelector('.kib-message').textContent === 'Solve this page first');
             assert.equal(await shownPage(page), 1, way);
             assert.equal(await page.inputValue('#kib-jump'), '0', way);
+            assert.equal(await page.evaluate(() => location.hash), '#p1', way);
         }
         await page.click(shown + 'label:has-text("One")');
         await page.click(shown + '.kib-check');
@@ -195,6 +197,19 @@ describe('moving through the book', () => {
         await page.evaluate(() => KIB.show(KIB.current)); // a no-op move lets any pending change happen
         assert.equal(await shownPage(page), 10);
         assert.equal(await page.inputValue(shown + '.kib-field'), 'Be');
+        // An address changed by hand turns the page like any move; Back returns.
+        await page.evaluate(() => { location.hash = '#p13'; });
+        await expectShown(page, 13);
+        assert.equal(await page.evaluate(() => document.activeElement.matches('.kib-page:not([hidden]) h2.kib-page-head')), true);
+        await page.evaluate(() => history.back());
+        await expectShown(page, 10);
+        assert.equal(await page.evaluate(() => location.hash), '#p10');
+        // An empty link ("#") moves nothing; the listener below runs after the player's.
+        await page.evaluate(() => new Promise((done) => {
+            window.addEventListener('hashchange', done, { once: true });
+            location.hash = '';
+        }));
+        assert.equal(await shownPage(page), 10);
         await page.close();
         fs.rmSync(pub.dir, { recursive: true, force: true });
     });

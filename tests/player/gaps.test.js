@@ -270,6 +270,22 @@ describe('gaps and letters pages', () => {
                     (els) => els.filter((e) => e.offsetParent).map((e) => e.getBoundingClientRect())
                         .filter((r) => r.width < 24 || r.height < 24).length);
                 assert.equal(small, 0, `page ${c.k}: controls under 24 px`);
+                // The text right after a gap (a sentence's ".") stays on the gap's line.
+                const parted = await page.$$eval(shown + '.kib-complete li', (lis) => lis.filter((li) => {
+                    const gap = li.querySelector('input, .kib-gap'), walk = document.createTreeWalker(li, NodeFilter.SHOW_TEXT);
+                    for (let t = walk.nextNode(); t; t = walk.nextNode()) {
+                        const i = t.data.search(/\S/);
+                        if (i < 0 || gap.contains(t) || t.parentElement.closest('.kib-mark') ||
+                            !(gap.compareDocumentPosition(t) & Node.DOCUMENT_POSITION_FOLLOWING)) continue;
+                        const r = document.createRange();
+                        r.setStart(t, i);
+                        r.setEnd(t, i + 1);
+                        const a = r.getBoundingClientRect(), b = gap.getBoundingClientRect();
+                        return a.top >= b.bottom || a.bottom <= b.top;
+                    }
+                    return false;
+                }).length);
+                assert.equal(parted, 0, `page ${c.k}: a gap and the text after it on two lines`);
                 assert.deepEqual(await h.ringless(page), [], `page ${c.k}: focus rings`);
             }
             assert.deepEqual(problems, []);

@@ -248,6 +248,26 @@ describe('number pages', () => {
   });
 });
 
+describe('measures', () => {
+  it('adds measures that are not whole numbers', async () => {
+    const edited = h.publishEdited(ALL_TYPES, (t) => t.replace('texto="How much in all?">3<', 'texto="How much in all?">3.5<')
+      .replace('texto="apple">1<', 'texto="apple">1.5<'));
+    const page = await browser.context.newPage();
+    await page.goto(edited.url + '#p31');
+    await page.waitForFunction(() => document.body.classList.contains('kib-ready'));
+    await page.click(shown + '[aria-label="Add: apple"]');
+    await page.click(shown + '[aria-label="Add: apple"]');
+    await page.click(shown + '.kib-check');
+    await state(page, 'failed');
+    await page.click(shown + '[aria-label="Take apple out"]');
+    await page.click(shown + '[aria-label="Add: pear"]');
+    await page.click(shown + '.kib-check');
+    await state(page, 'solved');
+    await page.close();
+    fs.rmSync(edited.dir, { recursive: true, force: true });
+  });
+});
+
 describe('the external activity', () => {
   it('is informative over file://', async () => {
     const { page } = await openAt(16);

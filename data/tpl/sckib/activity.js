@@ -1,54 +1,35 @@
-/* The base every page shares: state, attempts, best score, the one report to the SCORM script,
-  feedback, the clock of timed rounds and the resume of a stored state.
-
+/* What every page shares: state ("open", "failed", "solved"; solved is final), attempts, best
+  score, the one report (avben or avmal, estado after), feedback, the clock and the resume.
   Renderers: K.register(jsonName, {types: [n], variant(props), activity(props) -> scored?,
-  informs(props) -> true for a mode that only shows (no warning when not scored),
-  interaction: the SCORM type, render(box, props, page), showSolved(box, props, page)}).
-  - render and showSolved run with `this` = the page's Activity; answers live in closures only.
-  - A check calls this.right(response) or this.wrong(share, response): share is the part right,
-   0..1, or [right, of] to have "4 of 6 right" said; response as SCORM student_response wants it.
-   Self-checking games call this.mistake(text) for a wrong move (no attempt), this.right() at
-   the end, and this.touch() when the student changes an answer after a wrong check.
-  - this.startClock(seconds, onEnd): at zero onEnd() may return the share got; the round is lost.
-  - showSolved lays out a restored solved page: right answers in place, read-only, no check.
-  Everything else is here: states ("open", "failed", "solved"; solved is final), reports (avben
-  or avmal once, estado after), feedback, storage (K.store.changed) and the lock (K.locked). */
+  informs(props) -> only shows (no warning), interaction (SCORM type), render(box, props, page),
+  showSolved (else render draws a restored solved page)}), `this` the Activity; answers live in
+  closures only. A check calls this.right(response) or this.wrong(share, response), share 0..1
+  or [right, of] ("4 of 6 right"). Games call this.mistake(text) for a wrong move (no attempt);
+  this.touch() when acting after a wrong check. this.startClock(seconds, onEnd): at zero
+  onEnd() may return the share got; the round is lost. */
 (K => {
 "use strict";
 
 function Activity(page, renderer) {
-  this.page = page;
-  this.props = page.props || {};
-  this.renderer = renderer;
-  this.state = "open";
-  this.attempts = 0;
-  this.mistakes = 0;
-  this.score = 0;
-  this.reported = false;
-  this.seen = false;
-  this.seconds = null;
-  this.response = "";
-  this.shownAt = 0;
-  this.reportedAt = 0;
-  this.restored = false;
-  var scored = renderer ? renderer.activity : false;
-  if (typeof scored === "function") {
-    try {
-      scored = scored.call(renderer, this.props);
-    } catch (e) {
-      scored = false;
-    }
+  Object.assign(this, { page, props: page.props || {}, renderer, state: "open", attempts: 0, mistakes: 0, score: 0,
+    reported: false, seen: false, seconds: null, response: "", shownAt: 0, reportedAt: 0, restored: false });
+  var scored = renderer?.activity;
+  try {
+    if (typeof scored === "function") scored = scored.call(renderer, this.props);
+  } catch (e) {
+    scored = false;
   }
   this.scored = !!scored && !page.error;
   this.interaction = renderer?.interaction;
   if (typeof this.interaction === "function") this.interaction = this.interaction(this.props);
-  // A mode that only shows (renderer.informs) is no gap in the data: nothing to warn about.
   if (renderer?.activity && !this.scored && !page.error && !renderer.informs?.(this.props)) {
     console.warn(`Page ${page.index + 1} (${this.props.type}) has no answer to check; it only informs.`);
   }
 }
 
 var A = Activity.prototype;
+
+Object.defineProperty(A, "solved", { get() { return this.state === "solved"; } });
 
 A.number = function () { return this.page.index + 1; };
 
@@ -66,7 +47,7 @@ A.show = function () {
 
 // Final: a later wrong check changes nothing.
 A.right = function (response) {
-  if (this.state === "solved" || !this.scored) return;
+  if (this.solved || !this.scored) return;
   this.attempts++;
   this.state = "solved";
   this.score = 1;
@@ -78,7 +59,7 @@ A.right = function (response) {
 };
 
 A.wrong = function (share, response) {
-  if (this.state === "solved" || !this.scored) return;
+  if (this.solved || !this.scored) return;
   var counts = Array.isArray(share) ? share : null;
   var part = counts ? (counts[1] ? counts[0] / counts[1] : 0) : Number(share) || 0;
   part = Math.max(0, Math.min(1, part));
@@ -97,7 +78,7 @@ A.mistake = function (text) {
   if (text) this.say(text);
 };
 
-// The student acts again after a wrong check: the page is open and the banner goes.
+// After a wrong check: open again, the banner goes.
 A.touch = function () {
   if (this.state === "failed") {
     this.state = "open";
@@ -110,33 +91,25 @@ A.isShown = function () {
   return K.current >= 0 && K.pages[K.order[K.current]] === this.page;
 };
 
-A.say = text => {
-  if (K.view && text) K.view.say(text);
-};
+A.say = text => { if (K.view && text) K.view.say(text); };
 
-// The first result decides the report; any later change only updates the totals.
 A.send = function () {
-  if (!this.reported) {
-    this.reported = true;
-    this.reportedAt = Date.now();
-    K.report(this.state === "solved" ? "avben" : "avmal", this.number());
-  } else {
-    K.report("estado", this.number());
-  }
+  if (this.reported) return K.report("estado", this.number());
+  this.reported = true;
+  this.reportedAt = Date.now();
+  K.report(this.solved ? "avben" : "avmal", this.number());
 };
 
-// The reader leaves the page (or the session ends): a failed page makes its one report.
+// Leaving (or the session's end) makes a failed page's one report.
 A.leave = function () {
-  if (this.scored && !this.reported && this.attempts > 0 && this.state !== "solved") {
-    this.reported = true;
-    this.reportedAt = Date.now();
-    K.report("avmal", this.number());
+  if (this.scored && !this.reported && this.attempts > 0 && !this.solved) {
+    this.send();
     this.changed();
   }
 };
 
-// "1" in a page's message means the book's text, "0" no text; the fill-in values the editor
-// writes into switched-on empty messages are shown in the player's own words.
+// "1": the book's text, "0": none; the editor's fill-ins for switched-on empty messages are said in
+// the player's words.
 A.message = function (good) {
   var own = this.props[good ? "mensaben" : "mensamal"];
   own = own == null ? "" : String(own).trim();
@@ -150,7 +123,7 @@ A.message = function (good) {
 A.feedback = function (good, counts) {
   if (!K.view || this.restored) return;
   var text = this.message(good) || K.t(good ? "right" : "notRight");
-  if (counts) text += " " + K.t("partOf").replace("{0}", counts[0]).replace("{1}", counts[1]);
+  if (counts) text += " " + K.ui.tr("partOf", counts[0], counts[1]);
   K.view.message(text, good, good ? K.book.sonben : K.book.sonmal);
 };
 
@@ -173,8 +146,8 @@ A.stopClock = function () {
   this.clock = null;
 };
 
-// A stored state: "-" never shown, "v" seen, "o" failed not reported, "f" reported failed,
-// "s" solved. A solved page shows its solved view, read-only, silent and not reported again.
+// "-" never shown, "v" seen, "o" failed unreported, "f" reported failed, "s" solved (read-only,
+// silent).
 A.restore = function (code, attempts, score) {
   this.attempts = Math.max(0, parseInt(attempts, 10) || 0);
   this.score = Math.max(0, Math.min(1, Number(score) || 0));

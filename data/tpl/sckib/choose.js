@@ -1,12 +1,11 @@
-/* Choose pages: multiple answer (1) and choose cards (24). One fieldset; native radios when
-  exactly one option is right, else checkboxes; the whole option is the label. A check is
-  right when the ticked set is the right set; wrong ticks get ✗, missed ones are not shown. */
+/* Choose pages: multiple answer (1) and choose cards (24). Native radios when one option is
+  right, else checkboxes; the whole option is the label. Right when the ticked set is the right
+  set; wrong ticks get ✗, missed ones are not shown. */
 (K => {
 "use strict";
 var ui = K.ui;
 
-// Type 1: the options with their comment and rightness, by the author's position. The
-// digits of `corr` past the options shown do not count.
+// Type 1: by the author's position; digits of `corr` past the options shown do not count.
 function testOptions(p) {
   var feed = K.list(p.feed), corr = String(p.corr || ""), out = [];
   K.list(p.respuestas).forEach((text, i) => {
@@ -15,7 +14,7 @@ function testOptions(p) {
   return out;
 }
 
-// Type 24: "flag||text||picture" cards; a card with neither text nor picture is an unused slot.
+// Type 24: "flag||text||picture"; a card with neither text nor picture is an unused slot.
 function cardOptions(p) {
   var out = [];
   K.list(p.etiquetas).forEach((item, i) => {
@@ -27,11 +26,8 @@ function cardOptions(p) {
   return out;
 }
 
-function rightOnes(options) {
-  return options.filter(o => o.right).length;
-}
+var rightOnes = options => options.filter(o => o.right).length;
 
-// Lays out the options as labels around native inputs and wires the check.
 function choose(act, box, p, page, options, cards) {
   var single = rightOnes(options) === 1;
   // A page without a right option only shows its options.
@@ -43,13 +39,11 @@ function choose(act, box, p, page, options, cards) {
   var frame = K.colour(p.cfondo);
   var inputs = options.map((o, k) => {
     var label = ui.el(answerable ? "label" : "div", cards ? "kib-card kib-choice" : "kib-option");
-    var input = ui.el("input");
-    input.type = single ? "radio" : "checkbox";
-    input.name = "kib-choice-" + page.index;
+    var input = ui.el("input", "", "", { type: single ? "radio" : "checkbox", name: "kib-choice-" + page.index });
     if (answerable) label.appendChild(input);
     if (cards) {
       if (frame) label.style.borderColor = frame;
-      ui.add(label, ui.media(o.picture, o.text || K.t("picture").replace("{0}", k + 1)));
+      ui.add(label, ui.media(o.picture, o.text || ui.tr("picture", k + 1)));
       if (K.norm(o.text, true)) label.appendChild(ui.text(o.text, "kib-caption"));
     } else {
       label.appendChild(ui.el("span", "kib-option-mark", String.fromCharCode(65 + k)));
@@ -67,7 +61,7 @@ function choose(act, box, p, page, options, cards) {
       .map(o => String.fromCharCode(97 + o.index)).join(",");
   }
 
-  // The author's comment of each ticked option, once checked.
+  // The comment of each ticked option, once checked.
   function comments() {
     options.forEach((o, k) => {
       var label = inputs[k].parentNode, note = label.querySelector(".kib-feed");
@@ -107,30 +101,16 @@ function choose(act, box, p, page, options, cards) {
     inputs.forEach(i => ui.unmark(i));
     list.querySelectorAll(".kib-feed").forEach(n => n.remove());
   });
-  if (act.state === "solved") {
+  if (act.solved) {
     options.forEach((o, k) => { inputs[k].checked = o.right; });
     finish();
     check.sync();
   }
 }
 
-function draw(options, cards) {
-  return function (box, p, page) {
-    choose(this, box, p, page, options(p), cards);
-  };
-}
-
-K.register("test", {
-  types: [1], interaction: "choice",
-  activity: p => rightOnes(testOptions(p)) > 0,
-  render: draw(testOptions, false),
-  showSolved: draw(testOptions, false)
-});
-
-K.register("seleccionar", {
-  types: [24], interaction: "choice",
-  activity: p => rightOnes(cardOptions(p)) > 0,
-  render: draw(cardOptions, true),
-  showSolved: draw(cardOptions, true)
-});
+[["test", 1, testOptions], ["seleccionar", 24, cardOptions]].forEach(([name, type, options]) => K.register(name, {
+  types: [type], interaction: "choice",
+  activity: p => rightOnes(options(p)) > 0,
+  render(box, p, page) { choose(this, box, p, page, options(p), type > 1); }
+}));
 })(KIB);

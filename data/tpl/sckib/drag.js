@@ -113,9 +113,7 @@ K.register("unir", {
 });
 
 // "picture that moves||sound||target picture||text".
-function targets(p) {
-  return list(p.etiquetas).map(K.fields).filter(f => f[0] && (f[2] || f[3]));
-}
+var targets = p => list(p.etiquetas).map(K.fields).filter(f => f[0] && (f[2] || f[3]));
 
 K.register("unirimx", {
   types: [14], interaction: "matching",
@@ -284,7 +282,7 @@ K.register("moverimx", {
     tray.addEventListener("click", () => { drop(); });
     pieces = K.shuffle(spots, page.number).map((s, n) => {
       var pc = { home: s, el: tray.appendChild(el("div", "kib-piece")) };
-      var b = pc.b = pc.el.appendChild(ui.set(el("button", "kib-item"), { type: "button", "aria-label": nth("picture", n), "aria-pressed": "false" }));
+      var b = pc.b = pc.el.appendChild(el("button", "kib-item", "", { type: "button", "aria-label": nth("picture", n), "aria-pressed": "false" }));
       b.append(pic(s.tag));
       ui.drag(b, pc.el, {
         can: () => !pc.locked,
@@ -324,7 +322,7 @@ K.register("moverimx", {
       pc.locked = true;
       ui.mark(pc.b, true);
     }
-    if (act.state === "solved") pieces.forEach(pc => { put(pc, pc.home, true); lock(pc); });
+    if (act.solved) pieces.forEach(pc => { put(pc, pc.home, true); lock(pc); });
     ui.check(act, box, {
       answered: () => pieces.some(pc => pc.at && !pc.locked),
       check: () => {

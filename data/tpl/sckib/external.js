@@ -1,5 +1,5 @@
-/* The external activity: another web page framed inside the book. It can report its result
-   only when the frame is readable: same origin, so a relative address of a served book. */
+/* The external activity: another web page framed in the book. It reports a result only from
+   a readable frame: a relative address in a served book. */
 (K => {
 "use strict";
 var ui = K.ui;
@@ -12,7 +12,7 @@ K.register("externa", {
     var a = address(p);
     return !!K.norm(p.estado, true) && /^https?:$/.test(location.protocol) && !!a && !/^([a-z][\w+.-]*:|\/\/|<)/i.test(a);
   },
-  // No result asked for, or a book opened from files (no frame can report there): it only shows.
+  // No result asked for, or opened from files (no frame can report there): it only shows.
   informs: p => !K.norm(p.estado, true) || !/^https?:$/.test(location.protocol),
   render(box, p) {
     var act = this, code = address(p), frame;
@@ -32,10 +32,10 @@ K.register("externa", {
       if (v) frame.style[d[0]] = /^\d+$/.test(v) ? v + "px" : v;
     });
     box.appendChild(ui.link(code, K.t("openNew"), "kib-more"));
-    if (!act.scored || act.state === "solved") return;
-    // The activity tells its result in a variable of its own window, read every second.
+    if (!act.scored || act.solved) return;
+    // The framed page tells its result in a variable of its window, read every second.
     var poll = setInterval(() => {
-      if (!frame.isConnected || act.state === "solved") return clearInterval(poll);
+      if (!frame.isConnected || act.solved) return clearInterval(poll);
       try {
         var w = frame.contentWindow, done = w[K.plain(p.estado).trim()], tries = parseInt(w[K.plain(p.intentos).trim()], 10);
         if (done === true || Number(done) >= 1) {

@@ -3,23 +3,20 @@
 "use strict";
 var ui = K.ui, add = ui.add, el = ui.el, tr = ui.tr, COLOURS = "|#e53935|#1e88e5|#43a047|#fdd835|#fb8c00|#8e24aa|#00acc1|#6d4c41".split("|");
 
+var fl = Math.floor, int = (v, d) => parseInt(v) || d;
 var at = (i, cols) => tr("cellAt", fl(i / cols) + 1, i % cols + 1);
-var int = (v, d) => parseInt(v) || d;
-var fl = Math.floor;
-var done = act => act.state === "solved";
-function label(e, text) { e.setAttribute("aria-label", text); }
+var label = (e, text) => e.setAttribute("aria-label", text);
 
 // 3: the board's cells, then a tray's, each hold a piece or -1.
 function puzzle(box, p, page) {
-  var act = this, end = done(act), rows = int(p.filas, 1), cols = int(p.columnas, 1);
+  var act = this, end = act.solved, rows = int(p.filas, 1), cols = int(p.columnas, 1);
   var n = rows * cols, moves = 0, sel = -1, slots = ui.range(n), all = [], names = [];
   if (!end) {
     var mixed = K.shuffle(slots, K.seed() + page.number);
     slots = p.forma === "1" ? Array(n).fill(-1).concat(mixed) : mixed;
   }
-  var wrap = add(box, el("div", "kib-pz" + (p.reixa === "1" ? " kib-lines" : "")));
-  var img = new Image();
-  img.onload = () => { wrap.style.setProperty("--kib-ratio", img.naturalWidth / img.naturalHeight); };
+  var wrap = add(box, el("div", "kib-pz" + (p.reixa === "1" ? " kib-lines" : ""))), img = new Image();
+  img.onload = () => wrap.style.setProperty("--kib-ratio", img.naturalWidth / img.naturalHeight);
   img.src = p.imaxe;
   wrap.style.setProperty("--kib-rows", rows);
   ["puzzle", "pieces"].slice(0, slots.length / n).forEach((key, g) => {
@@ -47,15 +44,13 @@ function puzzle(box, p, page) {
   function choose(s) {
     var was = sel;
     sel = -1;
-    if (done(act)) return;
+    if (act.solved) return;
     if (was >= 0 && s >= 0 && s !== was) return swap(was, s);
     if (s !== was && slots[s] >= 0) sel = s;
     all.forEach(draw);
   }
   function swap(a, b) {
-    var t = slots[a];
-    slots[a] = slots[b];
-    slots[b] = t;
+    [slots[a], slots[b]] = [slots[b], slots[a]];
     moves++;
     all.forEach(draw);
     act.say(tr("moved", names[a], names[b]));
@@ -95,7 +90,7 @@ function wordSearch(words, seed) {
 function wordGame(box, p, page) {
   var act = this, words = K.list(p.palabras), clues = K.list(p.enunciados), found = 0, anchor = -1;
   var ws = wordSearch(words.map(letters), int(p.id, page.number)), side = ws.side, spots = ws.spots;
-  var grid = ui.cellGrid(side, side, K.t("letterGrid"), "kib-ws-cell", !done(act) && pick), cells = grid.cells;
+  var grid = ui.cellGrid(side, side, K.t("letterGrid"), "kib-ws-cell", !act.solved && pick), cells = grid.cells;
   cells.forEach((c, i) => { c.textContent = ws.letters[i]; });
   grid.className += " kib-ws" + (p.cadro === "1" ? " kib-framed" : "");
   grid.style.backgroundColor = K.colour(p.fondo);
@@ -142,12 +137,12 @@ function wordGame(box, p, page) {
     act.changed();
   }
   function pick(i) {
-    if (done(act)) return;
+    if (act.solved) return;
     if (anchor >= 0 && i >= 0 && i !== anchor) return finish(anchor, i);
     anchor = i === anchor ? -1 : i;
     mark([anchor]);
   }
-  if (done(act)) return spots.forEach(s => win(s, line(s.a, s.b)));
+  if (act.solved) return spots.forEach(s => win(s, line(s.a, s.b)));
   ui.slide(grid, (a, b) => {
     if (a !== b) finish(cells.indexOf(a), cells.indexOf(b));
     else pick(cells.indexOf(a));
@@ -173,12 +168,12 @@ function pairsOf(p) {
 }
 
 function pairGame(box, p, page) {
-  var act = this, pairs = pairsOf(p), seconds = done(act) ? 0 : int(p.tempo, 0), round = 0, grid, found;
+  var act = this, pairs = pairsOf(p), seconds = act.solved ? 0 : int(p.tempo, 0), round = 0, grid, found;
   if (seconds) add(box, ui.timer(act));
   var slot = add(box, el("div", "kib-pairs"));
   slot.style.backgroundColor = K.colour(p.cfondo);
   slot.style.setProperty("--kib-back", K.colour(p.ctapa));
-  if (done(act)) return add(slot, ui.cardGrid(faces().map(f => ui.card(f.node, null, "kib-up"))));
+  if (act.solved) return add(slot, ui.cardGrid(faces().map(f => ui.card(f.node, null, "kib-up"))));
   var again = add(box, ui.button(K.t("tryAgain"), deal, "kib-again"));
   deal();
   function faces() {
@@ -226,7 +221,7 @@ function paint(c, v, i) {
 }
 
 function symmetry(box, p, page) {
-  var act = this, end = done(act), rnd = K.random(K.seed() + page.number * 17), data = K.list(p.cadros);
+  var act = this, end = act.solved, rnd = K.random(K.seed() + page.number * 17), data = K.list(p.cadros);
   var model = [], forma = p.forma, given = -1, colour = 1, shifts = [], i, r, c;
   for (i = 0; i < 56; i++) model.push(p.modo === "1" ? int(String(data[i >> 3] || "").charAt(i & 7), 0) : 0);
   for (r = p.modo === "1" ? 0 : 6 + fl(rnd() * 9); r > 0;) {
@@ -237,8 +232,7 @@ function symmetry(box, p, page) {
   }
   var target = model.map((v, i) => forma === "1" ? +!v : forma === "2" ? model[i - i % 8 + 7 - i % 8] : v);
   // Moved: the first cell shows where the moved figure fits.
-  var painted = [];
-  model.forEach((v, i) => { if (v) painted.push(i); });
+  var painted = ui.range(56).filter(i => model[i]);
   for (r = -6; r < 7 && forma === "3"; r++) {
     for (c = -7; c < 8; c++) {
       if ((r || c) && painted.every(i => { var y = (i >> 3) + r, x = (i & 7) + c; return y >= 0 && y < 7 && x >= 0 && x < 8; })) shifts.push(r * 8 + c);
@@ -261,11 +255,9 @@ function symmetry(box, p, page) {
   var palette = add(box, el("fieldset", "kib-palette")), note = ui.note("");
   add(palette, el("legend", "", K.t("palette")));
   K.t("colours").split(",").forEach((name, k) => {
-    var swatch = add(palette, el("label", "kib-swatch")), radio = add(swatch, el("input"));
-    radio.type = "radio";
-    radio.name = "kib-c" + page.number;
-    radio.checked = !k;
-    radio.onchange = () => { colour = k + 1; };
+    var swatch = add(palette, el("label", "kib-swatch"));
+    add(swatch, el("input", "", "", { type: "radio", name: "kib-c" + page.number })).onchange = () => { colour = k + 1; };
+    swatch.firstChild.checked = !k;
     add(swatch, el("span", "kib-swatch-colour")).style.backgroundColor = COLOURS[k + 1];
     add(swatch, el("span", "", `${k + 1} ${name}`));
   });
@@ -274,7 +266,7 @@ function symmetry(box, p, page) {
     if (k) k.click();
   });
   function put(i) {
-    if (i < 0 || i === given || done(act)) return;
+    if (i < 0 || i === given || act.solved) return;
     work[i] = work[i] === colour ? 0 : colour;
     paint(mine.cells[i], work[i], i);
     note.textContent = "";
@@ -296,16 +288,12 @@ function symmetry(box, p, page) {
 // 51: cells show picture 1 or 2; the student sets them again.
 function memory(box, p, page) {
   var act = this, pics = K.list(p.imaxes), round = 0, layout, given, timer;
-  var grid = add(box, ui.cellGrid(1, Math.min(16, int(p.numero, 6)), K.t("cells"), "kib-memory-cell" + (p.cadro === "1" ? " kib-framed" : ""), !done(act) && turn));
+  var grid = add(box, ui.cellGrid(1, Math.min(16, int(p.numero, 6)), K.t("cells"), "kib-memory-cell" + (p.cadro === "1" ? " kib-framed" : ""), !act.solved && turn));
   grid.classList.add("kib-mem");
   var hide = add(box, ui.button(K.t("hide"), ask)), again = add(box, ui.button(K.t("showAgain"), show));
   var check = ui.check(act, box, {
     answered: () => given.some(Boolean),
-    check: () => {
-      var r = given.join("");
-      if (r === layout.join("")) act.right(r);
-      else act.wrong(0, r);
-    }
+    check: () => ui.result(act, +(given.join("") === layout.join("")), 1, given.join(""))
   });
   grid.addEventListener("click", e => { turn(grid.cells.indexOf(e.target.closest(".kib-gc"))); });
   function draw(v, i) {
@@ -320,10 +308,10 @@ function memory(box, p, page) {
     layout = grid.cells.map(() => 1 + fl(rnd() * 2));
     layout.forEach(draw);
     given = null;
-    hide.hidden = done(act);
+    hide.hidden = act.solved;
     again.hidden = check.row.hidden = true;
     clearTimeout(timer);
-    if (!done(act)) timer = setTimeout(ask, 10000);
+    if (!act.solved) timer = setTimeout(ask, 10000);
     if (round++) act.touch();
   }
   function ask() {
@@ -336,7 +324,7 @@ function memory(box, p, page) {
     grid.keys.focus(0, 0, back);
   }
   function turn(i) {
-    if (done(act) || !given || i < 0) return;
+    if (act.solved || !given || i < 0) return;
     given[i] = (given[i] + 1) % 3;
     draw(given[i], i);
     act.touch();
@@ -344,9 +332,7 @@ function memory(box, p, page) {
   show();
 }
 
-function reg(name, types, render, activity, more) {
-  K.register(name, Object.assign({ types, interaction: "performance", render, activity }, more));
-}
+var reg = (name, types, render, activity, more) => K.register(name, { types, interaction: "performance", render, activity, ...more });
 reg("puzzle", [3], puzzle, p => !!p.imaxe && int(p.filas, 1) * int(p.columnas, 1) > 1, { ownsImage: true });
 reg("sopa", [4], wordGame, p => K.list(p.palabras).some(w => letters(w).length > 1));
 reg("parellas", [17, 39], pairGame, p => pairsOf(p).length > 0,

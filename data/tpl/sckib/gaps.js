@@ -8,27 +8,27 @@ function keyChars(s, keep) {
   s = K.plain(s).replace(/[\s,;]+/g, "");
   return [...new Set(keep ? s : s.toLocaleLowerCase())];
 }
-function question(box, p) { if (filled(p.texto)) box.appendChild(ui.text(p.texto, "kib-question")); }
+var question = ui.question;
 
 // Complete: "word||before||after"; "3" drags word chips into the gaps.
 
-function gapLines(p) {
-  return K.list(p.textos).map(K.fields).filter(f => filled(f[0]));
-}
+var gapLines = p => K.list(p.textos).map(K.fields).filter(f => filled(f[0]));
 
 K.register("completar", {
   types: [18],
   activity: p => gapLines(p).length > 0,
   interaction: p => p.modo === "3" ? "matching" : "fill-in",
   render(box, p) {
-    var act = this, solved = act.state === "solved", drag = p.modo === "3", places = [], fields = [];
+    var act = this, solved = act.solved, drag = p.modo === "3", places = [], fields = [];
     var list = ui.el("ol", "kib-complete"), words = gapLines(p).map((f, i) => {
-      var li = add(list, "li");
+      var li = add(list, "li"), label = tr("gapN", i + 1);
       if (filled(f[1])) add(li, "span", "", f[1] + " ");
-      var label = tr("gapN", i + 1);
-      if (drag) places.push({ label, node: add(li, "span", "kib-gap") });
-      else fields.push(li.appendChild(ui.field(label, { cls: "kib-gap-field" })));
-      if (filled(f[2])) add(li, "span", "", " " + f[2]);
+      // The gap and the word after it wrap together: a sentence's "." never starts a line.
+      var hold = add(li, "span", "kib-gap-hold"), after = /^\s*(\S*)([^]*)$/.exec(K.plain(f[2]));
+      if (drag) places.push({ label, node: add(hold, "span", "kib-gap") });
+      else fields.push(hold.appendChild(ui.field(label, { cls: "kib-gap-field" })));
+      add(hold, "span", "", after[1]);
+      add(li, "span", "", after[2]);
       return f[0];
     });
     var first = words.map(w => K.plain(w.split("|")[0]));
@@ -84,7 +84,7 @@ K.register("secreta", {
     }
     var tally = add(box, "p", "kib-misses");
     var keys = ui.keys(box, own.length ? own : [...K.t("alphabet")], (ch, key) => {
-      if (over || act.state === "solved") return;
+      if (over || act.solved) return;
       if (act.state === "failed") act.touch();
       // Focus stays on the keys, so typing goes on.
       var next = keyList().find(k => !k.disabled && k !== key);
@@ -126,15 +126,13 @@ K.register("secreta", {
       again.hidden = false;
       again.focus();
     }
-    deal(act.state === "solved");
+    deal(act.solved);
   }
 });
 
 // Letters: 43 a letter choice in each gap; 50 the word's tiles put in order.
 
-function orthoWords(p) {
-  return K.list(p.palabras).join(" ").split(/[\s,]+/).map(K.plain).filter(Boolean);
-}
+var orthoWords = p => K.list(p.palabras).join(" ").split(/[\s,]+/).map(K.plain).filter(Boolean);
 function letterWords(p) {
   var pictures = K.list(p.imaxes), sounds = K.list(p.sons);
   return K.list(p.palabras).map((w, i) => ({ word: K.plain(w).trim(), picture: pictures[i], sound: sounds[i] }))
@@ -184,7 +182,7 @@ function letters(act, box, p) {
     var s = ui.sequence(act, order.map(k => ({ label: chars[k] })), { label: tr("wordN", i + 1) });
     s.ok = () => s.settle(chars);
     s.response = () => s.labels().join("");
-    if (act.state === "solved") s.solve(chars.map((c, k) => order.indexOf(k)));
+    if (act.solved) s.solve(chars.map((c, k) => order.indexOf(k)));
     li.append(s.el);
     lines.push(s);
   });

@@ -4,7 +4,7 @@
 "use strict";
 var ui = K.ui;
 
-// Absolutely placed children (editor pixels) do not give their container any height.
+// Children placed in editor pixels give their container no height.
 function fitHeight(container) {
   function fit() {
     var bottom = 0;
@@ -15,11 +15,10 @@ function fitHeight(container) {
     container.style.minHeight = bottom ? `${bottom + 16}px` : "";
   }
   container.querySelectorAll("img").forEach(img => img.addEventListener("load", fit));
-  if (window.ResizeObserver) new ResizeObserver(fit).observe(container);
+  new ResizeObserver(fit).observe(container);
   requestAnimationFrame(fit);
 }
 
-// A picture that opens large when clicked or activated with the keyboard.
 function zoomable(thumb, big, caption) {
   var fig = ui.media(thumb, caption);
   if (!fig || K.mediaKind(thumb) !== "image") return fig;
@@ -55,7 +54,7 @@ K.register("liga", {
   }
 });
 
-// A card per item; parts(fields of the item) gives its media, caption and sound.
+// parts(fields) gives an item's media, caption and sound.
 function gallery(box, p, cls, parts) {
   box.appendChild(ui.cardGrid(K.list(p.etiquetas).map(item => {
     var f = parts(K.fields(item)), card = ui.card(f[0], f[1], cls);

@@ -1,7 +1,7 @@
-/* The player of published KIB books: the one KIB object, the renderer registry, book data,
+/* The player of published KIB books: the KIB object, the renderer registry, book data,
   navigation and the bridge to the SCORM script. A classic script: books open from file://,
-  where modules are refused. A page finds its renderer by type number, not by JSON name alone:
-  several numbers share a name ("frases" is 8 and 48) and may belong to different families. */
+  where modules are refused. Renderers are found by type number: one JSON name may stand for
+  several numbers in different families ("frases" is 8 and 48). */
 var KIB = (() => {
 "use strict";
 
@@ -17,15 +17,13 @@ var K = {
   started: false
 };
 
-// JSON names whose type numbers are laid out by different families: the data decides.
-var KINDS = {
-  frases: p => p.textos ? 8 : 48
-};
+// JSON names shared by families: the data decides the number.
+var KINDS = { frases: p => p.textos ? 8 : 48 };
 
 K.register = (name, r) => {
   r.name = name;
-  r.types = r.types || [];
-  K.renderers[name] = K.renderers[name] || r;
+  r.types ||= [];
+  K.renderers[name] ||= r;
   for (var n of r.types) K.byNumber[n] = r;
   return r;
 };
@@ -40,85 +38,60 @@ K.typeNumber = props => {
 
 K.rendererFor = props => K.byNumber[K.typeNumber(props)] || null;
 
-// A raw line break or tab left in a text slot would make the whole page unreadable: such
-// characters are escaped and the block parsed again before giving up.
+// A raw line break or tab left in a text slot would make the page unreadable: escaped, parsed
+// again.
 K.parseData = text => {
   text = (text || "").trim();
   if (!text) return null;
   try {
     return JSON.parse(text);
   } catch (e) {
-    return JSON.parse(escapeControls(text));
+    return JSON.parse(text.replace(/"(?:[^"\\]|\\[^])*"/g,
+      str => str.replace(/[\0-\x1f]/g, c => JSON.stringify(c).slice(1, -1))));
   }
 };
-
-function escapeControls(text) {
-  var out = "", inString = false, escaped = false;
-  for (var i = 0; i < text.length; i++) {
-    var c = text.charAt(i), code = text.charCodeAt(i);
-    if (inString) {
-      if (escaped) escaped = false;
-      else if (c === "\\") escaped = true;
-      else if (c === "\"") inString = false;
-      else if (code < 32) {
-        c = code === 10 ? "\\n" : code === 13 ? "\\r" : code === 9 ? "\\t"
-          : "\\u" + code.toString(16).padStart(4, "0");
-      }
-    } else if (c === "\"") {
-      inString = true;
-    }
-    out += c;
-  }
-  return out;
-}
 
 K.fields = item => String(item ?? "").split("||");
 
-K.list = v => {
-  if (v == null || v === "") return [];
-  return Array.isArray(v) ? v : [v];
-};
+K.list = v => v == null || v === "" ? [] : [].concat(v);
 
-// Length in characters as the reader counts them (an accented letter or emoji is one).
+// An accented letter or emoji is one.
 K.chars = s => Array.from(K.decode(s)).length;
 
-var entityBox = null;
-// Texts carry HTML entities (the publisher writes apostrophes as &#39;).
+var entityBox;
+// The publisher writes apostrophes as &#39;.
 K.decode = s => {
   s = String(s ?? "");
   if (!s.includes("&")) return s;
-  if (!entityBox) entityBox = document.createElement("textarea");
+  entityBox ||= document.createElement("textarea");
   entityBox.innerHTML = s;
   return entityBox.value;
 };
 
-// A slot shown as plain text: entities decoded, the publisher's line breaks made spaces.
+// The publisher's line breaks made spaces.
 K.plain = s => K.decode(String(s ?? "").replace(/<\/?br\s*\/?>/gi, " "));
 
-// An answer as compared: plain text, one space for any run of blanks, ends trimmed. Unless
-// exact, also case, the typographic apostrophe and closing punctuation do not count.
+// Unless exact, case, the typographic apostrophe and closing punctuation do not count.
 K.norm = (s, exact) => {
   s = K.plain(s).normalize("NFC").replace(/\s+/g, " ").trim();
   if (exact) return s;
   return s.replace(/[\s.!?…]+$/, "").replace(/[’‘]/g, "'").toLowerCase();
 };
 
-// The expected answer may list alternatives separated by "|".
+// Alternatives separated by "|".
 K.same = (given, expected, exact) => {
   var g = K.norm(given, exact);
   if (!g && K.norm(expected, exact)) return false;
   return String(expected ?? "").split("|").some(alt => K.norm(alt, exact) === g);
 };
 
-// A number as people write it: "," or "." as decimal mark, spaces between digit groups.
-// NaN when the text is not one number.
+// "," or "." as decimal mark, spaces between digit groups; NaN when not one number.
 K.number = text => {
   var s = K.plain(text).replace(/[\s\u00a0\u202f\u2009]+/g, "").replace(/^[\u2212\u2013]/, "-");
   if (!/^[+-]?(\d+([.,]\d*)?|[.,]\d+)$/.test(s)) return NaN;
   return parseFloat(s.replace(",", "."));
 };
 
-// Six hexadecimal digits without "#"; anything else is not a colour.
 K.colour = s => {
   s = String(s || "").replace(/^#/, "");
   return /^[0-9a-fA-F]{6}$/.test(s) ? "#" + s.toLowerCase() : "";
@@ -130,8 +103,7 @@ K.isDark = hex => {
 };
 
 K.extension = ref => {
-  var name = String(ref || "").split(/[?#]/)[0];
-  var dot = name.lastIndexOf(".");
+  var name = String(ref || "").split(/[?#]/)[0], dot = name.lastIndexOf(".");
   return dot < 0 ? "" : name.substr(dot + 1).toLowerCase();
 };
 
@@ -144,8 +116,7 @@ K.mediaKind = ref => {
   return ext ? "file" : "";
 };
 
-// The publisher's replacements in media file names (each text replaces the letters it is
-// given), for the names the book object gives unsanitised (skins, bar image, attachments).
+// The publisher's replacements in media file names, for the names the book object gives as typed.
 var SANITIZE = {
   _: " ", _a: "àáâãäª", _e: "èéêë", _i: "ìíîï", _o: "òóôõöº", _u: "ùúû", uu: "ü", A: "ÀÁÂÃÄ",
   E: "ÈÉÊË", I: "ÌÍÎ", O: "ÒÓÔ", _O: "ÕÖ", _U: "ÙÚÛ", UU: "Ü", cc: "ç", CC: "Ç", nn: "ñ", NN: "Ñ"
@@ -155,16 +126,14 @@ K.sanitizeName = name => {
   return name;
 };
 
-// A bare file name from the book object lives in the resources folder.
 K.bookMedia = name => {
   name = String(name || "");
   if (!name || /^\d+$/.test(name)) return "";
   if (/^[a-z]+:/i.test(name) || name.includes("/")) return name;
-  var folder = K.book.recursos || "";
-  return (folder ? folder + "/" : "") + K.sanitizeName(name);
+  return (K.book.recursos ? K.book.recursos + "/" : "") + K.sanitizeName(name);
 };
 
-// Stable pseudo-random numbers, so a page looks the same every time it is opened.
+// Seeded: a page looks the same every time it is opened.
 K.random = seed => {
   var s = (Number(seed) || 1) * 2654435761 % 4294967296;
   return () => {
@@ -173,7 +142,7 @@ K.random = seed => {
   };
 };
 
-// The seed of a page's random content: fixed by ?kibseed=N (tests), else new per round.
+// Fixed by ?kibseed=N (tests), else new per round.
 K.seed = () => {
   var m = /[?&]kibseed=(\d+)/.exec(location.search);
   return m ? parseInt(m[1], 10) : Math.floor(Math.random() * 4294967295) + 1;
@@ -196,26 +165,20 @@ K.shuffle = (items, seed) => {
   return a;
 };
 
+// lang.js fills every language's table whole.
 K.t = key => {
-  var langs = K.lang || {};
-  var code = String(K.book.idioma || "ENG").toUpperCase();
-  var table = langs[code] || langs.ENG || {};
-  if (table[key] != null) return table[key];
-  var fallback = table._fallback && langs[table._fallback];
-  if (fallback && fallback[key] != null) return fallback[key];
-  return (langs.ENG && langs.ENG[key]) || key;
+  var langs = K.lang || {}, table = langs[String(K.book.idioma || "ENG").toUpperCase()] || langs.ENG || {};
+  return table[key] ?? langs.ENG?.[key] ?? key;
 };
 
-// The call the SCORM script makes into the player.
 K.kib_dat = (what, value) => {
   if (what === "get") {
     if (value === "total_paxinas") return K.pages.length;
     if (value === "nome_usuario") return K.learner;
-    var answer = K.store.get(value);
-    return answer === undefined ? null : answer;
+    return K.store.get(value) ?? null;
   }
   if (what === "nome_usuario") {
-    K.learner = K.decode(value == null ? "" : String(value));
+    K.learner = K.decode(value);
     if (K.settled) K.view.showLearner(K.learner);
     return K.learner;
   }
@@ -238,27 +201,28 @@ K.report = (variable, value) => {
   }
 };
 
-// The teacher's lock: a scored page that is not solved may keep the reader from moving on
-// ("dpasar") or back ("ipasar"; the cover counts as back).
+// The teacher's lock: an unsolved scored page may keep the reader from moving on ("dpasar") or back
+// ("ipasar"; the cover too).
+var here = () => K.current >= 0 ? K.pages[K.order[K.current]] : null;
+
 K.locked = pos => {
-  var here = K.current >= 0 ? K.pages[K.order[K.current]] : null;
-  var act = here?.activity;
-  if (!act || !act.scored || act.state === "solved" || pos === K.current) return false;
+  var act = here()?.activity;
+  if (!act?.scored || act.solved || pos === K.current) return false;
   return pos > K.current ? act.props.dpasar === "1" : act.props.ipasar === "1";
 };
 
-// The furthest position the reader may be sent to directly (start, address, resume): not
-// past the first page that keeps the reader until it is solved.
+// The furthest position the start, the address or a resume may open: not past a page that holds the
+// reader until solved.
 K.reachable = pos => {
   for (var i = 0; i < pos && i < K.order.length; i++) {
     var act = K.pages[K.order[i]].activity;
-    if (act?.scored && act.state !== "solved" && act.props.dpasar === "1") return i;
+    if (act?.scored && !act.solved && act.props.dpasar === "1") return i;
   }
   return pos;
 };
 
-// Shows reading position pos (0-based; -1 the cover). Returns false when the lock holds.
-// force is for the start and a resume: no lock question, but never past K.reachable.
+// pos -1 is the cover; false when the lock holds. force (start, resume): no lock, but never past
+// K.reachable.
 K.show = (pos, force) => {
   pos = Math.max(-1, Math.min(K.order.length - 1, pos));
   if (force) pos = K.reachable(pos);
@@ -266,9 +230,8 @@ K.show = (pos, force) => {
     K.view.refused();
     return false;
   }
-  var before = K.current >= 0 ? K.pages[K.order[K.current]] : null;
-  if (before && pos !== K.current && before.activity) before.activity.leave();
   var moved = pos !== K.current;
+  if (moved) here()?.activity?.leave();
   K.current = pos;
   K.view.show(pos, moved && !force);
   if (pos >= 0) K.pages[K.order[pos]].activity.show();
@@ -283,8 +246,7 @@ K.first = () => K.show(0);
 K.last = () => K.show(K.order.length - 1);
 K.cover = () => K.show(-1);
 
-// Target of a menu entry, a link button or a "more" link: a page number jumps inside the
-// book, anything else is an address opened beside the book.
+// A page number jumps; an address opens beside the book.
 K.salto = target => {
   target = K.decode(target).trim();
   if (!target) return;
@@ -295,17 +257,14 @@ K.salto = target => {
     return K.show(pos < 0 ? number - 1 : pos);
   }
   if (/^[+-]\d+$/.test(target)) return K.show(K.current + parseInt(target, 10));
-  if (/^javascript:/i.test(target)) return;
-  if (!/^(https?:|mailto:|www\.|[\w./-]+$)/i.test(target)) return;
-  window.open(target, "_blank", "noopener");
+  if (!/^javascript:/i.test(target) && /^(https?:|mailto:|www\.|[\w./-]+$)/i.test(target)) window.open(target, "_blank", "noopener");
 };
 
 function readPages() {
   document.querySelectorAll(".kib-page").forEach((section, i) => {
     var data = null, error = null;
-    var block = section.querySelector("script.kib-data");
     try {
-      data = K.parseData(block ? block.textContent : "");
+      data = K.parseData(section.querySelector("script.kib-data")?.textContent);
     } catch (e) {
       error = e;
     }
@@ -319,27 +278,14 @@ function readPages() {
 }
 
 function readBook() {
-  var node = document.getElementById("kib-confkib");
   try {
-    K.book = K.parseData(node ? node.textContent : "") || {};
+    K.book = K.parseData(document.getElementById("kib-confkib")?.textContent) || {};
   } catch (e) {
     K.book = {};
     console.error("The book settings could not be read: " + e.message);
   }
 }
 
-function shuffledOrder() {
-  var order = K.pages.map((p, i) => i);
-  return K.book.desordenar === "1" ? mix(order, Math.random) : order;
-}
-
-// Builds activities for every page at once, so the totals the SCORM script asks for are
-// right before any page has been visited.
-function createActivities() {
-  K.pages.forEach(page => {
-    page.activity = new K.Activity(page, K.rendererFor(page.props));
-  });
-}
 
 function announce() {
   if (K.announced) return;
@@ -348,22 +294,27 @@ function announce() {
   if (K.current >= 0) K.report("paxina", K.order[K.current] + 1);
 }
 
-// Where reading starts: a preview's page, else the address (#p3, a reload), else the page
-// a platform's stored state was left on, else the cover; never past a page locked until solved.
+function hashPosition() {
+  var m = /^#p(\d+)$/.exec(location.hash);
+  return m ? Math.min(parseInt(m[1], 10), K.order.length) - 1 : null;
+}
+
+// Where reading starts: a preview's page, else the address (#p3), else where a platform's state was
+// left, else the cover.
 function startPosition(restored) {
-  var start = restored == null ? -1 : restored;
-  var hash = /^#p(\d+)$/.exec(location.hash);
-  if (hash) start = Math.min(parseInt(hash[1], 10), K.order.length) - 1;
-  if (K.book.npax) {
-    var wanted = parseInt(K.book.npax, 10);
-    if (wanted >= 1 && wanted <= K.order.length) start = wanted - 1;
-  }
+  var start = hashPosition() ?? (restored == null ? -1 : restored);
+  var wanted = parseInt(K.book.npax, 10);
+  if (wanted >= 1 && wanted <= K.order.length) start = wanted - 1;
   return K.reachable(start);
 }
 
+// An address changed by hand, a link or Back turns the page like any move; one without "#" is the
+// cover, a bare "#" (an author's empty link) no move. The player's own updates fire no hashchange.
+function followAddress() {
+  var pos = location.href.includes("#") ? hashPosition() : -1;
+  if (pos != null && pos !== K.current && !K.show(pos)) K.view.address(K.current);
+}
 
-// Once it is known where the reader's state is kept: apply it, show the book, tell the
-// SCORM script the page count.
 function settle() {
   if (K.settled) return;
   K.settled = true;
@@ -380,20 +331,21 @@ K.start = () => {
   K.started = true;
   readBook();
   readPages();
-  createActivities();
-  K.order = shuffledOrder();
-  // The SCORM script says from its DOMContentLoaded handler whether a platform keeps the
-  // state (and hands it over first); one that never says so counts as no platform.
+  // Every page's activity at once: the SCORM script's totals are right before any visit.
+  K.pages.forEach(page => { page.activity = new K.Activity(page, K.rendererFor(page.props)); });
+  K.order = K.pages.map((p, i) => i);
+  if (K.book.desordenar === "1") K.order = mix(K.order, Math.random);
+  // The SCORM script tells from its DOMContentLoaded handler whether a platform keeps the state.
   if (typeof window.kib_sc === "function" && K.store.lms === null && document.readyState === "loading") {
     document.addEventListener("DOMContentLoaded", settle);
   } else {
     settle();
   }
-  // The player owns the page's life cycle: save when hidden, close the session when it goes.
   document.addEventListener("visibilitychange", () => {
     if (document.visibilityState === "hidden" && K.settled) K.store.hidden();
   });
   window.addEventListener("pagehide", () => { if (K.settled) K.store.end(); });
+  window.addEventListener("hashchange", () => { if (K.settled) followAddress(); });
 };
 
 return K;

@@ -4,12 +4,9 @@
 "use strict";
 var ui = K.ui, el = ui.el, tr = ui.tr, set = ui.set, SVG = "http://www.w3.org/2000/svg";
 
-function svg(tag, attrs, parent) {
-  return parent.appendChild(set(document.createElementNS(SVG, tag), attrs));
-}
-
-var pad = n => (n < 10 ? "0" : "") + n;
-var num = v => K.number(K.decode(v == null ? "" : v));
+var svg = (tag, attrs, parent) => parent.appendChild(set(document.createElementNS(SVG, tag), attrs));
+var pad = n => String(n).padStart(2, "0");
+var num = K.number;
 var near = (a, b) => isFinite(a) && isFinite(b) && Math.abs(a - b) <= 1e-9 * Math.max(1, Math.abs(b));
 
 function randomNumber(rnd, digits) {
@@ -18,20 +15,16 @@ function randomNumber(rnd, digits) {
   return low + Math.floor(rnd() * (10 ** digits - low));
 }
 
-function numField(label, keypad, cls) {
-  return ui.field(label, { cls: "kib-num-field" + (cls ? " " + cls : ""), inputmode: keypad ? "none" : "decimal" });
-}
+var numField = (label, keypad) => ui.field(label, { cls: "kib-num-field", inputmode: keypad ? "none" : "decimal" });
 
-// Number fields: judge() says right or wrong per field; a partial page scores the share.
-function grade(act, box, fields, judge, partial, expected) {
-  ui.check(act, box, { fields, judge, whole: !partial, expected });
-}
+// judge() says right or wrong per field; a partial page scores the share.
+var grade = (act, box, fields, judge, partial, expected) => ui.check(act, box, { fields, judge, whole: !partial, expected });
 
-// Pattern K: digit keys and ⌫ write into the answer field focused last.
+// Pattern K: digit keys and ⌫ write into the field focused last.
 function keypad(box, fields) {
   var last = fields[0];
   fields.forEach(f => { f.addEventListener("focus", () => { last = f; }); });
-  var keys = ui.keys(box, "0123456789⌫".split(""), ch => {
+  var keys = ui.keys(box, [..."0123456789⌫"], ch => {
     var f = last.readOnly ? fields.find(x => !x.readOnly) : last;
     if (!f) return;
     f.value = ch === "⌫" ? f.value.slice(0, -1) : f.value + ch;
@@ -73,7 +66,7 @@ K.register("reloxo", {
     }
     H = (H % 24 + 24) % 24;
     M = isNaN(M) ? 0 : Math.max(0, Math.min(59, M));
-    if (p.texto) box.appendChild(ui.text(p.texto, "kib-question"));
+    ui.question(box, p);
     var row = el("div", "kib-split kib-center"), face = row.appendChild(clockFace()), side = row.appendChild(el("div", "kib-clock-side"));
     box.append(row);
     var shown = `${pad(H)}:${pad(M)}`, setting = mode === 1 || mode === 5;
@@ -93,7 +86,7 @@ K.register("reloxo", {
     // Setting the hands: drag them on the face, or the two sliders.
     var t = { h: 0, m: 0 }, moved = false, drag = null;
     var sliders = [K.t("hourHand"), K.t("minuteHand")].map((name, i) => {
-      var s = side.appendChild(set(el("div", "kib-slider"), { tabindex: 0, role: "slider", "aria-label": name,
+      var s = side.appendChild(el("div", "kib-slider", "", { tabindex: 0, role: "slider", "aria-label": name,
           "aria-valuemin": i ? 0 : 1, "aria-valuemax": i ? 59 : 12 }));
       s.addEventListener("keydown", e => {
         var d = { ArrowUp: 1, ArrowRight: 1, ArrowDown: -1, ArrowLeft: -1, PageUp: i ? 5 : 1, PageDown: i ? -5 : -1 }[e.key];
@@ -111,7 +104,7 @@ K.register("reloxo", {
       });
     }
     function change(h, m) {
-      if (act.state === "solved") return;
+      if (act.solved) return;
       t = { h: (h % 12 + 12) % 12, m: (m % 60 + 60) % 60 };
       moved = true;
       show();
@@ -132,18 +125,13 @@ K.register("reloxo", {
       follow(e);
     });
     face.addEventListener("pointermove", e => { if (drag) follow(e); });
-    face.addEventListener("pointerup", () => { drag = null; });
-    face.addEventListener("pointercancel", () => { drag = null; });
+    face.onpointerup = face.onpointercancel = () => { drag = null; };
     show();
     ui.check(act, box, {
       answered: () => moved,
-      check: () => {
-        var said = `${pad(t.h || 12)}:${pad(t.m)}`;
-        if (t.h === H % 12 && t.m === M) act.right(said);
-        else act.wrong(0, said);
-      }
+      check: () => ui.result(act, +(t.h === H % 12 && t.m === M), 1, `${pad(t.h || 12)}:${pad(t.m)}`)
     });
-    if (act.state === "solved") {
+    if (act.solved) {
       t = { h: H % 12, m: M };
       show();
     }
@@ -153,7 +141,7 @@ K.register("reloxo", {
 // 26, 33: operations
 
 var SIGNS = { "+": "+", "-": "−", "x": "×", "/": "÷", "d": "÷" };
-// Operations-2 codes: the operation and what drawn operands need (carry, none, remainder,
+// Drawn operations' codes: the operation and what the operands need (carry, none, remainder,
 // exact).
 var DRAWN = { 0: "+c", 4: "+n", 1: "-c", 5: "-n", 2: "x", 6: "x", 3: "/r", 8: "dr", 7: "/e", 9: "de" };
 
@@ -179,8 +167,7 @@ function drawOperation(p) {
   return { op, numbers: [a, b] };
 }
 
-// The page's operation and its results (quotient and remainder for a division); null when
-// the data gives none.
+// Quotient and remainder for a division; null when the data gives none.
 function operation(p) {
   var o = p.alea === "1" ? drawOperation(p) : { op: String(p.forma || "+"),
     numbers: K.list(p.numeros).filter(x => K.norm(x, true)).map(num) };
@@ -195,14 +182,14 @@ function operation(p) {
   return o;
 }
 
-function put(parent, children) {
+var put = (parent, children) => {
   parent.append(...children);
   return parent;
-}
+};
 
-// Mode "1": each answer field becomes a row of places, as many as the longest result of
-// operands of these sizes (so their count tells nothing), filled with copies of the bank's
-// digit tiles. The row stands in for the field: it has a value, is marked and focused.
+// Mode "1": each field becomes a row of places for the bank's digit tiles, as many as the longest
+// result of operands of these sizes (their count tells nothing). The row stands in for the field:
+// it has a value, is marked and focused.
 function digitBank(act, box, o, fields) {
   var n = o.numbers, len = n.map(x => String(Math.floor(Math.abs(x))).length);
   var dec = Math.max(...n.map(x => (String(x).split(".")[1] || "").length));
@@ -212,7 +199,7 @@ function digitBank(act, box, o, fields) {
     + (dec && dec + 1) + signed];
   var tiles = [..."0123456789"].concat(signed ? ["−"] : [], dec ? [point] : [], [""]), places = [], rows = [];
   fields.forEach((f, r) => {
-    var row = set(el("div", "kib-digit-row kib-num-field"), { role: "group", "aria-label": f.getAttribute("aria-label") });
+    var row = el("div", "kib-digit-row kib-num-field", "", { role: "group", "aria-label": f.getAttribute("aria-label") });
     row.cells = [];
     for (var i = 0; i < widths[r]; i++) {
       row.cells.push(places.length);
@@ -236,9 +223,9 @@ function digitBank(act, box, o, fields) {
   var d = ui.dnd({ activity: act, bankLabel: K.t("digits"), places, onChange: item => {
     var place = places[item.place];
     d.put(item, -1);
-    // Back at its own spot in the bank, so the digits stay in order.
+    // Back at its own spot in the bank: the digits stay in order.
     item.li.parentNode.insertBefore(item.li, item.li.parentNode.children[item.index]);
-    if (act.state === "solved") return;
+    if (act.solved) return;
     place.ch = tiles[item.index];
     if (place.row.classList.contains("kib-wrong")) ui.unmark(place.row);
     show();
@@ -256,7 +243,7 @@ function digitBank(act, box, o, fields) {
   show();
   d.bank.classList.add("kib-digit-bank");
   box.append(d.bank);
-  fields.splice.apply(fields, [0, fields.length].concat(rows));
+  fields.splice(0, fields.length, ...rows);
 }
 
 K.register("operacion", {
@@ -272,10 +259,8 @@ K.register("operacion", {
                     .concat(fields.map(f => put(el("div", "kib-op-answer"), [f]))));
     } else {
       fields = [numField(K.t("result"), keys)];
-      shape = put(el("div", "kib-column-op"), n.map((x, i) => {
-        return put(el("div", "kib-op-line"), [el("span", "kib-op-sign", i === n.length - 1 ? SIGNS[o.op] : ""),
-            el("span", "kib-op-number", x)]);
-      }).concat(put(el("div", "kib-op-line kib-op-result"), [el("span", "kib-op-sign", "="), fields[0]])));
+      shape = put(el("div", "kib-column-op"), n.map((x, i) => put(el("div", "kib-op-line"),
+        [el("span", "kib-op-sign", i === n.length - 1 ? SIGNS[o.op] : ""), el("span", "kib-op-number", x)])).concat(put(el("div", "kib-op-line kib-op-result"), [el("span", "kib-op-sign", "="), fields[0]])));
     }
     box.append(set(shape, { role: "group", "aria-label": n.join(` ${SIGNS[o.op]} `) }));
     if (p.modo === "1") digitBank(this, box, o, fields);
@@ -286,40 +271,37 @@ K.register("operacion", {
 
 // 31: measure
 
-function measures(p) {
-  return K.list(p.etiquetas).map(K.fields).filter(f => !isNaN(num(f[0])) && (K.norm(f[1], true) || f[2]));
-}
+var measures = p => K.list(p.etiquetas).map(K.fields).filter(f => !isNaN(num(f[0])) && (ui.filled(f[1]) || f[2]));
 
-// With a target the student adds objects (repeats allowed) to a tray whose sum must reach
-// it; without one, writes the sum of all.
+// With a target the student adds objects (repeats allowed) to a tray that must sum to it; without,
+// writes the sum of all.
 K.register("medidas", {
   types: [31], interaction: "numeric",
   activity: p => measures(p).length > 0,
   render(box, p) {
     var act = this, target = num(p.valor), sum = 0, held = [], tray = null;
-    if (p.texto) box.appendChild(ui.text(p.texto, "kib-question"));
+    ui.question(box, p);
     if (!isNaN(target)) {
       box.append(el("p", "kib-goal", tr("goal", target)));
-      tray = set(el("ul", "kib-tray"), { "aria-label": K.t("tray") });
+      tray = el("ul", "kib-tray", "", { "aria-label": K.t("tray") });
     }
     box.appendChild(put(ui.grid("kib-cards"), measures(p).map((f, i) => {
       var v = num(f[0]), name = K.plain(f[1]) || tr("picture", i + 1);
       var card = ui.card(ui.media(f[2], name), f[1], "kib-measure");
       sum += v;
       card.append(el("div", "kib-badge", v));
+      // The measure stays in the script: an <li>'s value would keep only a whole number.
       if (tray) card.appendChild(set(ui.button(K.t("add"), () => {
-        if (act.state === "solved") return;
-        var li = tray.appendChild(el("li"));
-        li.appendChild(set(ui.button(name + " ✕", () => {
-          if (act.state === "solved") return;
-          held.splice(held.indexOf(li), 1);
-          tray.removeChild(li);
+        if (act.solved) return;
+        var one = { v, name, li: tray.appendChild(el("li")) };
+        one.li.appendChild(set(ui.button(name + " ✕", () => {
+          if (act.solved) return;
+          held.splice(held.indexOf(one), 1);
+          one.li.remove();
           act.touch();
           act.say(tr("returned", name));
         }, "kib-tray-item"), { "aria-label": tr("remove", name) }));
-        li.value = v;
-        li.name = name;
-        held.push(li);
+        held.push(one);
         act.touch();
         act.say(tr("placed", name, K.t("tray")));
       }, "kib-add"), { "aria-label": `${K.t("add")}: ${name}` }));
@@ -333,23 +315,17 @@ K.register("medidas", {
     box.append(tray);
     ui.check(act, box, {
       answered: () => held.length > 0,
-      check: () => {
-        var total = 0, said = held.map(li => { total += li.value; return li.name; }).join(",");
-        if (near(total, target)) act.right(said);
-        else act.wrong(0, said);
-      }
+      check: () => ui.result(act, +near(held.reduce((t, one) => t + one.v, 0), target), 1, held.map(one => one.name).join(","))
     });
   }
 });
 
 // 40, 41: fractions
 
-function fraction(a, b) {
-  return put(el("span", "kib-fraction"), [a.nodeType ? a : el("span", "kib-num", a), el("span", "kib-sr", "/"),
-      b.nodeType ? b : el("span", "kib-den", b)]);
-}
+var fraction = (a, b) => put(el("span", "kib-fraction"), [a.nodeType ? a : el("span", "kib-num", a), el("span", "kib-sr", "/"),
+  b.nodeType ? b : el("span", "kib-den", b)]);
 
-// The result as numerator and denominator: the author's `resp`, else worked out.
+// The author's `resp`, else worked out.
 function fractionTask(p) {
   var n = K.list(p.numeros).map(num), sign = K.decode(p.forma || "+").trim(), r = K.list(p.resp).map(num);
   if (p.alea === "1") {
@@ -383,7 +359,7 @@ K.register("fraccion", {
 
 // 49: formulae
 
-// Rows of cells, read from the left; a cell with attribute "0" and a character is a gap.
+// Rows of cells; a character with attribute "0" is a gap.
 function formulae(p) {
   return K.list(p.etiquetas).map(item => {
     var f = K.fields(item), chars = [...K.decode(f[0] || "")], marks = f[1] || "", attrs = f[2] || "";
@@ -404,8 +380,7 @@ K.register("formulas", {
         if (c.mark === "s" || c.mark === "i") inner = cell.appendChild(el(c.mark === "s" ? "sup" : "sub"));
         if (!c.gap) inner.textContent = c.ch === " " ? "\u00a0" : c.ch;
         else {
-          fields.push(inner.appendChild(ui.field(tr("position", r + 1, i + 1),
-              { maxlength: 1, cls: "kib-formula-gap" })));
+          fields.push(inner.appendChild(ui.field(tr("position", r + 1, i + 1), { maxlength: 1, cls: "kib-formula-gap" })));
           expected.push(c.ch);
         }
         return cell;

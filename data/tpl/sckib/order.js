@@ -17,7 +17,7 @@ function line(act, labels, order, opts, nodes) {
   var at = labels.map((l, i) => order.indexOf(i)), expected = at.map(t => s.items[t].label);
   s.ok = () => s.settle(expected);
   s.response = () => s.order().map(t => t < 0 ? "" : letter(order[t])).join(",");
-  if (act.state === "solved") s.solve(at);
+  if (act.solved) s.solve(at);
   return s;
 }
 
@@ -37,8 +37,7 @@ K.register("serie", {
     for (var i = 0; i < 3 * n; i++) {
       var li = add(row, "li");
       if (!gaps.includes(i)) { li.appendChild(picture(unit[i % n])); continue; }
-      var b = add(li, "button", "kib-series-place");
-      b.type = "button";
+      var b = li.appendChild(ui.el("button", "kib-series-place", "", { type: "button" }));
       b.pos = i;
       b.onclick = function () { set(this, null, true); };
       places.push(b);
@@ -78,12 +77,10 @@ K.register("serie", {
           b.disabled = ok;
           if (b.src !== want(b)) { set(b, null); ui.mark(b, false); }
         });
-        var r = places.map(b => b.src ? letter(kinds.indexOf(b.src)) : "").join(",");
-        if (ok) act.right(r);
-        else act.wrong(0, r);
+        ui.result(act, +ok, 1, places.map(b => b.src ? letter(kinds.indexOf(b.src)) : "").join(","));
       }
     });
-    if (act.state === "solved") {
+    if (act.solved) {
       places.forEach(b => { set(b, want(b)); b.disabled = true; });
       pal.hidden = true;
     }
@@ -134,24 +131,13 @@ K.register("ordenarimx", {
 
 // Sentences with pictures: "1" writes each one, else puts its words in order.
 
-function sentences(p) {
-  var pictures = K.list(p.imaxes), sounds = K.list(p.sons);
-  return K.list(p.respuestas).map((a, i) => ({ answer: a, picture: pictures[i], sound: sounds[i] }))
-    .filter(s => filled(s.answer));
-}
-
 K.register("frases", {
   types: [48],
-  activity: p => sentences(p).length > 0,
+  activity: p => ui.sentences(p).length > 0,
   interaction: p => p.modo === "1" ? "fill-in" : "sequencing",
   render(box, p) {
-    var act = this, items = sentences(p), fields = [], lines = [];
-    var list = add(box, "ol", "kib-sentences");
-    items.forEach((s, i) => {
-      var li = add(list, "li", "kib-sentence");
-      ui.add(li, ui.media(s.picture, tr("picture", i + 1)));
-      var main = add(li, "div", "kib-sentence-main");
-      ui.add(main, ui.audio(s.sound, tr("soundN", i + 1)));
+    var act = this, items = ui.sentences(p), fields = [], lines = [];
+    ui.sentenceList(box, items, (s, i, main) => {
       var label = tr("answerN", i + 1);
       if (p.modo === "1") return fields.push(main.appendChild(ui.field(label)));
       var words = K.plain(s.answer).trim().split(/\s+/);

@@ -1,60 +1,59 @@
-/* The answering patterns the page types share, and the family files' small helpers. Pointer
-  Events only, so mouse, finger and pen behave the same. */
+/* The answering patterns the page types share and the families' small helpers. Pointer Events
+  only, so mouse, finger and pen behave the same. */
 (K => {
 "use strict";
 var ui = K.ui;
 
-// A player text with its {0} and {1} filled in.
 ui.tr = (key, a, b) => K.t(key).replace("{0}", a).replace("{1}", b);
 ui.filled = s => K.norm(s, true) !== "";
+ui.question = (box, p) => { if (ui.filled(p.texto)) box.appendChild(ui.text(p.texto, "kib-question")); };
 ui.range = n => [...Array(n).keys()];
-// A new element appended to parent.
 ui.child = (parent, tag, cls, text) => parent.appendChild(ui.el(tag, cls, text));
-// The seed of a page's fixed random choices.
 ui.seedOf = p => parseInt(p.id, 10) || 1;
-ui.set = (node, attrs) => {
-  for (var k in attrs) node.setAttribute(k, attrs[k]);
-  return node;
-};
-// Solved when all items are right, else the share counts.
 ui.result = (act, right, of, response) => {
   if (right === of) act.right(response);
   else act.wrong([right, of], response);
 };
-// A character typed with no modifier, outside the fields.
+// Sentences of types 8 and 48, and their list: picture, visible part, sound; add(s, i, main,
+// text) puts the answer in.
+ui.sentences = p => {
+  var visible = K.list(p.textos), sounds = K.list(p.sons), pictures = K.list(p.imaxes);
+  return K.list(p.respuestas).map((answer, i) => ({ answer, visible: visible[i], sound: sounds[i], picture: pictures[i] }))
+    .filter(s => ui.filled(s.answer));
+};
+ui.sentenceList = (box, items, add) => {
+  var list = box.appendChild(ui.el("ol", "kib-sentences"));
+  items.forEach((s, i) => {
+    var li = list.appendChild(ui.el("li", "kib-sentence"));
+    ui.add(li, ui.media(s.picture, ui.tr("picture", i + 1)));
+    var main = li.appendChild(ui.el("div", "kib-sentence-main"));
+    var text = ui.filled(s.visible) && main.appendChild(ui.text(s.visible, "kib-sentence-text"));
+    ui.add(main, ui.audio(s.sound, ui.tr("soundN", i + 1)));
+    add(s, i, main, text);
+  });
+};
 ui.typed = e => !e.ctrlKey && !e.altKey && !e.metaKey && e.key.length === 1 && !/^(INPUT|TEXTAREA|SELECT)$/.test(e.target.tagName);
 
-// An answer field labelled by a text or an element. Nothing in it hints at the answer.
+// Nothing in it hints at the answer.
 ui.field = (label, opts = {}) => {
-  var f = document.createElement(opts.long ? "textarea" : "input");
-  f.className = `kib-field${opts.long ? " kib-field-long" : ""}${opts.cls ? ` ${opts.cls}` : ""}`;
-  if (opts.long) f.rows = opts.rows || 4;
+  var long = opts.long, f = ui.el(long ? "textarea" : "input", `kib-field${long ? " kib-field-long" : ""} ${opts.cls || ""}`.trim(),
+    "", { autocomplete: "off", autocapitalize: "off", autocorrect: "off", spellcheck: "false" });
+  if (long) f.rows = opts.rows || 4;
   else f.type = "text";
-  ui.set(f, { autocomplete: "off", autocapitalize: "off", autocorrect: "off" });
-  f.spellcheck = false;
   if (opts.maxlength) f.maxLength = opts.maxlength;
   if (opts.inputmode) f.inputMode = opts.inputmode;
-  if (label && label.nodeType === 1) {
-    if (!label.id) label.id = "kib-l" + (++ui.ids);
-    f.setAttribute("aria-labelledby", label.id);
-  } else {
-    f.setAttribute("aria-label", K.plain(label || K.t("answer")));
-  }
+  if (label?.nodeType) f.setAttribute("aria-labelledby", label.id ||= "kib-l" + ++ui.ids);
+  else f.setAttribute("aria-label", K.plain(label || K.t("answer")));
   return f;
 };
 ui.ids = 0;
 
-// ✓ or ✗ beside an answer, in words for screen readers too. A right answer is locked.
+// A right answer is locked.
 ui.mark = (node, ok) => {
-  var mark = node.kibMark;
-  if (!mark) {
-    mark = node.kibMark = ui.el("span");
-    node.insertAdjacentElement("afterend", mark);
-  }
-  mark.textContent = "";
-  ui.set(mark.appendChild(ui.el("span", "", ok ? "✓" : "✗")), { "aria-hidden": "true" });
-  mark.append(ui.el("span", "kib-sr", K.t(ok ? "markRight" : "markWrong")));
-  mark.className = "kib-mark " + (ok ? "kib-mark-right" : "kib-mark-wrong");
+  var mark = node.kibMark ||= node.insertAdjacentElement("afterend", ui.el("span"));
+  mark.replaceChildren(ui.el("span", "", ok ? "✓" : "✗", { "aria-hidden": "true" }),
+    ui.el("span", "kib-sr", K.t(ok ? "markRight" : "markWrong")));
+  mark.className = "kib-mark kib-mark-" + (ok ? "right" : "wrong");
   node.classList.toggle("kib-right", ok);
   node.classList.toggle("kib-wrong", !ok);
   if (!ok) return node.setAttribute("aria-invalid", "true");
@@ -71,44 +70,32 @@ ui.unmark = node => {
   node.removeAttribute("aria-invalid");
 };
 
-// The Check button. Pattern W: opts.fields checked against opts.expected (text rule, or
-// opts.exact) or by opts.judge() (right or wrong per field); opts.whole scores no share.
-// Else opts.check() checks and opts.answered() says whether there is anything to check.
+// Pattern W: opts.fields checked against opts.expected (text rule, or opts.exact) or by
+// opts.judge() (a boolean per field); opts.whole scores no share. Else opts.check() and
+// opts.answered().
 ui.check = (act, box, opts) => {
-  var fields = opts.fields || [];
-  var row = ui.el("div", "kib-check-row");
+  var fields = opts.fields || [], row = ui.el("div", "kib-check-row");
   var button = row.appendChild(ui.button(K.t("check"), run, "kib-check"));
   box.append(row);
 
-  function answered() {
-    return opts.answered ? opts.answered() : fields.some(f => ui.filled(f.value));
-  }
-
   function checkFields() {
     var oks = opts.judge ? opts.judge() : fields.map((f, i) => K.same(f.value, opts.expected[i], opts.exact));
-    var right = 0, firstWrong = null;
-    fields.forEach((f, i) => {
-      ui.mark(f, oks[i]);
-      if (oks[i]) right++;
-      else firstWrong = firstWrong || f;
-    });
-    var response = fields.map(f => K.norm(f.value, true)).join(";");
+    fields.forEach((f, i) => ui.mark(f, oks[i]));
+    var firstWrong = fields.find((f, i) => !oks[i]), response = fields.map(f => K.norm(f.value, true)).join(";");
     if (opts.whole && firstWrong) act.wrong(0, response);
-    else ui.result(act, right, fields.length, response);
+    else ui.result(act, oks.filter(Boolean).length, fields.length, response);
     firstWrong?.focus();
   }
 
   function run() {
-    if (act.state === "solved") return;
-    if (!answered()) return act.say(K.t("answerFirst"));
-    if (opts.check) opts.check();
-    else checkFields();
+    if (act.solved) return;
+    if (!(opts.answered ? opts.answered() : fields.some(f => ui.filled(f.value)))) return act.say(K.t("answerFirst"));
+    (opts.check || checkFields)();
     sync();
   }
 
   function sync() {
-    button.hidden = act.state === "solved";
-    if (button.hidden) row.classList.add("kib-done");
+    row.classList.toggle("kib-done", button.hidden = act.solved);
   }
 
   function edited(e) {
@@ -117,7 +104,7 @@ ui.check = (act, box, opts) => {
   }
   box.addEventListener("input", edited);
   box.addEventListener("change", edited);
-  // Enter in a one-line field goes to the next empty field, or checks when there is none.
+  // Enter goes to the next empty field, or checks when there is none.
   box.addEventListener("keydown", e => {
     var at = fields.indexOf(e.target);
     if (e.key !== "Enter" || e.shiftKey || at < 0 || e.target.tagName === "TEXTAREA") return;
@@ -128,8 +115,7 @@ ui.check = (act, box, opts) => {
     }
     run();
   });
-  // A solved page shows the first expected answers in their fields, locked.
-  if (act.state === "solved") {
+  if (act.solved) {
     fields.forEach((f, i) => {
       f.value = K.plain(String(opts.expected[i]).split("|")[0]);
       ui.mark(f, true);
@@ -139,11 +125,9 @@ ui.check = (act, box, opts) => {
   return { row, sync };
 };
 
-// Press, move past 6 px, release: node follows the pointer, the page scrolls near the
-// viewport's edge. The pointer is captured on the press: a fast first move leaves handle
-// before it could catch it. on.can() allows a press, on.start() starts the move, on.end(e,
-// rect) releases with handle's rect (e null when cancelled). The click a mouse drag leaves
-// is swallowed; a finger's drag leaves none, and a key's click has no detail.
+// Past 6 px node follows the pointer. Captured on the press, or a fast first move leaves handle.
+// on.can(), on.start(), on.end(e, rect) (e null when cancelled). A mouse drag's click is swallowed;
+// a key's click has no detail.
 ui.drag = (handle, node, on) => {
   var start = null, moved = false;
   handle.addEventListener("pointerdown", e => {
@@ -182,16 +166,13 @@ ui.drag = (handle, node, on) => {
   }, true);
 };
 
-// Items go from a bank to places: dragged; tapped, then the place tapped; or picked with
-// Space/Enter, Tab/Shift+Tab or arrows to a valid place, Space/Enter drops, Escape cancels.
-// opts: items [{label, node}], places [{label, node}], many (places hold many; else a drop
-// on a full place swaps), onChange(item). The caller lays out d.bank and d.places[i].el;
-// d.where(i) is item i's place or -1; d.response() says "item.place" ("2.a,3.c").
+// Items go from a bank to places, by pointer, tap and tap, or keys. opts: items and places [{label,
+// node}], many (places hold many; else a full place swaps), onChange(item). The caller lays out
+// d.bank and d.places[i].el; d.response() says "item.place" ("2.a,3.c").
 ui.dnd = opts => {
-  var d = { items: [], places: [], picked: null, many: !!opts.many };
-  var act = opts.activity;
+  var d = { items: [], places: [], picked: null, many: !!opts.many }, act = opts.activity;
   var bank = { index: -1, label: opts.bankLabel || K.t("bank"), el: ui.el("div", "kib-bank") };
-  bank.list = bank.el.appendChild(ui.set(ui.el("ul", "kib-bank-list"), { role: "list", "aria-label": bank.label }));
+  bank.list = bank.el.appendChild(ui.el("ul", "kib-bank-list", "", { role: "list", "aria-label": bank.label }));
   bank.drop = bank.el.appendChild(ui.button(K.t("toBank"), null, "kib-drop kib-drop-bank"));
   d.bank = bank.el;
 
@@ -199,7 +180,7 @@ ui.dnd = opts => {
     var place = { index: i, label: K.plain(p.label), el: p.node || ui.el("div") };
     place.el.classList.add("kib-place");
     place.drop = place.el.appendChild(ui.button(p.label, null, "kib-drop"));
-    place.held = place.el.appendChild(ui.set(ui.el("ul", "kib-held"), { role: "list" }));
+    place.held = place.el.appendChild(ui.el("ul", "kib-held", "", { role: "list" }));
     d.places.push(place);
   });
   var all = [bank].concat(d.places);
@@ -207,7 +188,7 @@ ui.dnd = opts => {
   (opts.items || []).forEach((it, i) => {
     var item = { index: i, label: K.plain(it.label), place: -1, locked: false };
     item.li = bank.list.appendChild(ui.el("li", "kib-item-slot"));
-    item.el = item.li.appendChild(ui.set(ui.el("button", "kib-item"), { type: "button", "aria-pressed": "false" }));
+    item.el = item.li.appendChild(ui.el("button", "kib-item", "", { type: "button", "aria-pressed": "false" }));
     if (it.node) ui.set(item.el, { "aria-label": item.label }).appendChild(it.node);
     else item.el.textContent = item.label;
     d.items.push(item);
@@ -226,27 +207,20 @@ ui.dnd = opts => {
       if (d.picked === item) {
         unpick();
         act?.say(K.t("cancelled"));
-      } else if (d.picked && item.place >= 0) {
-        drop(d.places[item.place]);
-      } else {
-        pick(item);
-      }
+      } else if (d.picked && item.place >= 0) drop(d.places[item.place]);
+      else pick(item);
     });
   });
 
-  function holdersOf(place) {
-    return d.items.filter(it => it.place === place.index);
-  }
+  var holdersOf = place => d.items.filter(it => it.place === place.index);
 
   function describe() {
     d.places.forEach(place => {
-      var held = holdersOf(place).map(it => it.label);
-      place.drop.setAttribute("aria-label", ui.tr("place", place.label, held.join(", ") || K.t("nothing")));
+      place.drop.setAttribute("aria-label", ui.tr("place", place.label, holdersOf(place).map(it => it.label).join(", ") || K.t("nothing")));
     });
     bank.el.classList.toggle("kib-empty-bank", !holdersOf(bank).length);
   }
 
-  // Where the picked item may go: not its own place, not a single place a right item holds.
   function targets() {
     var item = d.picked;
     if (!item) return [];
@@ -268,7 +242,7 @@ ui.dnd = opts => {
     unpick();
     d.picked = item;
     picking(item, true);
-    if (!quiet && act) act.say(ui.tr("picked", item.label));
+    if (!quiet) act?.say(ui.tr("picked", item.label));
   }
 
   function unpick() {
@@ -276,7 +250,7 @@ ui.dnd = opts => {
     d.picked = null;
   }
 
-  // To place index (-1 the bank); a full single place gives its item to where this one was.
+  // index -1 is the bank; a full single place's item goes where this one was.
   d.put = (item, index) => {
     if (typeof item === "number") item = d.items[item];
     var from = item.place;
@@ -332,16 +306,13 @@ ui.dnd = opts => {
     return hit && all.find(t => t.el.contains(hit));
   }
 
-  all.forEach(t => {
-    t.el.addEventListener("click", () => { if (d.picked) drop(t); });
-  });
+  all.forEach(t => t.el.addEventListener("click", () => { if (d.picked) drop(t); }));
 
   d.where = i => d.items[i].place;
   d.lock = i => {
     d.items[i].locked = true;
     ui.mark(d.items[i].el, true);
   };
-  // A wrong item goes back to the bank with its ✗.
   d.reject = i => {
     d.put(i, -1);
     ui.mark(d.items[i].el, false);
@@ -351,11 +322,9 @@ ui.dnd = opts => {
   return d;
 };
 
-// Pattern D checked by item: items {label | name, node, extra, home, row, answer} go to
-// o.places, laid out in o.lay (a class, or the node that holds them). home is the right
-// place, a row scores together; on a single place the item whose label is that place's
-// answer (or label) counts too. Unlabelled items are named by their shown place, never by
-// their answer. o.quiet: no hint above the bank.
+// Pattern D checked by item: items {label | name, node, extra, home, row, answer}; o.lay a class or
+// the node holding o.places. A row scores together; on single places an item whose label is the
+// place's answer counts too. Unlabelled items are named by their shown place.
 ui.match = (act, box, o, seed) => {
   var src = K.shuffle(o.items, seed);
   if (!o.quiet) box.appendChild(ui.note(K.t(o.many ? "classify" : "match")));
@@ -372,7 +341,7 @@ ui.match = (act, box, o, seed) => {
     var w = d.items[n].place, it = src[n];
     return w >= 0 && (w === it.home || !o.many && !!it.label && o.items.some(x => x.home === w && K.same(it.label, x.answer || x.label)));
   }
-  if (act.state === "solved") src.forEach((it, n) => { d.put(n, it.home); d.lock(n); });
+  if (act.solved) src.forEach((it, n) => { d.put(n, it.home); d.lock(n); });
   ui.check(act, box, {
     answered: () => d.items.some(it => it.place >= 0 && !it.locked),
     check: () => {
@@ -393,17 +362,14 @@ ui.match = (act, box, o, seed) => {
   return d;
 };
 
-// Pattern S: tiles [{label, node}] (shuffled by the caller) and a line of numbered places.
-// Typing a tile's character puts it on the first free place; so does a tap or Enter with
-// opts.tap (a placed tile goes back). s.order(): the tile on each place, -1 for none.
+// Pattern S: tiles [{label, node}] onto numbered places, also by typing a tile's character, or a
+// tap with opts.tap. s.order(): each place's tile, -1 for none.
 ui.sequence = (act, tiles, opts = {}) => {
   var d = ui.dnd({ activity: act, items: tiles, places: tiles.map((t, i) => ({ label: String(i + 1) })) });
-  var el = d.el = ui.el("div", "kib-sequence");
-  var line = ui.el("ol", "kib-line");
+  var el = d.el = ui.el("div", "kib-sequence"), line = ui.el("ol", "kib-line");
   if (opts.label) line.setAttribute("aria-label", opts.label);
   d.places.forEach(p => line.appendChild(ui.el("li")).appendChild(p.el));
-  el.append(d.bank);
-  el.append(line);
+  el.append(d.bank, line);
   d.order = () => d.places.map(p => d.items.findIndex(it => it.place === p.index));
   function toLine(item) {
     var free = d.order().indexOf(-1);
@@ -432,7 +398,6 @@ ui.sequence = (act, tiles, opts = {}) => {
   }
   d.labels = () => d.order().map(t => t < 0 ? "" : d.items[t].label);
   d.used = () => d.order().some(t => t >= 0);
-  // A right line is locked; else tiles on a wrong place go back marked, the others stay.
   d.settle = expected => {
     var labels = d.labels(), ok = labels.every((l, i) => K.same(l, expected[i], true));
     d.order().forEach((t, i) => {
@@ -442,21 +407,16 @@ ui.sequence = (act, tiles, opts = {}) => {
     });
     return ok;
   };
-  // The solved view: tile order[i] on place i, locked.
-  d.solve = order => {
-    order.forEach((t, i) => { d.put(t, i); d.lock(t); });
-  };
+  d.solve = order => order.forEach((t, i) => { d.put(t, i); d.lock(t); });
   return d;
 };
 
-// Lines of tiles (with s.ok() and s.response()) checked together: the share right counts.
 ui.checkLines = (act, box, lines) => ui.check(act, box, {
   answered: () => lines.some(s => s.used()),
   check: () => ui.result(act, lines.filter(s => s.ok()).length, lines.length, lines.map(s => s.response()).join(";"))
 });
 
-// Pattern G over cells[r][c]: one cell in the tab order, arrows, Home/End along the row,
-// Ctrl+Home/End to the corners; Space/Enter calls act(r, c), Escape cancel().
+// Pattern G over cells[r][c]: one cell in the tab order; Space/Enter act(r, c), Escape cancel().
 ui.gridKeys = (grid, cells, act, cancel) => {
   var at = { r: 0, c: 0 };
   grid.setAttribute("role", "grid");
@@ -498,10 +458,9 @@ ui.gridKeys = (grid, cells, act, cancel) => {
   return { focus };
 };
 
-// rows x cols cells (div.kib-gc) with the grid keys: act(i) on Space/Enter, act(-1) on
-// Escape; without act it is read-only.
+// div.kib-gc cells: act(i), act(-1) on Escape; without act read-only.
 ui.cellGrid = (rows, cols, name, cls, act) => {
-  var grid = ui.set(ui.el("div", "kib-g"), act ? { "aria-label": name } : { "aria-label": name, "aria-readonly": "true" });
+  var grid = ui.el("div", "kib-g", "", act ? { "aria-label": name } : { "aria-label": name, "aria-readonly": "true" });
   var all = ui.range(rows).map(() => {
     var row = grid.appendChild(ui.el("div", "kib-g-row"));
     return ui.range(cols).map(() => row.appendChild(ui.el("div", "kib-gc " + cls)));
@@ -512,8 +471,8 @@ ui.cellGrid = (rows, cols, name, cls, act) => {
   return grid;
 };
 
-// Press and slide over such cells: onSlide(from, to) while moving, onEnd(from, to) on
-// release (to === from for a tap). The cell under the finger may be in another grid.
+// onSlide(from, to) while moving, onEnd(from, to) on release; the cell under the finger may be in
+// another grid.
 ui.slide = (grid, onEnd, onSlide) => {
   var from, to;
   function under(e) {
@@ -538,9 +497,9 @@ ui.slide = (grid, onEnd, onSlide) => {
   on("cancel", () => { from = null; });
 };
 
-// Pattern K: a button per key; typing a key's character anywhere in box presses it.
+// Pattern K: typing a key's character anywhere in box presses it.
 ui.keys = (box, chars, onKey, label) => {
-  var group = ui.set(ui.el("div", "kib-keys"), { role: "group", "aria-label": label || K.t("letters") });
+  var group = ui.el("div", "kib-keys", "", { role: "group", "aria-label": label || K.t("letters") });
   var keys = {};
   chars.forEach(ch => {
     var b = group.appendChild(ui.button(ch, () => { if (!b.disabled) onKey(ch, b); }, "kib-key-button"));
@@ -555,13 +514,11 @@ ui.keys = (box, chars, onKey, label) => {
   return { el: group, keys };
 };
 
-// Pattern P: faces [{pair, node, label}] face down. A pair stays up; two that differ turn
-// back after 1.2 s or at the next turn. opts: columns, and when it happens turned(face),
-// miss(a, b), found(a, b), done().
+// Pattern P: faces [{pair, node, label}] face down; two that differ turn back after 1.2 s. opts:
+// columns, turned, miss, found, done.
 ui.cards = (faces, opts) => {
-  var on = (name, a, b) => opts[name]?.(a, b);
+  var on = (name, a, b) => opts[name]?.(a, b), cards = [], open = [], timer = null, rows = [];
   var grid = ui.el("div", "kib-cards-grid"), columns = opts.columns || Math.ceil(Math.sqrt(faces.length));
-  var cards = [], open = [], timer = null, rows = [];
   grid.style.setProperty("--kib-cols", columns);
   faces.forEach((face, i) => {
     if (i % columns === 0) {
@@ -569,14 +526,14 @@ ui.cards = (faces, opts) => {
       grid.append(ui.el("div", "kib-cards-row"));
     }
     var card = { face, el: grid.lastChild.appendChild(ui.el("div", "kib-card-cell")) };
-    card.button = card.el.appendChild(ui.set(ui.el("button", "kib-turn"), { type: "button" }));
+    card.button = card.el.appendChild(ui.el("button", "kib-turn", "", { type: "button" }));
     card.button.addEventListener("click", () => turn(card));
     card.front = card.button.appendChild(ui.el("span", "kib-turn-front"));
     cards.push(card);
     rows[rows.length - 1].push(card.button);
     show(card, false);
   });
-  // A face-down card holds nothing of its face, so nothing tells the pairs apart.
+  // A face-down card holds nothing of its face.
   function show(card, up) {
     card.up = up;
     card.el.classList.toggle("kib-up", up);
@@ -611,12 +568,11 @@ ui.cards = (faces, opts) => {
   return { el: grid, cards };
 };
 
-// The clock's time left (role timer: not announced every second).
 ui.timer = act => {
-  var t = ui.set(ui.el("div", "kib-timer"), { role: "timer", "aria-label": K.t("timeLeft") });
+  var t = ui.el("div", "kib-timer", "", { role: "timer", "aria-label": K.t("timeLeft") });
   act.clockView = s => {
     s = Math.max(0, s);
-    t.textContent = `${Math.floor(s / 60)}:${s % 60 < 10 ? "0" : ""}${s % 60}`;
+    t.textContent = `${Math.floor(s / 60)}:${String(s % 60).padStart(2, "0")}`;
   };
   return t;
 };

@@ -1,6 +1,6 @@
 /* A reader's progress between visits: one short ASCII text of every page's state, the page shown
-  last and a shuffled book's order, kept by a learning platform as its suspend data, else in the
-  browser's local storage. Also the answers to the SCORM script (totals, score, interactions). */
+  last and a shuffled book's order, kept by a platform as suspend data, else in local storage.
+  Also the answers to the SCORM script (totals, score, interactions). */
 (K => {
 "use strict";
 
@@ -14,8 +14,8 @@ var store = {
   ended: false
 };
 
-// FNV-1a over the UTF-8 bytes: a book edited and published again (pages added, removed or
-// replaced) gets another fingerprint, so an old state is never applied to the wrong pages.
+// FNV-1a: a book published again with other pages gets another fingerprint, so an old state never
+// lands on the wrong pages.
 function fnv1a(text) {
   var bytes = unescape(encodeURIComponent(text)), h = 0x811c9dc5;
   for (var i = 0; i < bytes.length; i++) {
@@ -25,9 +25,8 @@ function fnv1a(text) {
   return h;
 }
 
-function pad(s, width) { return String(s).padStart(width, "0"); }
-
-function base36(n, width) { return pad(n.toString(36), width); }
+var pad = (s, width) => String(s).padStart(width, "0");
+var base36 = (n, width) => pad(n.toString(36), width);
 
 var fp = "";
 store.fingerprint = () => {
@@ -38,52 +37,36 @@ store.fingerprint = () => {
   return fp;
 };
 
-function shuffled() { return K.book.desordenar === "1" && K.pages.length > 1; }
+var shuffled = () => K.book.desordenar === "1" && K.pages.length > 1;
 
 function pageCode(page) {
   var a = page.activity;
-  if (a?.state === "solved") return "s";
+  if (a?.solved) return "s";
   if (a?.scored && (a.state === "failed" || a.attempts > 0)) return a.reported ? "f" : "o";
   return a?.seen || store.seenPages[page.index] ? "v" : "-";
 }
 
 store.encode = () => {
-  var n = K.pages.length;
   var pages = K.pages.map(page => {
     var a = page.activity || {};
-    var attempts = Math.max(0, Math.min(35, a.attempts | 0));
     var score = Math.max(0, Math.min(100, Math.round((Number(a.score) || 0) * 100)));
-    return pageCode(page) + attempts.toString(36) + base36(score, 2);
+    return pageCode(page) + Math.max(0, Math.min(35, a.attempts | 0)).toString(36) + base36(score, 2);
   }).join("");
-  var text = ["B1", store.fingerprint(), n, store.last, pages].join(".");
+  var text = ["B1", store.fingerprint(), K.pages.length, store.last, pages].join(".");
   if (shuffled()) text += "." + K.order.map(i => base36(i, 2)).join("");
   return text;
 };
 
-// Anything that is not exactly a state of this book is refused whole: a half-applied state
-// would show pages solved that the reader never solved.
+// Anything else than a state of this book is refused whole: half applied, it would show pages
+// solved that never were.
 store.decode = text => {
-  var m = /^B1\.([0-9a-z]{4})\.(\d{1,4})\.(\d{1,4})\.([-vofs0-9a-z]*)(?:\.([0-9a-z]*))?$/.exec(String(text || ""));
-  if (!m || m[1] !== store.fingerprint()) return null;
-  var n = parseInt(m[2], 10), last = parseInt(m[3], 10);
-  if (n !== K.pages.length || last > n || m[4].length !== 4 * n) return null;
-  var pages = [];
-  for (var i = 0; i < n; i++) {
-    var g = m[4].substr(4 * i, 4);
-    var score = parseInt(g.substr(2, 2), 36);
-    if (!"-vofs".includes(g.charAt(0)) || !/^[0-9a-z]{3}$/.test(g.substr(1)) || score > 100) return null;
-    pages.push({ code: g.charAt(0), attempts: parseInt(g.charAt(1), 36), score: score / 100 });
-  }
-  var order = null;
-  if (m[5] != null) {
-    if (m[5].length !== 2 * n) return null;
-    order = [];
-    for (var j = 0; j < n; j++) {
-      var index = parseInt(m[5].substr(2 * j, 2), 36);
-      if (index >= n || order.includes(index)) return null;
-      order.push(index);
-    }
-  }
+  var m = /^B1\.([0-9a-z]{4})\.(\d{1,4})\.(\d{1,4})\.((?:[-vofs][0-9a-z]{3})*)(?:\.([0-9a-z]*))?$/.exec(text);
+  var n = K.pages.length, last = m && parseInt(m[3], 10);
+  if (!m || m[1] !== store.fingerprint() || +m[2] !== n || last > n || m[4].length !== 4 * n) return null;
+  var pages = m[4].match(/.{4}/g) || [], order = m[5] == null ? null : m[5].match(/../g) || [];
+  pages = pages.map(g => ({ code: g[0], attempts: parseInt(g[1], 36), score: parseInt(g.substr(2), 36) / 100 }));
+  order = order?.map(two => parseInt(two, 36));
+  if (pages.some(p => p.score > 1) || order && (m[5].length !== 2 * n || order.some((i, k) => i >= n || order.indexOf(i) !== k))) return null;
   return { last, pages, order };
 };
 
@@ -98,15 +81,14 @@ function apply(state, reorder) {
   store.restored = state;
 }
 
-// Reading position of page k, or -1 when the book has no such page.
 store.positionOf = k => K.order.indexOf(k - 1);
 
-function preview() { return !!K.book.npax; }
-function local() { return store.lms !== true && !preview(); }
+var preview = () => !!K.book.npax;
+var local = () => store.lms !== true && !preview();
 
 store.key = () => `kib:${location.pathname}:${store.fingerprint()}`;
 
-// Private windows, full disks and file:// policies make storage throw; the book still plays.
+// Private windows, full disks and file:// policies make storage throw; the book plays on.
 function readLocal() {
   try { return window.localStorage.getItem(store.key()); } catch (e) { return null; }
 }
@@ -121,46 +103,34 @@ store.clear = () => {
   try { window.localStorage.removeItem(store.key()); } catch (e) { /* ignored */ }
 };
 
-// Once it is known whether a platform keeps the state, before the view is built: the order and
-// page states are there from the first paint. Returns the position to open, or null.
+// Before the view is built, so order and states are there from the first paint. The position to
+// open, or null.
 store.settle = () => {
-  var state = null, fromLms = false;
-  if (store.lms === true) {
-    state = store.pending ? store.decode(store.pending) : null;
-    fromLms = true;
-  } else if (!preview()) {
-    state = store.decode(readLocal());
-  }
+  var fromLms = store.lms === true, state = fromLms ? store.pending && store.decode(store.pending) : !preview() && store.decode(readLocal());
   store.pending = null;
   if (!state) return null;
   apply(state, true);
   return fromLms && state.last > 0 ? store.positionOf(state.last) : null;
 };
 
-// The cover of a book read before in this browser offers to go on or to start again.
+// A book read before in this browser offers to go on or to start again.
 store.offerResume = () => {
-  var state = store.restored;
-  if (!local() || !state) return;
-  var progress = state.pages.some(p => p.code !== "-");
-  var card = document.querySelector("#kib-cover .kib-cover-card");
-  var start = document.getElementById("kib-start");
-  if (!progress || !card || !start) return;
-  var go = K.ui.button(K.t("continue"), () => {
+  var state = store.restored, start = document.querySelector("#kib-cover .kib-cover-card #kib-start"), ui = K.ui;
+  if (!local() || !state?.pages.some(p => p.code !== "-") || !start) return;
+  var go = ui.button(K.t("continue"), () => {
     var pos = store.last > 0 ? store.positionOf(store.last) : 0;
     K.show(K.reachable(pos < 0 ? 0 : pos));
   }, "kib-start kib-continue");
-  go.id = "kib-continue";
-  var again = K.ui.button(K.t("startAgain"), () => {
+  var again = ui.button(K.t("startAgain"), () => {
     if (!window.confirm(K.t("startAgainConfirm"))) return;
     store.clear();
     location.replace(location.pathname + location.search);
   }, "kib-restart");
+  go.id = "kib-continue";
   again.id = "kib-restart";
-  var row = start.parentNode.insertBefore(K.ui.el("div", "kib-cover-actions"), start);
-  row.append(go, start, again);
+  start.parentNode.insertBefore(ui.el("div", "kib-cover-actions"), start).append(go, start, again);
 };
 
-// A page was shown (pos -1 is the cover).
 store.shown = pos => {
   if (pos >= 0) {
     var index = K.order[pos];
@@ -177,7 +147,7 @@ store.hidden = () => {
   K.report("gardar");
 };
 
-// The session ends: failed pages not yet reported are, the state is written once more.
+// Failed pages not yet reported are, the state is written once more.
 store.end = () => {
   if (store.ended) return;
   store.ended = true;
@@ -186,9 +156,7 @@ store.end = () => {
   K.report("fin");
 };
 
-function scoredPages() {
-  return K.pages.filter(p => p.activity?.scored);
-}
+var scoredPages = () => K.pages.filter(p => p.activity?.scored);
 
 store.bookScore = () => {
   var scored = scoredPages();
@@ -213,10 +181,10 @@ store.interaction = k => {
     id: `Pagina${k}`,
     type: a.interaction || "",
     student_response: String(a.response ?? "").substr(0, 255),
-    result: a.state === "solved" ? "correct" : "wrong",
+    result: a.solved ? "correct" : "wrong",
     latency: ""
   };
-  // From the page's first showing in this visit to its report; none for a page never shown.
+  // From the page's first showing in this visit to its report.
   if (a.shownAt) out.latency = store.timespan((a.reportedAt || Date.now()) - a.shownAt);
   return out;
 };
@@ -224,7 +192,7 @@ store.interaction = k => {
 store.get = what => {
   switch (what) {
   case "total_activ": return scoredPages().length;
-  case "total_ben": return scoredPages().filter(p => p.activity.state === "solved").length;
+  case "total_ben": return scoredPages().filter(p => p.activity.solved).length;
   case "puntos": return store.bookScore();
   case "completo": return store.complete() ? "1" : "0";
   case "suspend_data": return store.encode();
@@ -233,8 +201,8 @@ store.get = what => {
   }
 };
 
-// `restaurar` comes before `lms` from the SCORM script; one coming later (another caller)
-// still applies the page states and opens the last page, in the order already shown.
+// `restaurar` comes before `lms`; a later one (another caller) still applies the states and opens
+// the last page.
 store.restore = text => {
   if (!K.settled) {
     store.pending = String(text ?? "");

@@ -4,14 +4,18 @@
 "use strict";
 
 var ui = {};
+var classes = (base, cls) => cls ? base + " " + cls : base;
 
-// attrs: attributes as the markup would write them (id, role, aria-*).
+ui.set = (node, attrs) => {
+  for (var k in attrs) node.setAttribute(k, attrs[k]);
+  return node;
+};
+
 ui.el = (tag, cls, text, attrs) => {
   var e = document.createElement(tag);
   if (cls) e.className = cls;
   if (text != null && text !== "") e.textContent = K.plain(text);
-  for (var name in attrs) e.setAttribute(name, attrs[name]);
-  return e;
+  return ui.set(e, attrs);
 };
 
 ui.add = (parent, child) => {
@@ -19,27 +23,26 @@ ui.add = (parent, child) => {
   return child;
 };
 
-// A plain field (question, option, caption, message) as typed: nothing in it is markup;
-// the editor's line breaks stay line breaks.
+// A plain field (question, option, caption, message) as typed: nothing in it is markup; line breaks
+// stay.
 ui.text = (s, cls, tag) => {
-  var e = ui.el(tag || "div", `kib-text${cls ? " " + cls : ""}`);
+  var e = ui.el(tag || "div", classes("kib-text", cls));
   e.textContent = K.decode(String(s ?? "").replace(/<\/?br\s*\/?>/gi, "\n"));
   return e;
 };
 
-// Formatted texts are the editor's small HTML dialect: <font size> counts points, not the 1..7
-// steps of HTML, and links to addresses should not replace the book.
+// The editor's small HTML dialect: <font size> counts points, not HTML's 1..7 steps; links to
+// addresses open beside the book.
 ui.rich = (html, cls) => {
-  var box = ui.el("div", `kib-rich${cls ? " " + cls : ""}`);
-  var t = document.createElement("template");
+  var box = ui.el("div", classes("kib-rich", cls)), t = ui.el("template");
   t.innerHTML = String(html ?? "");
-  box.appendChild(ui.clean(t.content));
+  box.append(ui.clean(t.content));
   return box;
 };
 
-// Author HTML filtered to the editor's dialect: formatting, lists, tables, pictures and links
-// stay; scripts, styles sheets, forms and unknown elements go (unknown ones keep their text);
-// no event attributes and no script addresses except the book menu's own page jumps.
+// Author HTML filtered to the editor's dialect: formatting, lists, tables, pictures and links stay;
+// scripts, styles, forms go, unknown elements leave their text; no event attributes, no script
+// addresses but the menu's page jumps.
 var DIALECT = ("a abbr address b big blockquote br caption center cite code col colgroup dd del dfn div dl dt em " +
         "figcaption figure font h1 h2 h3 h4 h5 h6 hr i img ins kbd li mark ol p pre q s samp small span " +
         "strike strong sub sup table tbody td tfoot th thead tr tt u ul audio video source").split(" ");
@@ -57,21 +60,20 @@ ui.clean = (root, keepEmbeds) => {
       node.remove();
       continue;
     }
-    for (var a = node.attributes.length - 1; a >= 0; a--) {
-      var name = node.attributes[a].name.toLowerCase(), value = node.attributes[a].value;
+    for (var at of [...node.attributes]) {
+      var name = at.name.toLowerCase(), value = at.value;
       var address = value.replace(/[\s\u0000-\u001f]+/g, "").toLowerCase();
-      if (name.indexOf("on") === 0 || name === "srcdoc" || name === "formaction" || name === "action") {
-        node.removeAttribute(node.attributes[a].name);
+      if (/^(on|srcdoc$|formaction$|action$)/.test(name)) {
+        node.removeAttribute(at.name);
       } else if (/^(javascript|vbscript|data):/.test(address) && !(name === "src" && /^data:image\//.test(address))) {
         if (name === "href" && MENU_JUMP.test(value)) continue;
         if (name === "href" && /^javascript:(;|void\(0\);?)?$/.test(address)) node.setAttribute("href", "#");
-        else node.removeAttribute(node.attributes[a].name);
+        else node.removeAttribute(at.name);
       }
     }
     if (tag === "font") fixFont(node);
-    if (tag === "a" && /^\s*(https?:|mailto:|www\.)/i.test(node.getAttribute("href") || "")) {
-      node.setAttribute("target", "_blank");
-      node.setAttribute("rel", "noopener");
+    if (tag === "a" && /^\s*(https?:|mailto:|www\.)/i.test(node.getAttribute("href"))) {
+      ui.set(node, { target: "_blank", rel: "noopener" });
     }
   }
   return root;
@@ -92,13 +94,11 @@ function fixFont(node) {
 
 ui.image = (src, alt, cls) => {
   if (!src) return null;
-  var fig = ui.el("figure", `kib-figure${cls ? " " + cls : ""}`);
-  var img = ui.el("img", "", "", { src, alt: K.decode(alt || ""), decoding: "async" });
-  img.addEventListener("error", () => {
+  var fig = ui.el("figure", classes("kib-figure", cls));
+  fig.appendChild(ui.el("img", "", "", { src, alt: K.decode(alt || ""), decoding: "async" })).addEventListener("error", () => {
     fig.classList.add("kib-missing");
     fig.setAttribute("data-missing", src.split("/").pop());
   });
-  fig.appendChild(img);
   return fig;
 };
 
@@ -123,10 +123,21 @@ ui.media = (src, alt, cls) => {
   }
 };
 
-// A link opened beside the book.
 ui.link = (href, text, cls) => ui.el("a", cls, text, { href, target: "_blank", rel: "noopener" });
 
-// Browsers refuse to play before the reader has acted on the page; that is no fault.
+// Pressed while it plays.
+ui.playPause = (audio, b, onState) => {
+  var state = () => {
+    b.setAttribute("aria-pressed", String(!audio.paused));
+    onState?.(!audio.paused);
+  };
+  b.addEventListener("click", () => audio.paused ? ui.play(audio) : audio.pause());
+  audio.onplay = audio.onpause = state;
+  state();
+  return b;
+};
+
+// Browsers refuse to play before the reader has acted on the page: no fault.
 ui.play = media => {
   var p = media.play();
   p?.catch?.(() => {});
@@ -135,30 +146,28 @@ ui.play = media => {
 ui.heading = text => ui.el("h3", "kib-subhead", text);
 
 ui.chips = (words, cls) => {
-  var box = ui.el("div", `kib-chips${cls ? " " + cls : ""}`);
+  var box = ui.el("div", classes("kib-chips", cls));
   words.forEach(w => {
     if (w !== "" && w != null) box.appendChild(ui.el("span", "kib-chip", w));
   });
   return box;
 };
 
-ui.grid = cls => ui.el("div", `kib-grid${cls ? " " + cls : ""}`);
+ui.grid = cls => ui.el("div", classes("kib-grid", cls));
 
 ui.card = (media, caption, cls) => {
-  var card = ui.el("div", `kib-card${cls ? " " + cls : ""}`);
+  var card = ui.el("div", classes("kib-card", cls));
   ui.add(card, media);
   if (caption != null && caption !== "") card.appendChild(ui.el("div", "kib-caption", caption));
   return card;
 };
 
-// Missing cards are left out.
 ui.cardGrid = (items, cls) => {
   var grid = ui.grid(cls || "kib-cards");
   items.forEach(c => ui.add(grid, c));
   return grid;
 };
 
-// The publisher's HTML fragment of the page, filtered, into the renderer's box.
 ui.fragment = (page, box, keepEmbeds) => {
   var f = page.fragment;
   if (!f) return null;
@@ -179,22 +188,20 @@ ui.colours = (node, props) => {
 ui.note = text => ui.el("p", "kib-note", text);
 
 ui.button = (label, onclick, cls) => {
-  var b = ui.el("button", `kib-button${cls ? " " + cls : ""}`, label, { type: "button" });
+  var b = ui.el("button", classes("kib-button", cls), label, { type: "button" });
   if (onclick) b.addEventListener("click", onclick);
   return b;
 };
 
-// A box of editor pixels scaled down to the width available, never up.
+// Editor pixels scaled down to the width available, never up.
 ui.stage = (width, height) => {
-  var outer = ui.el("div", "kib-stage");
-  var inner = outer.appendChild(ui.el("div", "kib-stage-inner"));
+  var outer = ui.el("div", "kib-stage"), inner = outer.inner = outer.appendChild(ui.el("div", "kib-stage-inner"));
   function fit() {
-    var avail = outer.clientWidth || width;
-    var scale = Math.min(1, avail / width);
+    var scale = Math.min(1, (outer.clientWidth || width) / width);
     inner.style.transform = scale < 1 ? `scale(${scale})` : "";
     outer.style.height = Math.ceil(height * scale) + "px";
   }
-  // Grows the stage to hold a picture whose size is known only once it has loaded.
+  // Grows for a picture whose size is known once loaded.
   outer.grow = (w, h) => {
     width = Math.max(width, w);
     height = Math.max(height, h);
@@ -203,17 +210,12 @@ ui.stage = (width, height) => {
     fit();
   };
   outer.grow(0, 0);
-  if (window.ResizeObserver) new ResizeObserver(fit).observe(outer);
-  else window.addEventListener("resize", fit);
-  outer.fit = fit;
-  outer.inner = inner;
+  new ResizeObserver(fit).observe(outer);
   return outer;
 };
 
 ui.place = (node, x, y) => {
-  node.style.position = "absolute";
-  node.style.left = `${parseInt(x, 10) || 0}px`;
-  node.style.top = `${parseInt(y, 10) || 0}px`;
+  Object.assign(node.style, { position: "absolute", left: `${parseInt(x, 10) || 0}px`, top: `${parseInt(y, 10) || 0}px` });
   return node;
 };
 

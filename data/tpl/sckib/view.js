@@ -1,11 +1,11 @@
-/* What the reader sees around the pages: the band with the title, the book menu, the cover,
-  the navigation bar, the page frame (header, picture, sound, footer) and the messages. */
+/* What the reader sees around the pages: band, book menu, cover, navigation bar, the page
+  frame (header, picture, sound, footer) and the messages. */
 (K => {
 "use strict";
 
 var ui = K.ui, view = {}, nodes = {};
 
-function byId(id) { return document.getElementById(id); }
+var byId = id => document.getElementById(id);
 
 function icon(name) {
   var paths = {
@@ -28,7 +28,7 @@ function iconButton(name, label, onclick, id) {
   var b = ui.el("button", `kib-icon kib-icon-${name}`, "", { type: "button", title: label, "aria-label": label });
   if (id) b.id = id;
   b.append(icon(name), ui.el("span", "kib-icon-text", label));
-  b.addEventListener("click", onclick);
+  if (onclick) b.addEventListener("click", onclick);
   return b;
 }
 
@@ -39,7 +39,7 @@ function applyLook() {
     var c = K.colour(colours[name]);
     if (!c) continue;
     root.setProperty(`--kib-${name}`, c);
-    // The bars' words stay readable on any colour the author picks.
+    // The bars' words stay readable on any colour.
     if (name === "band" || name === "nav") root.setProperty(`--kib-${name}-text`, K.isDark(c) ? "#fff" : "#1d2733");
   }
   body.classList.toggle("kib-dark", K.isDark(b.corfondo));
@@ -50,12 +50,10 @@ function applyLook() {
 
   var im = b.imaxefondo;
   if (im?.nome) {
-    var layer = ui.el("div", "kib-bg", "", { "aria-hidden": "true" }), style = layer.style;
-    style.backgroundImage = `url("${im.nome}")`;
-    style.backgroundPosition = `${parseInt(im.posx, 10) || 0}px ${parseInt(im.posy, 10) || 0}px`;
-    style.backgroundRepeat = im.repeat === "1" ? "repeat" : "no-repeat";
-    var opacity = parseInt(im.trans, 10);
-    style.opacity = isNaN(opacity) ? 1 : Math.max(0, Math.min(100, opacity)) / 100;
+    var layer = ui.el("div", "kib-bg", "", { "aria-hidden": "true" }), opacity = parseInt(im.trans, 10);
+    Object.assign(layer.style, { backgroundImage: `url("${im.nome}")`, backgroundRepeat: im.repeat === "1" ? "repeat" : "no-repeat",
+      backgroundPosition: `${parseInt(im.posx, 10) || 0}px ${parseInt(im.posy, 10) || 0}px`,
+      opacity: isNaN(opacity) ? 1 : Math.max(0, Math.min(100, opacity)) / 100 });
     body.prepend(layer);
   }
   var lang = { ESP: "es", GAL: "gl", CAT: "ca", EUS: "eu", POR: "pt", ENG: "en", AST: "ast", VAL: "ca-valencia" }[
@@ -64,26 +62,22 @@ function applyLook() {
 }
 
 function buildBand() {
-  var band = ui.el("header", "kib-band", "", { id: "kib-band" });
-  var menu = byId("kib-menu");
+  var band = ui.el("header", "kib-band", "", { id: "kib-band" }), menu = byId("kib-menu");
   if (menu) ui.clean(menu);
-  var hasMenu = menu && menu.querySelector("a");
-  var mode = String(K.book.modomenu || "");
+  var hasMenu = menu?.querySelector("a"), mode = String(K.book.modomenu);
   if (hasMenu) {
     nodes.menu = menu;
     menu.setAttribute("aria-label", K.t("menu"));
     document.body.classList.add(mode === "1" ? "kib-menu-bar" : mode === "2" ? "kib-menu-side" : "kib-menu-drop");
-    var toggle = nodes.menuButton = band.appendChild(iconButton("menu", K.t("menu"), () => view.toggleMenu(),
-      "kib-menu-toggle"));
-    toggle.setAttribute("aria-controls", "kib-menu");
-    toggle.setAttribute("aria-expanded", "false");
-    // Following an entry's "javascript:KIB.salto('k')" address is a navigation the browser
-    // finishes later (or never, under a strict policy): the player jumps itself.
+    nodes.menuButton = band.appendChild(ui.set(iconButton("menu", K.t("menu"), () => view.toggleMenu(), "kib-menu-toggle"),
+      { "aria-controls": "kib-menu", "aria-expanded": "false" }));
+    // Following "javascript:KIB.salto('k')" is a navigation the browser finishes later (or never,
+    // under a strict policy): the player jumps itself.
     menu.addEventListener("click", e => {
-      var a = e.target.closest("a");
-      if (!a) return;
-      var m = /^\s*javascript:\s*KIB\.salto\('([^']*)'\)\s*;?\s*$/i.exec(a.getAttribute("href") || "");
-      if (m || /^\s*javascript:/i.test(a.getAttribute("href") || "")) e.preventDefault();
+      var href = e.target.closest("a")?.getAttribute("href");
+      if (href == null) return;
+      var m = /^\s*javascript:\s*KIB\.salto\('([^']*)'\)\s*;?\s*$/i.exec(href);
+      if (/^\s*javascript:/i.test(href)) e.preventDefault();
       if (!document.body.classList.contains("kib-menu-bar")) view.toggleMenu(false);
       if (m) K.salto(m[1]);
     });
@@ -96,11 +90,7 @@ function buildBand() {
   band.append(iconButton("home", K.t("cover"), () => K.cover(), "kib-home"),
     ui.el("div", "kib-band-title", K.book.titulo || document.title), nodes.counter, nodes.learner);
   buildBackgroundSound(band);
-  if (K.book.axuda) {
-    band.appendChild(iconButton("help", K.t("help"), () => {
-      window.open(K.book.axuda, "_blank", "noopener");
-    }, "kib-help"));
-  }
+  if (K.book.axuda) band.appendChild(iconButton("help", K.t("help"), () => window.open(K.book.axuda, "_blank", "noopener"), "kib-help"));
   document.body.insertBefore(band, byId("kib-main"));
   if (hasMenu) document.body.insertBefore(menu, byId("kib-main"));
 }
@@ -108,20 +98,10 @@ function buildBand() {
 function buildBackgroundSound(band) {
   var parts = K.fields(K.book.sonido);
   if (!parts[0]) return;
-  var audio = ui.el("audio");
-  audio.src = parts[0];
-  audio.preload = "none";
-  var volume = parseInt(parts[1], 10);
+  var audio = ui.el("audio", "", "", { src: parts[0], preload: "none" }), volume = parseInt(parts[1], 10);
   audio.volume = isNaN(volume) || volume <= 1 ? 1 : Math.min(100, volume) / 100;
   audio.loop = parts[2] === "1";
-  var b = iconButton("sound", K.t("music"), () => {
-    if (audio.paused) ui.play(audio);
-    else audio.pause();
-  }, "kib-sound");
-  b.setAttribute("aria-pressed", "false");
-  audio.addEventListener("play", () => b.setAttribute("aria-pressed", "true"));
-  audio.addEventListener("pause", () => b.setAttribute("aria-pressed", "false"));
-  band.append(audio, b);
+  band.append(audio, ui.playPause(audio, iconButton("sound", K.t("music"), null, "kib-sound")));
 }
 
 view.toggleMenu = open => {
@@ -129,7 +109,7 @@ view.toggleMenu = open => {
   var body = document.body.classList;
   if (open == null) open = !body.contains("kib-menu-open");
   body.toggle("kib-menu-open", open);
-  nodes.menuButton.setAttribute("aria-expanded", open ? "true" : "false");
+  nodes.menuButton.setAttribute("aria-expanded", String(open));
   if (open) {
     var first = nodes.menu.querySelector("a");
     if (first && !body.contains("kib-menu-bar")) first.focus();
@@ -138,22 +118,15 @@ view.toggleMenu = open => {
 
 function buildNav() {
   var nav = ui.el("nav", "kib-nav", "", { id: "kib-nav", "aria-label": K.t("navigation") });
-  // Buttons by icon name; the word and the move go by the key.
   ["first", "prev", "next", "last"].forEach((name, i) => {
     var key = ["first", "previous", "next", "last"][i];
     nodes[name] = iconButton(name, K.t(key), () => K[key](), "kib-" + name);
   });
   var select = nodes.jump = ui.el("select", "kib-jump", "", { id: "kib-jump", "aria-label": K.t("goto") });
   select.appendChild(new Option(K.t("cover"), "-1"));
-  K.order.forEach((index, pos) => {
-    select.appendChild(new Option(`${pos + 1}. ${pageLabel(K.pages[index])}`, String(pos)));
-  });
+  K.order.forEach((index, pos) => select.appendChild(new Option(`${pos + 1}. ${pageLabel(K.pages[index])}`, pos)));
   select.addEventListener("change", () => K.show(parseInt(select.value, 10)));
-  nodes.finish = ui.button(K.t("finish"), () => {
-    if (K.locked(K.order.length)) view.refused();
-    else K.salto(K.book.final);
-  }, "kib-finish");
-  nodes.finish.hidden = true;
+  nodes.finish = ui.button(K.t("finish"), () => K.locked(K.order.length) ? view.refused() : K.salto(K.book.final), "kib-finish");
   nav.append(nodes.first, nodes.prev, select, nodes.next, nodes.last, nodes.finish);
   document.body.appendChild(nav);
 }
@@ -164,8 +137,7 @@ function pageLabel(page) {
   return head || `${K.t("page")} ${page.number}`;
 }
 
-// Page keys belong to the book only while focus is outside the activity; a dialog keeps
-// every key to itself.
+// Page keys are the book's only outside the activity; a dialog keeps them.
 function keyboard(e) {
   if (nodes.lightbox) return lightboxKeys(e);
   if (e.altKey || e.ctrlKey || e.metaKey || e.defaultPrevented) return;
@@ -189,14 +161,8 @@ function buildCover() {
   nodes.cover = cover;
   var card = cover.querySelector(".kib-cover-card") || cover;
   var logo = ui.image(b.logo, K.t("logo"), "kib-logo");
-  if (logo) {
-    if (b.lnklogo) {
-      var a = ui.link(b.lnklogo, "", "kib-logo-link");
-      a.appendChild(logo);
-      logo = a;
-    }
-    card.prepend(logo);
-  }
+  if (logo && b.lnklogo) ui.link(b.lnklogo, "", "kib-logo-link").appendChild(logo);
+  if (logo) card.prepend(logo.parentNode || logo);
   var title = cover.querySelector(".kib-title");
   if (title && !title.textContent.trim()) title.textContent = K.decode(b.titulo || document.title);
   var sub = cover.querySelector(".kib-subtitle");
@@ -204,8 +170,7 @@ function buildCover() {
   if (b.autor) card.appendChild(ui.el("p", "kib-author", b.autor));
   if (b.iden) card.appendChild(ui.el("p", "kib-iden", b.iden));
   var start = card.appendChild(ui.button(K.t("start"), () => K.show(0), "kib-start"));
-  start.id = "kib-start";
-  start.disabled = !K.order.length;
+  Object.assign(start, { id: "kib-start", disabled: !K.order.length });
   var files = String(b.adxuntos || "").split(",").filter(f => f.trim());
   if (files.length) {
     card.appendChild(ui.el("div", "kib-attachments")).append(ui.el("span", "kib-attachments-label", K.t("attachments")),
@@ -217,20 +182,16 @@ function buildCover() {
 function renderPage(page) {
   page.rendered = true;
   var p = page.props, section = page.section;
-  // The fragment arrives in a <template>: nothing in it runs or loads before it is filtered.
+  // The fragment comes in a <template>: nothing in it runs or loads before it is filtered.
   var t = page.fragment;
   if (t?.tagName === "TEMPLATE") {
-    page.fragment = ui.el("div", "kib-fragment");
-    page.fragment.appendChild(document.importNode(ui.clean(t.content), true));
-    t.replaceWith(page.fragment);
+    t.replaceWith(page.fragment = ui.el("div", "kib-fragment"));
+    page.fragment.append(document.importNode(ui.clean(t.content), true));
   }
-  var renderer = K.rendererFor(p);
-  var sheet = ui.el("article", "kib-sheet");
+  var renderer = K.rendererFor(p), sheet = ui.el("article", "kib-sheet"), number = K.typeNumber(p);
   section.classList.add(`kib-type-${p.type || "none"}`);
-  var number = K.typeNumber(p);
-  if (number) section.setAttribute("data-type", String(number));
-  // A heading takes the focus after a page change: "Page k", for screen readers only, when
-  // the author gave none.
+  if (number) section.setAttribute("data-type", number);
+  // The heading takes the focus after a page change; "Page k" when the author gave none.
   var head = page.head = sheet.appendChild(ui.el("h2", `kib-page-head${p.txcabe ? "" : " kib-sr"}`,
     p.txcabe || `${K.t("page")} ${page.index + 1}`, { id: `kib-head-${page.index}`, tabindex: "-1" }));
   section.setAttribute("aria-labelledby", head.id);
@@ -240,45 +201,40 @@ function renderPage(page) {
     body.classList.add("kib-with-figure");
     body.appendChild(ui.el("div", "kib-page-figure")).appendChild(figure);
   }
-  var content = body.appendChild(ui.el("div", "kib-activity"));
+  var content = body.appendChild(ui.el("div", "kib-activity")), note = key => content.appendChild(ui.note(K.t(key)));
   if (page.error) {
-    content.appendChild(ui.note(K.t("unreadable")));
+    note("unreadable");
     console.error(`Page ${page.number} could not be read: ${page.error}`);
   } else if (renderer) {
     try {
       var act = page.activity;
-      var draw = act.state === "solved" && act.restored && renderer.showSolved ? renderer.showSolved : renderer.render;
-      draw.call(act, content, p, page);
+      (act.solved && act.restored && renderer.showSolved || renderer.render).call(act, content, p, page);
     } catch (e) {
-      content.appendChild(ui.note(K.t("unreadable")));
+      note("unreadable");
       console.error(`Page ${page.number} (${p.type}): ${e.message}`);
     }
-  } else {
-    content.appendChild(ui.note(K.t("unknown")));
-  }
+  } else note("unknown");
   if (page.fragment?.parentNode === section && page.fragment.innerHTML.trim()) {
     content.appendChild(ui.clean(page.fragment));
   }
   if (!content.childNodes.length) content.classList.add("kib-empty");
   if (p.ison) {
-    var audio = ui.audio(p.ison, K.t("sound"));
+    var audio = sheet.appendChild(ui.audio(p.ison, K.t("sound")));
     audio.classList.add("kib-page-sound");
-    page.audio = audio.querySelector("audio");
-    sheet.appendChild(audio);
+    page.audio = audio.lastChild;
   }
   var foot = ui.el("footer", "kib-page-foot"), more = K.fields(p.pxliga);
   if (p.txpe) foot.appendChild(ui.text(p.txpe));
   if (more[0]) {
-    var link = ui.el("a", "kib-more", more[0]);
-    link.href = "javascript:;";
-    link.addEventListener("click", e => { e.preventDefault(); K.salto(more[1]); });
-    foot.appendChild(link);
+    foot.appendChild(ui.el("a", "kib-more", more[0], { href: "javascript:;" })).addEventListener("click", e => {
+      e.preventDefault();
+      K.salto(more[1]);
+    });
   }
   if (foot.firstChild) sheet.appendChild(foot);
   section.appendChild(sheet);
 }
 
-// A page whose state was restored after it was drawn is drawn again.
 view.rerender = page => {
   var sheet = page.section.querySelector(".kib-sheet");
   if (!sheet) return;
@@ -295,7 +251,7 @@ view.build = () => {
   buildNav();
   nodes.message = document.body.appendChild(ui.el("div", "kib-message", "", { role: "status", "aria-live": "polite" }));
   document.addEventListener("keydown", keyboard);
-  // A phone's on-screen keyboard shrinks the view: the field being written stays in sight.
+  // A phone's keyboard shrinks the view: the field written in stays in sight.
   window.visualViewport?.addEventListener("resize", () => {
     var f = document.activeElement;
     if (f && /^(INPUT|TEXTAREA)$/.test(f.tagName)) f.scrollIntoView({ block: "center" });
@@ -307,8 +263,8 @@ var visible = null;
 
 view.show = (pos, moved) => {
   var n = K.order.length, shown = pos >= 0 ? K.pages[K.order[pos]] : null;
-  // Only the page on screen needs hiding (all the first time): a page change costs the same
-  // in a book of any size.
+  // Only the page on screen needs hiding (all the first time): a page change costs the same in any
+  // book.
   (visible ? [visible] : K.pages).forEach(page => {
     if (page !== shown) {
       page.section.hidden = true;
@@ -323,6 +279,7 @@ view.show = (pos, moved) => {
     shown.section.hidden = false;
     if (shown.audio && shown.props.autoson === "1") ui.play(shown.audio);
   }
+  view.closeLightbox();
   nodes.counter.textContent = shown ? `${pos + 1} / ${n}` : "";
   nodes.jump.value = String(pos);
   nodes.first.disabled = nodes.prev.disabled = pos < 0;
@@ -331,14 +288,17 @@ view.show = (pos, moved) => {
   view.refreshStatus();
   view.clearMessage();
   view.toggleMenu(false);
-  try {
-    history.replaceState(null, "", shown ? `#p${pos + 1}` : location.pathname + location.search);
-  } catch (e) { /* some browsers refuse history changes on file:// pages */ }
+  view.address(pos);
   window.scrollTo(0, 0);
   if (moved && shown?.head) shown.head.focus({ preventScroll: true });
 };
 
-// A move the teacher's lock refuses: the page stays, the jump list says where the reader is.
+view.address = pos => {
+  try {
+    history.replaceState(null, "", pos >= 0 ? `#p${pos + 1}` : location.pathname + location.search);
+  } catch (e) { /* some browsers refuse history changes on file:// pages */ }
+};
+
 view.refused = () => {
   nodes.jump.value = String(K.current);
   view.message(K.t("solveFirst"), false);
@@ -356,7 +316,7 @@ view.showLearner = name => {
   nodes.learner.hidden = !name;
 };
 
-// The live region: results stay until the student acts again; picks and drops are said there.
+// Results stay until the student acts again.
 view.message = (text, good, sound) => {
   if (sound) ui.play(new Audio(sound));
   if (text) setMessage(text, ` kib-visible ${good ? "kib-good" : "kib-bad"}`);
@@ -371,12 +331,12 @@ function setMessage(text, cls) {
   nodes.message.className = "kib-message" + cls;
 }
 
-// A modal dialog: the rest of the page is inert while it is open, Tab stays on its close
-// button, Escape or a click beside the picture closes it and focus goes back.
+// A modal dialog: the page behind is inert, Tab stays on the close button, Escape or a click beside
+// the picture closes, focus goes back.
 view.lightbox = (src, caption) => {
   view.closeLightbox();
   var box = ui.el("div", "kib-lightbox", "", { role: "dialog", "aria-modal": "true",
-    "aria-label": caption || K.t("picture").replace("{0}", "").trim() });
+    "aria-label": caption || ui.tr("picture", "").trim() });
   var frame = box.appendChild(ui.el("div", "kib-lightbox-frame"));
   var close = iconButton("close", K.t("close"), () => view.closeLightbox());
   frame.appendChild(ui.el("div", "kib-lightbox-bar")).appendChild(close);

@@ -1,42 +1,24 @@
-/* Write pages: X rays, sentences, questions, pyramid, template and dictation. One labelled
-  field per item, checked by the text rule item by item; right fields are locked. */
+/* Write pages: X rays, sentences, questions, pyramid, template and dictation. A labelled field
+  per item, checked by the text rule; right fields are locked. */
 (K => {
 "use strict";
-var ui = K.ui;
+var ui = K.ui, filled = ui.filled, tr = ui.tr;
+var write = (act, box, fields, expected) => ui.check(act, box, { fields, expected });
 
-function filled(s) { return K.norm(s, true) !== ""; }
-
-// A solved page shows the answers.
-function write(act, box, fields, expected, exact) {
-  var check = ui.check(act, box, { fields, expected, exact });
-  if (act.state === "solved") {
-    fields.forEach((f, i) => {
-      f.value = K.plain(String(expected[i]).split("|")[0]);
-      ui.mark(f, true);
-    });
-    check.sync();
-  }
-  return check;
-}
-
-// One answer under the page's content, labelled by the question when there is one.
+// Labelled by the question when there is one.
 function oneAnswer(act, box, question, expected) {
   var field = ui.field(question || K.t("answer"));
   box.appendChild(ui.el("div", "kib-answer-row")).appendChild(field);
   write(act, box, [field], [expected]);
 }
 
-// The solved view of a restored page is the page with its answers in place.
-function register(name, r, draw) {
-  r.render = r.showSolved = draw;
-  K.register(name, r);
+function register(name, r, render) {
+  K.register(name, Object.assign(r, { interaction: "fill-in", render }));
 }
 
 // X rays: a round lens shows the hidden picture over the background.
 
-function picture(cls, src) {
-  return ui.el("img", cls, "", { src: src || "", alt: "" });
-}
+var picture = (cls, src) => ui.el("img", cls, "", { src: src || "", alt: "" });
 
 function xray(act, box, p) {
   var question = p.texto && box.appendChild(ui.text(p.texto, "kib-question"));
@@ -49,7 +31,7 @@ function xray(act, box, p) {
   var hidden = lens.appendChild(picture("kib-lens-image", p.imaxe));
   scene.appendChild(lens);
   box.appendChild(scene);
-  // The lens centre in the background's own pixels, so it keeps its place when scaled.
+  // The lens centre in the background's own pixels keeps its place when scaled.
   var at = { x: size / 2, y: size / 2 };
   var hx = parseInt(p.posx, 10) || 0, hy = parseInt(p.posy, 10) || 0;
   function place() {
@@ -66,7 +48,7 @@ function xray(act, box, p) {
   }
   bg.addEventListener("load", place);
   hidden.addEventListener("load", place);
-  if (window.ResizeObserver) new ResizeObserver(place).observe(scene);
+  new ResizeObserver(place).observe(scene);
   scene.addEventListener("pointermove", e => {
     var r = bg.getBoundingClientRect(), scale = r.width / (bg.naturalWidth || r.width || 1);
     at = { x: (e.clientX - r.left) / scale, y: (e.clientY - r.top) / scale };
@@ -86,40 +68,23 @@ function xray(act, box, p) {
   if (act.scored) oneAnswer(act, box, question, p.resp);
 }
 
-register("raiosx", { types: [5], ownsImage: true, interaction: "fill-in",
-  activity: p => filled(p.resp) }, function (box, p) { xray(this, box, p); });
+register("raiosx", { types: [5], ownsImage: true, activity: p => filled(p.resp) }, function (box, p) { xray(this, box, p); });
 
 // Sentences: the visible part and its sound, the whole sentence written.
 
-function sentences(p) {
-  var visible = K.list(p.textos), sounds = K.list(p.sons), pictures = K.list(p.imaxes);
-  return K.list(p.respuestas).map((a, i) => ({ answer: a, visible: visible[i], sound: sounds[i], picture: pictures[i] }))
-    .filter(s => filled(s.answer));
-}
-
-register("frases", { types: [8], interaction: "fill-in",
-  activity: p => sentences(p).length > 0 }, function (box, p) {
-  var items = sentences(p), fields = [];
-  var list = box.appendChild(ui.el("ol", "kib-sentences"));
-  items.forEach((s, i) => {
-    var li = list.appendChild(ui.el("li", "kib-sentence"));
-    ui.add(li, ui.media(s.picture, K.t("picture").replace("{0}", i + 1)));
-    var main = li.appendChild(ui.el("div", "kib-sentence-main"));
-    var text = filled(s.visible) && main.appendChild(ui.text(s.visible, "kib-sentence-text"));
-    ui.add(main, ui.audio(s.sound, K.t("soundN").replace("{0}", i + 1)));
-    fields.push(main.appendChild(ui.field(text || K.t("answerN").replace("{0}", i + 1))));
-  });
+register("frases", { types: [8], activity: p => ui.sentences(p).length > 0 }, function (box, p) {
+  var items = ui.sentences(p), fields = [];
+  ui.sentenceList(box, items, (s, i, main, text) => fields.push(main.appendChild(ui.field(text || tr("answerN", i + 1)))));
   if (fields.length) write(this, box, fields, items.map(s => s.answer));
 });
 
 // Questions: an answer under each; "modo" 1 keeps the author's order.
 
-register("preguntas", { types: [10], interaction: "fill-in",
-  activity: p => K.list(p.resp).some(filled) }, function (box, p) {
+register("preguntas", { types: [10], activity: p => K.list(p.resp).some(filled) }, function (box, p) {
   var answers = K.list(p.resp);
   var items = K.list(p.preguntas).map((q, i) => ({ q, a: answers[i] }))
     .filter(it => filled(it.q) || filled(it.a));
-  if (p.modo !== "1") items = K.shuffle(items, parseInt(p.id, 10) || 1);
+  if (p.modo !== "1") items = K.shuffle(items, ui.seedOf(p));
   var list = box.appendChild(ui.el("ol", "kib-questions")), fields = [], expected = [];
   items.forEach(it => {
     var li = list.appendChild(ui.el("li"));
@@ -137,8 +102,7 @@ register("preguntas", { types: [10], interaction: "fill-in",
 
 function words(p) { return K.list(p.palabras).filter(filled); }
 
-register("piramide", { types: [37], interaction: "fill-in",
-  activity: p => words(p).length > 1 }, function (box, p) {
+register("piramide", { types: [37], activity: p => words(p).length > 1 }, function (box, p) {
   var list = words(p);
   var clues = String(p.texto || "").split(/<\/?br\s*\/?>|\n/i).filter(filled);
   var beside = clues.length === list.length;
@@ -148,7 +112,7 @@ register("piramide", { types: [37], interaction: "fill-in",
     var row = pyramid.appendChild(ui.el("div", "kib-pyramid-row"));
     var n = K.chars(w);
     var clue = beside ? ui.text(clues[i], "kib-pyramid-clue") : null;
-    var field = ui.field(clue || K.t("row").replace("{0}", i + 1), { maxlength: n, cls: "kib-boxes" });
+    var field = ui.field(clue || tr("row", i + 1), { maxlength: n, cls: "kib-boxes" });
     field.style.setProperty("--kib-n", n);
     if (i === 0 || !this.scored) {
       field.value = i === 0 ? K.plain(w) : "";
@@ -165,8 +129,7 @@ register("piramide", { types: [37], interaction: "fill-in",
 
 // Template: the author's page, one answer under it, a button that jumps.
 
-register("plantilla", { types: [38], ownsImage: true, interaction: "fill-in",
-  activity: p => filled(p.resp) }, function (box, p, page) {
+register("plantilla", { types: [38], ownsImage: true, activity: p => filled(p.resp) }, function (box, p, page) {
   var f = ui.fragment(page, box);
   var block = f?.querySelector(".clplan-b");
   if (block) ui.colours(block, p);
@@ -180,10 +143,9 @@ register("plantilla", { types: [38], ownsImage: true, interaction: "fill-in",
 
 // Dictation: listen and write the whole text; exact rule.
 
-function tokens(s) { return K.norm(s, true).split(" ").filter(Boolean); }
+var tokens = s => K.norm(s, true).split(" ").filter(Boolean);
 
-// How many expected words the text has right, aligned by edit distance over words, and
-// for each expected word whether it was written.
+// The expected words written right, aligned by edit distance over words.
 function align(given, expected) {
   var g = tokens(given), e = tokens(expected), rows = [], i, j;
   for (i = 0; i <= e.length; i++) {
@@ -204,27 +166,15 @@ function align(given, expected) {
 }
 
 function player(box, src) {
-  var audio = ui.el("audio");
-  audio.preload = "none";
-  audio.src = src;
-  var bar = ui.el("div", "kib-player");
-  var play = ui.button(K.t("play"), () => {
-    if (audio.paused) ui.play(audio);
-    else audio.pause();
-  }, "kib-play");
-  play.setAttribute("aria-pressed", "false");
-  audio.addEventListener("play", () => { play.textContent = K.t("pause"); play.setAttribute("aria-pressed", "true"); });
-  audio.addEventListener("pause", () => { play.textContent = K.t("play"); play.setAttribute("aria-pressed", "false"); });
-  var again = ui.button(K.t("restart"), () => {
+  var audio = ui.el("audio", "", "", { src, preload: "none" }), play = ui.button("", null, "kib-play");
+  ui.playPause(audio, play, on => { play.textContent = K.t(on ? "pause" : "play"); });
+  box.appendChild(ui.el("div", "kib-player")).append(audio, play, ui.button(K.t("restart"), () => {
     audio.currentTime = 0;
     ui.play(audio);
-  }, "kib-replay");
-  [audio, play, again].forEach(n => bar.appendChild(n));
-  box.appendChild(bar);
+  }, "kib-replay"));
 }
 
-register("dictado", { types: [45], interaction: "fill-in",
-  activity: p => filled(p.texto) }, function (box, p) {
+register("dictado", { types: [45], activity: p => filled(p.texto) }, function (box, p) {
   var act = this;
   if (p.son) player(box, p.son);
   if (p.forma === "1" && p.texto) box.appendChild(ui.text(p.texto, "kib-question"));
@@ -249,13 +199,13 @@ register("dictado", { types: [45], interaction: "fill-in",
           note.appendChild(document.createTextNode(" "));
         });
       } else {
-        note.textContent = K.t("wordsWrong").replace("{0}", a.words.length - a.right);
+        note.textContent = tr("wordsWrong", a.words.length - a.right);
       }
       act.wrong([a.right, a.words.length], K.norm(area.value, true));
     }
   });
   area.addEventListener("input", () => { note.textContent = ""; });
-  if (act.state === "solved") {
+  if (act.solved) {
     area.value = K.plain(p.texto);
     ui.mark(area, true);
     check.sync();
