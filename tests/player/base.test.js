@@ -452,7 +452,10 @@ describe('cards, keys and the clock', () => {
         assert.equal(await page.locator('.kib-cards-grid [tabindex="0"]').count(), 1);
         await page.locator('.kib-key-button').first().focus();
         await page.keyboard.press('s');
-        assert.deepEqual(await page.evaluate(() => window.log.slice(-1)), ['key S']);
+        // Typed on the page's heading too, where a page change leaves the focus.
+        await page.locator('.kib-page:not([hidden]) .kib-page-head').focus();
+        await page.keyboard.press('i');
+        assert.deepEqual(await page.evaluate(() => window.log.slice(-2)), ['key S', 'key I']);
         // A timed round lost at zero: failed, one attempt, the time shown at 0:00.
         await page.evaluate(() => {
             const act = KIB.pages[9].activity, box = document.querySelector('.kib-page:not([hidden]) .kib-activity');

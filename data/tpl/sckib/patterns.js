@@ -505,9 +505,10 @@ ui.keys = (box, chars, onKey, label) => {
     var b = group.appendChild(ui.button(ch, () => { if (!b.disabled) onKey(ch, b); }, "kib-key-button"));
     keys[ch.toLocaleLowerCase()] = b;
   });
-  box.addEventListener("keydown", e => {
-    var b = ui.typed(e) && keys[e.key.toLocaleLowerCase()];
-    if (!b) return;
+  // Also on the page's heading, where a page change leaves the focus.
+  document.addEventListener("keydown", e => {
+    var t = e.target, b = ui.typed(e) && keys[e.key.toLocaleLowerCase()];
+    if (!b || !box.contains(t) && !(t.matches(".kib-page-head") && t.parentNode.contains(box))) return;
     e.preventDefault();
     b.click();
   });
