@@ -74,10 +74,18 @@ RichText longText(bool anyFormat) {
         } else if (change % 2 == 1) {
             // A marked word in the body: bold, italic, underlined or in one of three colours.
             switch (random() % 6) {
-            case 0: a.bold = true; break;
-            case 1: a.italic = true; break;
-            case 2: a.underline = true; break;
-            default: a.colour = colours[1 + random() % 3]; break;
+            case 0:
+                a.bold = true;
+                break;
+            case 1:
+                a.italic = true;
+                break;
+            case 2:
+                a.underline = true;
+                break;
+            default:
+                a.colour = colours[1 + random() % 3];
+                break;
             }
         }
         // One alignment a paragraph, as the box holds it.
@@ -233,8 +241,8 @@ int main(int argc, char** argv) {
         const double runsOnly = reporter.seconds("BM_DocumentRunsOnly" + arg);
         const double plainOnly = reporter.seconds("BM_DocumentPlainOnly" + arg);
         if (runsOnly > 0 && plainOnly > 0)
-            std::printf("    the document alone, these runs / plain: %.3f ms / %.3f ms = %.2f\n", runsOnly * 1e3,
-                        plainOnly * 1e3, runsOnly / plainOnly);
+            std::printf("    the document alone, these runs / plain: %.3f ms / %.3f ms = %.2f\n",
+                        runsOnly * 1e3, plainOnly * 1e3, runsOnly / plainOnly);
     }
     std::printf("%s\n", ok ? "ok" : "OVER");
     return 0;

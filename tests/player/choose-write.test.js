@@ -110,19 +110,8 @@ async function solveByKeys(page, c) {
     }
 }
 
-// Pointer: mouse clicks, or finger taps through the browser's touch input.
-async function tap(page, locator) {
-    await locator.scrollIntoViewIfNeeded();
-    const b = await locator.boundingBox();
-    const point = { x: b.x + b.width / 2, y: b.y + b.height / 2 };
-    const cdp = await page.context().newCDPSession(page);
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-    await cdp.detach();
-}
-
 async function answerByPointer(page, c, touch, wrong) {
-    const press = (locator) => (touch ? tap(page, locator) : locator.click());
+    const press = (locator) => (touch ? h.tap(page, locator) : locator.click());
     if (c.tick) {
         for (const t of wrong ? c.wrongTick : c.tick) await press(page.locator(shown + 'label').filter({ hasText: t }).first());
     } else {
