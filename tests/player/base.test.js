@@ -175,6 +175,12 @@ describe('moving through the book', () => {
         await expectShown(page, 3);
         await page.click('#kib-home');
         await page.waitForSelector('#kib-cover', { state: 'visible' });
+        // Back from a page reached by its address returns to the cover, whose address has no "#".
+        await page.evaluate(() => { location.hash = '#p2'; });
+        await expectShown(page, 2);
+        await page.evaluate(() => history.back());
+        await page.waitForSelector('#kib-cover', { state: 'visible' });
+        assert.equal(await page.evaluate(() => location.href.includes('#')), false);
         assert.deepEqual(problems, []);
         await page.close();
         fs.rmSync(pub.dir, { recursive: true, force: true });
