@@ -8,6 +8,8 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -116,6 +118,21 @@ struct Fixture {
         return window->findChild<T*>(QString::fromLatin1(name));
     }
 };
+
+// A sample book of data/samples, copied so that nothing the editor does can touch the file in the source
+// tree. The path of the copy's book file, or "" when a file could not be copied.
+inline QString copySample(Fixture& f, const QString& name = QStringLiteral("everything")) {
+    const QString from = QStringLiteral(TABRIX_DATA "/samples/") + name;
+    const QString to = f.path(name);
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + file.mid(from.size());
+        QDir().mkpath(QFileInfo(target).path());
+        if (!QFile::copy(file, target)) return {};
+    }
+    return to + QLatin1Char('/') + name + QStringLiteral(".kibe");
+}
 
 inline QByteArray readAll(const QString& path) {
     QFile f(path);

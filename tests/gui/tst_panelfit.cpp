@@ -8,7 +8,6 @@
 #include "i18n/Languages.h"
 
 #include <QAbstractButton>
-#include <QDirIterator>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
@@ -17,19 +16,6 @@ using namespace tabrix;
 using namespace tabrix::test;
 
 namespace {
-
-QString copySample(Fixture& f) {
-    const QString from = QStringLiteral(TABRIX_DATA "/samples/everything");
-    const QString to = f.path(QStringLiteral("everything"));
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + file.mid(from.size());
-        QDir().mkpath(QFileInfo(target).path());
-        if (!QFile::copy(file, target)) return {};
-    }
-    return to + QStringLiteral("/everything.kibe");
-}
 
 // What a scroll area inside the panel holds is reached with that area's own bars.
 bool insideScrollArea(const QWidget* w, const QWidget* panel) {

@@ -11,7 +11,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QDirIterator>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -36,20 +35,6 @@ QString shownText(const QWidget* w) {
     if (auto* e = qobject_cast<const QTextEdit*>(w)) return e->toPlainText();
     if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
     return {};
-}
-
-// A sample, copied so that nothing the editor does can touch the file in the source tree.
-QString copySample(Fixture& f, const QString& name = QStringLiteral("everything")) {
-    const QString from = QStringLiteral(TABRIX_DATA "/samples/") + name;
-    const QString to = f.path(name);
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + file.mid(from.size());
-        QDir().mkpath(QFileInfo(target).path());
-        if (!QFile::copy(file, target)) return {};
-    }
-    return to + QLatin1Char('/') + name + QStringLiteral(".kibe");
 }
 
 // What a few pages hold, read off `tabrix-cli dump` of the sample and written here by hand: the page,
