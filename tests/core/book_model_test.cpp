@@ -38,8 +38,7 @@ TEST(BookModel, PaxinanovaMovesFollowingPagesWithTheirTexts) {
     EXPECT_EQ(b.PageCount, 8);
     EXPECT_EQ(b.CurrentPage, 3);
     for (int p = 3; p <= 5; ++p) {
-        for (int s = 0; s < kSlotCount; ++s)
-            EXPECT_TRUE(b.at(p, s).empty());
+        for (int s = 0; s < kSlotCount; ++s) EXPECT_TRUE(b.at(p, s).empty());
         EXPECT_TRUE(b.text(p, 0).empty());
     }
     EXPECT_EQ(b.at(2, 35), "page2");

@@ -1,8 +1,8 @@
 // Whole book files compared byte for byte with files checked by hand line by line.
 // Run with TABRIX_UPDATE_GOLDEN=1 to rewrite them after a deliberate format change, then read the diff.
 
-#include "book/BookWriter.h"
 #include "book_test_support.h"
+#include "book/BookWriter.h"
 #include "util/FileIO.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The book file as XML: escaping, well-formedness for standard parsers, the exported variant and safe
 // saving.
 
-#include "book/BookWriter.h"
 #include "book_test_support.h"
+#include "book/BookWriter.h"
 #include "util/FileIO.h"
 #include "util/Paths.h"
 

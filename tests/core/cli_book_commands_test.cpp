@@ -41,8 +41,7 @@ TEST(CliBookCommands, CheckListsThePagesOfTheSample) {
 TEST(CliBookCommands, ResaveWritesABookThatReadsTheSame) {
     ScratchFolder dir;
     ASSERT_EQ(cli(dir, "resave " + shellQuoted(kSample) + " " + shellQuoted(dir.str("a.kibe"))).code, 0);
-    ASSERT_EQ(
-        cli(dir, "resave " + shellQuoted(dir.str("a.kibe")) + " " + shellQuoted(dir.str("b.kibe"))).code, 0);
+    ASSERT_EQ(cli(dir, "resave " + shellQuoted(dir.str("a.kibe")) + " " + shellQuoted(dir.str("b.kibe"))).code, 0);
     EXPECT_EQ(readText(dir.str("a.kibe")), readText(dir.str("b.kibe")));
     const Outcome first = cli(dir, "dump " + shellQuoted(kSample));
     const Outcome again = cli(dir, "dump " + shellQuoted(dir.str("b.kibe")));
@@ -62,14 +61,12 @@ TEST(CliBookCommands, DumpIsOneValidJsonObjectWithSlotsAndTexts) {
     EXPECT_NE(o.out.find("\"logo\":\"" + std::string(TABRIX_DATA) + "/samples/animals/recursos/logo.png\""),
               std::string::npos);
     EXPECT_NE(o.out.find("{\"record\":2,\"slots\":{\"0\":\"1\","), std::string::npos);
-    EXPECT_NE(o.out.find("\"texts\":{\"0\":\"Listen to the sound and choose the animal.\"}"),
-              std::string::npos);
+    EXPECT_NE(o.out.find("\"texts\":{\"0\":\"Listen to the sound and choose the animal.\"}"), std::string::npos);
 }
 
 TEST(CliBookCommands, FailuresGiveAMessageAndAnExitCode) {
     ScratchFolder dir;
-    writeText(dir.str("broken.kibe"),
-              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<kib version=\"5.6.3\"><config>");
+    writeText(dir.str("broken.kibe"), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<kib version=\"5.6.3\"><config>");
     struct Case {
         std::string args;
         int code;
@@ -79,10 +76,8 @@ TEST(CliBookCommands, FailuresGiveAMessageAndAnExitCode) {
         {"frobnicate", 2, "unknown command 'frobnicate'"},
         {"check", 2, "usage: tabrix-cli check BOOK"},
         {"resave " + shellQuoted(kSample), 2, "usage: tabrix-cli resave IN OUT"},
-        {"check " + shellQuoted(dir.str("missing.kibe")), 1,
-         "O arquivo :: missing.kibe :: non é correcto. Comprobe a sintaxi"},
-        {"dump " + shellQuoted(dir.str("broken.kibe")), 1,
-         "O arquivo :: broken.kibe :: non é correcto. Comprobe a sintaxi\nEnd of tag"},
+        {"check " + shellQuoted(dir.str("missing.kibe")), 1, "O arquivo :: missing.kibe :: non é correcto. Comprobe a sintaxi"},
+        {"dump " + shellQuoted(dir.str("broken.kibe")), 1, "O arquivo :: broken.kibe :: non é correcto. Comprobe a sintaxi\nEnd of tag"},
         {"resave " + shellQuoted(kSample) + " " + shellQuoted(dir.str("no/such/folder/x.kibe")), 1,
          "ERROR: IMPOSSIBLE TO CREATE THE BOOK"},
     };

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class RoundTrip : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("tabrix-roundtrip-" + std::to_string(::getpid()));
         fs::create_directories(dir_);
@@ -30,19 +30,17 @@ class RoundTrip : public ::testing::Test {
 
 std::string firstDifference(const std::string& a, const std::string& b) {
     size_t i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i])
-        ++i;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
     const size_t lineStart = a.rfind('\n', i == 0 ? 0 : i - 1);
     const size_t from = lineStart == std::string::npos ? 0 : lineStart + 1;
-    return "first written:  " + a.substr(from, a.find('\n', i) - from) +
-           "\nwritten again:  " + b.substr(from, b.find('\n', i) - from);
+    return "first written:  " + a.substr(from, a.find('\n', i) - from) + "\nwritten again:  " +
+           b.substr(from, b.find('\n', i) - from);
 }
 
 } // namespace
 
 TEST_F(RoundTrip, RandomBooksWriteReadWriteToTheSameBytes) {
-    const int books =
-        std::getenv("TABRIX_ROUNDTRIP_BOOKS") ? std::atoi(std::getenv("TABRIX_ROUNDTRIP_BOOKS")) : 3000;
+    const int books = std::getenv("TABRIX_ROUNDTRIP_BOOKS") ? std::atoi(std::getenv("TABRIX_ROUNDTRIP_BOOKS")) : 3000;
     for (int seed = 1; seed <= books; ++seed) {
         auto original = tabrix::testing::randomBook(seed);
         // The reader keeps a "$" resources folder only when it exists.
