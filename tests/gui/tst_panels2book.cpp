@@ -21,7 +21,9 @@
 using namespace tabrix;
 using namespace tabrix::test;
 
-namespace {} // namespace
+namespace {
+
+} // namespace
 
 class Panels2BookTest : public QObject {
     Q_OBJECT
