@@ -179,12 +179,16 @@ void PageEditor::tellEmptiedLinks(const std::vector<EmptiedLink>& emptied) {
     QStringList places;
     for (const EmptiedLink& link : emptied) {
         QString place;
-        if (link.page > 0)
+        if (link.page > 0) {
+            // The page's header says which page it is more surely than its number.
             place = programText("link_on_page").arg(link.page);
-        else if (link.menuLink >= 0)
+            const QString header = QString::fromStdString(book().at(link.page, slot::Header)).trimmed();
+            if (!header.isEmpty()) place += QStringLiteral(": ") + header;
+        } else if (link.menuLink >= 0) {
             place = programText("link_in_menu").arg(link.menuLink + 1);
-        else
+        } else {
             place = programText("link_final");
+        }
         // A page with several such links is named once.
         if (!places.contains(place)) places << place;
     }

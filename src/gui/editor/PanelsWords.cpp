@@ -96,8 +96,11 @@ PanelTable wordSearchPanel() {
     s.rows.push_back(flag(10, "colorea", "73"));
     s.rows.push_back(flag(11, "cadro", "74"));
     s.rows.push_back(txt(28, "fondosopa", "40"));
+    // Each picture says whose clue it is.
+    static const char* pictureCaptions[] = {"{70} 1", "{70} 2", "{70} 3", "{70} 4",
+                                            "{70} 5", "{70} 6", "{70} 7", "{70} 8"};
     for (int k = 0; k < kClueCount; ++k)
-        s.rows.push_back(img(kFirstClueSlot + k, pictures[k], nullptr, StoreOnly));
+        s.rows.push_back(img(kFirstClueSlot + k, pictures[k], pictureCaptions[k], StoreOnly));
     s.resolve = [](TypePanel& p) {
         auto& parts = p.makeParts<WordSearchParts>();
         parts.withImages = p.find<QCheckBox>("CheckBox1");
