@@ -4,9 +4,9 @@
 // sheet and back to the transit sheet (the shell's own load and store).
 #include "app/MainWindow.h"
 #include "book/Book.h"
+#include "common/EditorBenchSupport.h"
 #include "editor/PageEditor.h"
 #include "editor/TypePanel.h"
-#include "common/EditorBenchSupport.h"
 #include "pages/PageCatalogue.h"
 
 #include <QApplication>
@@ -32,7 +32,7 @@ double median(std::vector<double> v) {
 // Every bound slot of the type's page holds a value of its kind.
 void fillPage(Book& book, int page, int type) {
     book.at(page, 0) = std::to_string(type);
-    for (const PageRow& row : typePanel(type)->rows) {
+    for (const BindingRow& row : typePanel(type)->rows) {
         if (row.kind == BindingKind::Wide) {
             book.text(page, row.slot - kWideSlot) =
                 u"<p>Some text of the page, long enough to be laid out.</p>";

@@ -4,14 +4,14 @@
 // again, shown again and saved again: the two saves must be byte-identical. Then it is published. Prints the
 // time of each step and the peak memory of the process (target under 200 MB); exits 1 when a step fails or
 // the saves differ.
-#include "app/DialogProvider.h"
 #include "app/MainWindow.h"
-#include "app/ProgramFolders.h"
 #include "book/Book.h"
 #include "book/BookWriter.h"
 #include "common/EditorBenchSupport.h"
 #include "editor/TypePanel.h"
 #include "publish/Export.h"
+#include "shared/DialogProvider.h"
+#include "shared/ProgramFolders.h"
 
 #include <QApplication>
 #include <QDir>
@@ -105,7 +105,7 @@ std::u16string pageText(int page) {
 int firstWideText(int type) {
     const PanelTable* spec = typePanel(type);
     if (!spec) return -1;
-    for (const PageRow& row : spec->rows)
+    for (const BindingRow& row : spec->rows)
         if (row.kind == BindingKind::Wide) return row.slot - kWideSlot;
     return -1;
 }
@@ -133,7 +133,7 @@ int fillBook(Book& book, const std::vector<std::string>& media) {
         const int type = types[static_cast<size_t>(p - 1) % types.size()];
         book.at(p, slot::Type) = std::to_string(type);
         book.text(p, firstWideText(type)) = pageText(p);
-        for (const PageRow& row : typePanel(type)->rows) {
+        for (const BindingRow& row : typePanel(type)->rows) {
             if (row.slot >= kSlotCount || !book.at(p, row.slot).empty()) continue;
             if (row.kind == BindingKind::Image || row.kind == BindingKind::Sound)
                 book.at(p, row.slot) = take(row.kind == BindingKind::Sound);
@@ -303,7 +303,8 @@ int main(int argc, char** argv) {
                 static_cast<double>(a.size()) / (1024.0 * 1024.0), leastText);
     for (const Step& step : steps) {
         std::printf("%-17s %9.1f ms   peak after it %6.1f MB", step.name, step.ms, step.peakAfter);
-        if (step.name == std::string_view("every page shown")) std::printf("  (%.2f ms a page)", step.ms / kPages);
+        if (step.name == std::string_view("every page shown"))
+            std::printf("  (%.2f ms a page)", step.ms / kPages);
         std::printf("\n");
     }
     std::printf("publish: %d files in the resources folder\n", copied);

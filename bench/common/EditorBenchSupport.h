@@ -1,8 +1,8 @@
 #pragma once
 // What the benchmarks that drive the editor's window share: a program folder of their own with the
 // interface in English, a value of its kind for every bound row of a page, and a stopwatch.
-#include "app/ProgramFolders.h"
-#include "editor/PageRows.h"
+#include "shared/PageBinding.h"
+#include "shared/ProgramFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +31,7 @@ inline ProgramFolders englishProgramFolders(const QString& root) {
 
 // A value that a row of this kind loads and stores as it is, so every row has work to do. Media rows
 // and file names are the caller's: what they name decides what the benchmark measures.
-inline void fillRow(std::string& v, const PageRow& row) {
+inline void fillRow(std::string& v, const BindingRow& row) {
     switch (row.kind) {
     case BindingKind::Flag:
         v = "1";

@@ -1,12 +1,12 @@
 #include "ToolScreenshot.h"
 
 #include "app/MainWindow.h"
-#include "editor/HtmlView.h"
+#include "shared/HtmlView.h"
 #include "tools/GmImage.h"
 #include "tools/ImageEditor.h"
+#include "tools/PlainTextEditor.h"
 #include "tools/TextEditors.h"
-#include "tools/Tfeditor1.h"
-#include "tools/Tfeditortexto.h"
+#include "tools/VisualTextEditor.h"
 
 #include <QFileInfo>
 
@@ -55,10 +55,10 @@ QWidget* openToolForScreenshot(MainWindow& window, const QString& tool, const QS
     }
     TextEditors& editors = TextEditors::of(pane);
     if (tool == QLatin1String("visual")) {
-        editors.abrireditorvisual(pane);
+        editors.openVisualEditor(pane);
         return &editors.visualEditor();
     }
-    editors.abrireditortexto(pane);
+    editors.openPlainEditor(pane);
     return &editors.plainEditor();
 }
 

@@ -13,13 +13,13 @@
 #include "CommandLine.h"
 #include "ToolScreenshot.h"
 
-#include "app/DialogProvider.h"
 #include "app/MainWindow.h"
-#include "app/ProgramFolders.h"
 #include "app/SplashWindow.h"
 #include "book/BookReader.h"
 #include "editor/PageEditor.h"
 #include "publish/PublishFolders.h"
+#include "shared/DialogProvider.h"
+#include "shared/ProgramFolders.h"
 
 #include <QApplication>
 #include <QDir>
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
                      "books cannot be published\n",
                      qPrintable(folders.ProgramFolder), qPrintable(folders.ProgramFolder));
     tabrix::MainWindow window(folders);
-    if (options.languageIndex >= 0) window.ApplyLanguage(options.languageIndex);
+    if (options.languageIndex >= 0) window.applyLanguage(options.languageIndex);
     if (!book.isEmpty() && !bookMissing) window.openBookFile(book);
 
     QApplication::processEvents();
@@ -129,8 +129,8 @@ int main(int argc, char** argv) {
         if (auto* editor = window.findChild<tabrix::PageEditor*>()) {
             // An opened book stands on its first page without showing it: the jump goes nowhere there,
             // and the Pages command then shows the page it stands on.
-            editor->saltaapaxina(options.page);
-            editor->bpaxinas();
+            editor->goToPage(options.page);
+            editor->showPagesSheet();
         }
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();

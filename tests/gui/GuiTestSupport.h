@@ -2,9 +2,9 @@
 // Shared by the GUI test programs: a dialog provider answered from a script, and a main window that
 // lives in a temporary program folder with the English interface.
 
-#include "app/DialogProvider.h"
 #include "app/MainWindow.h"
-#include "app/ProgramFolders.h"
+#include "shared/DialogProvider.h"
+#include "shared/ProgramFolders.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "editor/PageEditor.h"
 #include "editor/PanelButton.h"
 #include "editor/TypeChooser.h"
-#include "resources/ResourceSelection.h"
+#include "shared/ResourceSelection.h"
 
 #include <QApplication>
 #include <QDropEvent>

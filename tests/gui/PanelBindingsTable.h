@@ -73,7 +73,7 @@ inline std::vector<BoundSlot> handWrittenBindings() {
     add(2, 9, "basetext", B::Top);
     add(2, 10, "basetext", B::Height);
     add(2, 11, "basetext", B::Width);
-    add(2, 18, "ctfondo", B::Colour);
+    add(2, 18, "backgroundCanvas", B::Colour);
     add(2, 19, "cttexto", B::Colour);
     add(2, 30, "snfd", B::Flag, flag);
     add(2, 21, "shtml", B::Flag, flag);

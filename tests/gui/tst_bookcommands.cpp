@@ -2,10 +2,10 @@
 #include "GuiTestSupport.h"
 
 #include "app/BookPropertiesSheet.h"
-#include "app/UnsavedChanges.h"
-#include "app/Version.h"
 #include "book/BookReader.h"
 #include "book/BookWriter.h"
+#include "shared/UnsavedChanges.h"
+#include "shared/Version.h"
 
 #include "editor/PageEditor.h"
 
@@ -50,24 +50,25 @@ class BookCommandsTest : public QObject {
 void BookCommandsTest::newBookWithNoPageShownAsksNothing() {
     Fixture f;
     QSignalSpy reset(&f.w(), &MainWindow::bookReset);
-    f.find<QAbstractButton>("SpeedButton135")->click();
+    f.find<QAbstractButton>("newBookButton")->click();
     QVERIFY(f.dialogs->asked.empty());
     QCOMPARE(reset.count(), 1);
     QCOMPARE(f.w().currentSheet(), sheet::Properties);
-    for (const char* name : {"bgardar", "btinserir", "bgardarcomo", "bconf", "bpaxinas"})
+    for (const char* name :
+         {"saveButton", "importButton", "exportButton", "preferencesButton", "pagesButton"})
         QVERIFY2(f.find(name)->isEnabled(), name);
-    QVERIFY(!f.find("Panel1")->isHidden());
-    QVERIFY(f.find("panelsonavega")->isHidden());
+    QVERIFY(!f.find("resourcesArea")->isHidden());
+    QVERIFY(f.find("navigation")->isHidden());
     QCOMPARE(int(f.w().book().PageCount), 0);
     // The sheet shows the new book's values and the working folder as the resources folder.
-    QCOMPARE(f.find<QLineEdit>("txtdirrec")->text(), f.w().folders().WorkingFolder);
-    QCOMPARE(f.find<QLineEdit>("trpf")->text(), QStringLiteral("100"));
+    QCOMPARE(f.find<QLineEdit>("resourceFolder")->text(), f.w().folders().WorkingFolder);
+    QCOMPARE(f.find<QLineEdit>("backgroundOpacity")->text(), QStringLiteral("100"));
 }
 
 void BookCommandsTest::newBookWithAPageShownAsksFirst() {
     Fixture f;
     f.w().newBook();
-    f.find<QLineEdit>("txttitulo")->setText(QStringLiteral("Animals"));
+    f.find<QLineEdit>("bookTitle")->setText(QStringLiteral("Animals"));
     f.w().book().paxinanova(1);
     f.w().book().at(1, 0) = "2";
     QCOMPARE(int(f.w().book().CurrentPage), 1);
@@ -82,13 +83,13 @@ void BookCommandsTest::newBookWithAPageShownAsksFirst() {
     QCOMPARE(asked.icon, QMessageBox::Warning);
     QCOMPARE(asked.buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(int(f.w().book().PageCount), 1);
-    QCOMPARE(f.find<QLineEdit>("txttitulo")->text(), QStringLiteral("Animals"));
+    QCOMPARE(f.find<QLineEdit>("bookTitle")->text(), QStringLiteral("Animals"));
 
     f.dialogs->buttons = {QMessageBox::Yes};
     f.w().runCommand(Command::NewBook);
     QCOMPARE(int(f.w().book().PageCount), 0);
     QCOMPARE(int(f.w().book().CurrentPage), 0);
-    QCOMPARE(f.find<QLineEdit>("txttitulo")->text(), QString());
+    QCOMPARE(f.find<QLineEdit>("bookTitle")->text(), QString());
 }
 
 void BookCommandsTest::saveAsAddsKibeAndKeepsOtherExtensions_data() {
@@ -109,9 +110,9 @@ void BookCommandsTest::saveAsAddsKibeAndKeepsOtherExtensions() {
     QFETCH(QString, written);
     Fixture f;
     f.w().newBook();
-    f.find<QLineEdit>("txttitulo")->setText(QStringLiteral("Saved from the sheet"));
+    f.find<QLineEdit>("bookTitle")->setText(QStringLiteral("Saved from the sheet"));
     f.dialogs->files = {f.path(given)};
-    f.find<QAbstractButton>("bgardar")->click();
+    f.find<QAbstractButton>("saveButton")->click();
     QCOMPARE(f.dialogs->count("save"), 1);
     QCOMPARE(f.dialogs->asked.back().filter, QStringLiteral("KIB|*.kibe;*.kib;*.xml|*.*|*.*"));
     QVERIFY(QFileInfo::exists(f.path(written)));
@@ -141,8 +142,8 @@ void BookCommandsTest::quickSaveAsksOnceAfterNew() {
     QCOMPARE(f.dialogs->count("save"), 1);
     QVERIFY(QFileInfo::exists(f.path("quick.kibe")));
 
-    f.find<QLineEdit>("txttitulo")->setText(QStringLiteral("Second save"));
-    f.find<QAbstractButton>("SpeedButton13")->click();
+    f.find<QLineEdit>("bookTitle")->setText(QStringLiteral("Second save"));
+    f.find<QAbstractButton>("quickSaveButton")->click();
     QCOMPARE(f.dialogs->count("save"), 1);
     QVERIFY(readAll(f.path("quick.kibe")).contains("Second save"));
     QCOMPARE(f.w().currentSheet(), sheet::Properties);
@@ -161,20 +162,21 @@ void BookCommandsTest::openShowsTheBookAndItsNameInTheCaption() {
     writeBookFile(f.path("animals.kibe"), "The animals");
     f.dialogs->files = {f.path("animals.kibe")};
     QSignalSpy opened(&f.w(), &MainWindow::bookOpened);
-    f.find<QAbstractButton>("SpeedButton137")->click();
+    f.find<QAbstractButton>("openButton")->click();
     QCOMPARE(f.dialogs->count("open"), 1);
     QCOMPARE(f.dialogs->asked.front().filter, QStringLiteral("Libros KIB|*.kibe;*.xml;*.kib"));
     QCOMPARE(opened.count(), 1);
     QCOMPARE(opened.at(0).at(0).toBool(), true);
     QCOMPARE(f.w().windowTitle(), QString::fromUtf8(kVersionText) + QStringLiteral("      [ animals ]"));
     QCOMPARE(f.w().currentSheet(), sheet::Properties);
-    QCOMPARE(f.find<QLineEdit>("txtlibro")->text(), QStringLiteral("animals"));
-    QCOMPARE(f.find<QLineEdit>("txttitulo")->text(), QStringLiteral("The animals"));
-    for (const char* name : {"bgardar", "btinserir", "bgardarcomo", "bconf", "bpaxinas"})
+    QCOMPARE(f.find<QLineEdit>("bookName")->text(), QStringLiteral("animals"));
+    QCOMPARE(f.find<QLineEdit>("bookTitle")->text(), QStringLiteral("The animals"));
+    for (const char* name :
+         {"saveButton", "importButton", "exportButton", "preferencesButton", "pagesButton"})
         QVERIFY2(f.find(name)->isEnabled(), name);
 
     // The caption follows the book name as it is edited.
-    f.find<QLineEdit>("txtlibro")->setText(QStringLiteral("pets"));
+    f.find<QLineEdit>("bookName")->setText(QStringLiteral("pets"));
     QCOMPARE(f.w().windowTitle(), QString::fromUtf8(kVersionText) + QStringLiteral("      [ pets ]"));
 
     // Opening does not give the save dialog a name: the first quick save asks.
@@ -187,7 +189,7 @@ void BookCommandsTest::openShowsTheBookAndItsNameInTheCaption() {
 void BookCommandsTest::openAsksBeforeDiscardingAndCanBeCancelled() {
     Fixture f;
     f.w().newBook();
-    f.find<QLineEdit>("txttitulo")->setText(QStringLiteral("Kept"));
+    f.find<QLineEdit>("bookTitle")->setText(QStringLiteral("Kept"));
     f.w().book().paxinanova(1);
     f.w().book().at(1, 0) = "2";
     f.w().changes().markSaved();
@@ -201,7 +203,7 @@ void BookCommandsTest::openAsksBeforeDiscardingAndCanBeCancelled() {
     f.w().openBook();
     QCOMPARE(f.dialogs->count("open"), 1);
     QCOMPARE(int(f.w().book().PageCount), 1);
-    QCOMPARE(f.find<QLineEdit>("txttitulo")->text(), QStringLiteral("Kept"));
+    QCOMPARE(f.find<QLineEdit>("bookTitle")->text(), QStringLiteral("Kept"));
 }
 
 void BookCommandsTest::openOfAFileThatIsNoBookChangesNothing() {
@@ -244,7 +246,7 @@ void BookCommandsTest::openOfAFileThatIsNoBookChangesNothing() {
         QCOMPARE(int(f.w().book().PageCount), 1);
         QCOMPARE(f.w().windowTitle(), QString::fromUtf8(kVersionText) + QStringLiteral("      [ kept ]"));
     }
-    QCOMPARE(f.find<QLineEdit>("txttitulo")->text(), QStringLiteral("Kept"));
+    QCOMPARE(f.find<QLineEdit>("bookTitle")->text(), QStringLiteral("Kept"));
 }
 
 void BookCommandsTest::theSaveDialogStartsOnTheOpenedFile() {
@@ -275,7 +277,7 @@ void BookCommandsTest::saveThatCannotWriteSaysSo() {
 void BookCommandsTest::theBookNameComesBackAsTheFileName() {
     Fixture f;
     f.w().newBook();
-    auto* name = f.find<QLineEdit>("txtlibro");
+    auto* name = f.find<QLineEdit>("bookName");
     QVERIFY(!name->toolTip().isEmpty()); // says that the name is the file's
     name->setText(QStringLiteral("Farm animals"));
     f.dialogs->files = {f.path("Farm animals.kibe")};
@@ -311,24 +313,24 @@ void BookCommandsTest::everyKindOfChangeMarksTheBook() {
         QCOMPARE(f.w().windowTitle(), clean);
     };
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-        {"a text", [&] { QTest::keyClicks(f.find<QLineEdit>("txtautor"), "Ana"); }},
-        {"a setting", [&] { f.find<QAbstractButton>("bmaxi")->click(); }},
-        {"a new page", [&] { editor->iniciatipo(16); }},
+        {"a text", [&] { QTest::keyClicks(f.find<QLineEdit>("author"), "Ana"); }},
+        {"a setting", [&] { f.find<QAbstractButton>("maximiseButton")->click(); }},
+        {"a new page", [&] { editor->startPageOfType(16); }},
         {"a page's header",
          [&] {
-             editor->iniciatipo(16);
+             editor->startPageOfType(16);
              f.w().changes().markSaved();
-             QTest::keyClicks(f.find<QLineEdit>("txtcabe"), "Head");
+             QTest::keyClicks(f.find<QLineEdit>("pageHeaderText"), "Head");
          }},
         {"a clone",
          [&] {
-             editor->iniciatipo(16);
+             editor->startPageOfType(16);
              f.w().changes().markSaved();
              f.w().runCommand(Command::Clone);
          }},
         {"an import",
          [&] {
-             editor->iniciatipo(16);
+             editor->startPageOfType(16);
              f.w().changes().markSaved();
              QVERIFY(engadir(f.w().book(), f.path("two.kibe").toStdString(), "1", "2").imported == 2);
          }},
@@ -373,7 +375,7 @@ void BookCommandsTest::unsavedChangesAreAskedAbout() {
     writeBookFile(f.path("other.kibe"), "Other");
     f.w().openBookFile(f.path("farm.kibe"));
     const QByteArray before = readAll(f.path("farm.kibe"));
-    f.find<QLineEdit>("txtautor")->setText(QStringLiteral("Ana"));
+    f.find<QLineEdit>("author")->setText(QStringLiteral("Ana"));
     f.dialogs->asked.clear();
     f.dialogs->buttons = {QMessageBox::StandardButton(answer)};
     // The save dialog of "Save": the book's own file, or a folder that does not exist.
@@ -405,9 +407,9 @@ void BookCommandsTest::unsavedChangesAreAskedAbout() {
         QCOMPARE(closed, goesOn);
         QCOMPARE(f.w().isVisible(), !goesOn);
     } else if (command == 1) {
-        QCOMPARE(f.find<QLineEdit>("txtautor")->text(), goesOn ? QString() : QStringLiteral("Ana"));
+        QCOMPARE(f.find<QLineEdit>("author")->text(), goesOn ? QString() : QStringLiteral("Ana"));
     } else {
-        QCOMPARE(f.find<QLineEdit>("txttitulo")->text(),
+        QCOMPARE(f.find<QLineEdit>("bookTitle")->text(),
                  goesOn ? QStringLiteral("Other") : QStringLiteral("Farm"));
     }
     if (!goesOn) QVERIFY(f.w().changes().isModified()); // the work is still there, still unsaved

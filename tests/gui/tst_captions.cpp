@@ -3,11 +3,11 @@
 // the author typed.
 #include "GuiTestSupport.h"
 
-#include "app/InterfaceCaptions.h"
 #include "editor/PageEditor.h"
 #include "editor/PanelButton.h"
 #include "editor/TypeChooser.h"
 #include "i18n/Languages.h"
+#include "shared/InterfaceCaptions.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -96,19 +96,19 @@ void CaptionsTest::captionsFollowTheLanguage() {
         ->trigger();
     auto* editor = f.w().findChild<PageEditor*>(QStringLiteral("pageEditor"));
     const QStringList shown = {
-        text(f, "autoson"),
+        text(f, "autoPlayPageSound"),
         text(f, "autoimx"),
         text(f, "snfd"),
-        f.find<QLabel>("titular")->text(),
+        f.find<QLabel>("titleBar")->text(),
         editor->chooser()->typeButton(2)->text(),
-        f.find("quitar_Image3")->toolTip(),
-        f.find("btproppax")->toolTip(),
-        f.find<QLineEdit>("txtcabe")->placeholderText(),
-        text(f, "binfor"),
-        text(f, "chdereita"),
-        labelOf(f, "tipolibro"),
-        labelOf(f, "txcaracter"),
-        text(f, "desordenpax"),
+        f.find("remove_Image3")->toolTip(),
+        f.find("pagePropertiesButton")->toolTip(),
+        f.find<QLineEdit>("pageHeaderText")->placeholderText(),
+        text(f, "reportButton"),
+        text(f, "menuOnRight"),
+        labelOf(f, "bookMode"),
+        labelOf(f, "specialCharacters"),
+        text(f, "shufflePages"),
     };
     QCOMPARE(shown, expected);
 }
@@ -117,16 +117,16 @@ void CaptionsTest::typedTextSurvivesAChangeOfLanguage() {
     Fixture f;
     bookOnAnImageTextPage(f);
     Book& b = f.w().book();
-    QTest::keyClicks(f.find<QLineEdit>("txtcabe"), QStringLiteral("On the farm"));
+    QTest::keyClicks(f.find<QLineEdit>("pageHeaderText"), QStringLiteral("On the farm"));
     QTest::keyClicks(f.find<QLineEdit>("altimtx"), QStringLiteral("a cow"));
     f.find<QCheckBox>("autoimx")->setChecked(true);
     // Nothing is stored yet: the page still holds what the load wrote.
     QVERIFY(b.at(1, 33).empty());
 
-    f.w().SetLanguage(languageIndexOfCode("DEU"));
-    QCOMPARE(text(f, "autoson"), QStringLiteral("Automatisch"));
+    f.w().setLanguage(languageIndexOfCode("DEU"));
+    QCOMPARE(text(f, "autoPlayPageSound"), QStringLiteral("Automatisch"));
     QCOMPARE(f.w().currentSheet(), 2 + 6);
-    QCOMPARE(f.find<QLineEdit>("txtcabe")->text(), QStringLiteral("On the farm"));
+    QCOMPARE(f.find<QLineEdit>("pageHeaderText")->text(), QStringLiteral("On the farm"));
     QCOMPARE(f.find<QLineEdit>("altimtx")->text(), QStringLiteral("a cow"));
     QVERIFY(f.find<QCheckBox>("autoimx")->isChecked());
 

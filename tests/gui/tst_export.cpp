@@ -5,7 +5,7 @@
 #include "publish/AttachmentList.h"
 #include "publish/ExportSheet.h"
 #include "publish/PublishSheets.h"
-#include "resources/ResourceSelection.h"
+#include "shared/ResourceSelection.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -60,8 +60,8 @@ struct ExportFixture : Fixture {
         QTest::keyClicks(e, text);
         QTest::keyClick(e, Qt::Key_Return);
     }
-    void publish() { find<QPushButton>("SpeedButton83")->click(); }
-    QString titular() { return find<QLabel>("titular")->text(); }
+    void publish() { find<QPushButton>("publishButton")->click(); }
+    QString titular() { return find<QLabel>("titleBar")->text(); }
 };
 
 } // namespace
@@ -94,23 +94,24 @@ void ExportSheetTest::theSheetOpensOnlyWithAPageAndTakesTheBooksNames() {
     ExportFixture f;
     QCOMPARE(f.w().currentSheet(), sheet::Export);
     QCOMPARE(f.titular(), QStringLiteral("Export"));
-    QVERIFY(f.find("panelsonavega")->isHidden());
-    QCOMPARE(f.edit("nlibro")->text(), QStringLiteral("animals.kib"));
-    QCOMPARE(f.edit("txthtml")->text(), QStringLiteral("animals.html"));
-    QCOMPARE(f.edit("nalmacen")->text(), QStringLiteral("recursos")); // the book's own folder name
+    QVERIFY(f.find("navigation")->isHidden());
+    QCOMPARE(f.edit("exportBookName")->text(), QStringLiteral("animals.kib"));
+    QCOMPARE(f.edit("htmlName")->text(), QStringLiteral("animals.html"));
+    QCOMPARE(f.edit("resourceFolderName")->text(), QStringLiteral("recursos")); // the book's own folder name
     // A folder of its own beside the book, not the book's folder.
-    QCOMPARE(f.edit("donde")->text(), QStringLiteral(TABRIX_DATA "/samples/animals/animals_web/"));
-    QCOMPARE(f.edit("txtlicencia")->text(), QStringLiteral("CC BY-SA 4.0"));
-    QCOMPARE(f.edit("txdimx")->text(), QStringLiteral("100%"));
-    QVERIFY(f.box("sihtml")->isChecked());
-    QVERIFY(!f.box("empa")->isChecked());
-    QCOMPARE(f.find<QProgressBar>("progresoexporta")->value(), 0);
-    QVERIFY(!f.find("progresoexporta")->isHidden());
-    QVERIFY(f.find("imaxebenexporta")->isHidden());
+    QCOMPARE(f.edit("targetFolder")->text(), QStringLiteral(TABRIX_DATA "/samples/animals/animals_web/"));
+    QCOMPARE(f.edit("licence")->text(), QStringLiteral("CC BY-SA 4.0"));
+    QCOMPARE(f.edit("pageWidth")->text(), QStringLiteral("100%"));
+    QVERIFY(f.box("htmlPage")->isChecked());
+    QVERIFY(!f.box("pack")->isChecked());
+    QCOMPARE(f.find<QProgressBar>("exportProgress")->value(), 0);
+    QVERIFY(!f.find("exportProgress")->isHidden());
+    QVERIFY(f.find("exportedMark")->isHidden());
     // One set of these controls in the whole window.
-    for (const char* name : {"txtlicencia", "adxuntos", "btadxuntosad", "btadxuntosbr", "txdimx", "txdimy"})
+    for (const char* name :
+         {"licence", "attachments", "addAttachment", "removeAttachment", "pageWidth", "pageHeight"})
         QCOMPARE(f.w().findChildren<QWidget*>(QString::fromLatin1(name)).size(), 1);
-    QVERIFY(f.find("dirax")->isHidden());
+    QVERIFY(f.find("helpImagesFolder")->isHidden());
 }
 
 void ExportSheetTest::fieldRules() {
@@ -128,12 +129,14 @@ void ExportSheetTest::fieldRules() {
         QString expected;
     };
     const Case cases[] = {
-        {"nlibro", QStringLiteral("Farm"), "nlibro", QStringLiteral("Farm.kib")},   // ".kib" appended
-        {"nlibro", QStringLiteral("Farm"), "txthtml", QStringLiteral("Farm.html")}, // the page follows
-        {"nlibro", QStringLiteral("farm.xml"), "nlibro", QStringLiteral("farm.xml")},
-        {"nlibro", QStringLiteral("farm.xml"), "txthtml", QStringLiteral("farm.html")},
-        {"txthtml", QStringLiteral("index"), "txthtml", QStringLiteral("index.html")},
-        {"txthtml", QStringLiteral("index.htm"), "txthtml", QStringLiteral("index.htm")},
+        {"exportBookName", QStringLiteral("Farm"), "exportBookName",
+         QStringLiteral("Farm.kib")}, // ".kib" appended
+        {"exportBookName", QStringLiteral("Farm"), "htmlName",
+         QStringLiteral("Farm.html")}, // the page follows
+        {"exportBookName", QStringLiteral("farm.xml"), "exportBookName", QStringLiteral("farm.xml")},
+        {"exportBookName", QStringLiteral("farm.xml"), "htmlName", QStringLiteral("farm.html")},
+        {"htmlName", QStringLiteral("index"), "htmlName", QStringLiteral("index.html")},
+        {"htmlName", QStringLiteral("index.htm"), "htmlName", QStringLiteral("index.htm")},
     };
     for (const Case& c : cases) {
         f.type(c.edit, c.typed);
@@ -141,40 +144,40 @@ void ExportSheetTest::fieldRules() {
     }
 
     // The zip name follows the book file when packing is switched on, and is ".zip" whatever is typed.
-    f.type("nlibro", QStringLiteral("Farm"));
-    f.box("empa")->click();
-    QCOMPARE(f.edit("txtempa")->text(), QStringLiteral("Farm.zip"));
-    f.type("txtempa", QStringLiteral("package.tar"));
-    QCOMPARE(f.edit("txtempa")->text(), QStringLiteral("package.zip"));
-    f.type("txtempa", QStringLiteral("bundle"));
-    QCOMPARE(f.edit("txtempa")->text(), QStringLiteral("bundle.zip"));
-    f.box("empa")->click();
-    QCOMPARE(f.edit("txtempa")->text(), QString());
+    f.type("exportBookName", QStringLiteral("Farm"));
+    f.box("pack")->click();
+    QCOMPARE(f.edit("packageName")->text(), QStringLiteral("Farm.zip"));
+    f.type("packageName", QStringLiteral("package.tar"));
+    QCOMPARE(f.edit("packageName")->text(), QStringLiteral("package.zip"));
+    f.type("packageName", QStringLiteral("bundle"));
+    QCOMPARE(f.edit("packageName")->text(), QStringLiteral("bundle.zip"));
+    f.box("pack")->click();
+    QCOMPARE(f.edit("packageName")->text(), QString());
 
     // A book without a name takes the one typed here.
     f.w().book().bookName.clear();
-    f.type("nlibro", QStringLiteral("Granxa"));
+    f.type("exportBookName", QStringLiteral("Granxa"));
     QCOMPARE(f.w().book().bookName, std::string("Granxa"));
     QVERIFY(f.w().windowTitle().endsWith(QStringLiteral("[ Granxa ]")));
 }
 
 void ExportSheetTest::switchesCoverTheirOptions() {
     ExportFixture f;
-    auto* panel2 = f.find("Panel2");
-    auto* pltempa = f.find("pltempa");
-    auto* preview = f.find<QPushButton>("SpeedButton164");
+    auto* panel2 = f.find("htmlCover");
+    auto* pltempa = f.find("packCover");
+    auto* preview = f.find<QPushButton>("previewExportButton");
     QVERIFY(panel2->isHidden());
     QVERIFY(!pltempa->isHidden());
-    QVERIFY(!f.edit("txtempa")->isEnabled());
+    QVERIFY(!f.edit("packageName")->isEnabled());
     QVERIFY(preview->isEnabled());
-    f.box("sihtml")->click();
+    f.box("htmlPage")->click();
     QVERIFY(!panel2->isHidden());
     QVERIFY(!preview->isEnabled());
-    QVERIFY(!f.edit("txthtml")->isEnabled());
-    f.box("empa")->click();
+    QVERIFY(!f.edit("htmlName")->isEnabled());
+    f.box("pack")->click();
     QVERIFY(pltempa->isHidden());
-    QVERIFY(f.edit("txtempa")->isEnabled());
-    f.box("sihtml")->click();
+    QVERIFY(f.edit("packageName")->isEnabled());
+    f.box("htmlPage")->click();
     QVERIFY(panel2->isHidden());
     QVERIFY(preview->isEnabled());
     // The covers fill what they cover.
@@ -188,8 +191,8 @@ void ExportSheetTest::folderQuestionsAnsweredOkAndCancel() {
     ExportFixture f;
     const QString target = f.path("out/site");
     QDir().mkpath(f.path("out"));
-    f.edit("donde")->setText(target);
-    f.edit("nalmacen")->setText(QStringLiteral("media"));
+    f.edit("targetFolder")->setText(target);
+    f.edit("resourceFolderName")->setText(QStringLiteral("media"));
 
     // Cancel on the target folder: nothing made, nothing said after.
     f.dialogs->buttons = {QMessageBox::Cancel};
@@ -217,10 +220,10 @@ void ExportSheetTest::folderQuestionsAnsweredOkAndCancel() {
     QCOMPARE(f.dialogs->count("message"), 4);
     QVERIFY(QFileInfo::exists(target + QStringLiteral("/media/vaca.png")));
     QCOMPARE(f.titular(), QStringLiteral("FINALIZED OPERATION"));
-    QCOMPARE(f.edit("donde")->text(), target + QLatin1Char('/'));
+    QCOMPARE(f.edit("targetFolder")->text(), target + QLatin1Char('/'));
 
     // A target whose parent is missing cannot be made (one level only): a warning, and no export.
-    f.edit("donde")->setText(f.path("nowhere/deeper"));
+    f.edit("targetFolder")->setText(f.path("nowhere/deeper"));
     f.dialogs->buttons = {QMessageBox::Ok};
     f.publish();
     QCOMPARE(f.dialogs->asked.back().text, QStringLiteral("Impossible to create the target folder"));
@@ -229,9 +232,9 @@ void ExportSheetTest::folderQuestionsAnsweredOkAndCancel() {
 
 void ExportSheetTest::aBookWithoutNameAsksForATitle() {
     ExportFixture f;
-    f.edit("donde")->setText(f.dir.path());
+    f.edit("targetFolder")->setText(f.dir.path());
     f.w().book().bookName.clear();
-    f.type("nlibro", QString());
+    f.type("exportBookName", QString());
     f.publish();
     QCOMPARE(f.dialogs->count("message"), 1);
     QCOMPARE(f.dialogs->asked.back().text, QStringLiteral("Write a title for the book"));
@@ -243,21 +246,21 @@ void ExportSheetTest::publishWritesThePageTheBookAndThePackage() {
     ExportFixture f;
     const QString target = f.path("site");
     QDir().mkpath(target);
-    f.edit("donde")->setText(target);
-    f.edit("nalmacen")->setText(QStringLiteral("media"));
-    f.type("nlibro", QStringLiteral("Farm Animals"));
-    f.box("empa")->click();
-    f.box("chscorm")->click();
-    QSignalSpy progress(f.find<QProgressBar>("progresoexporta"), &QProgressBar::valueChanged);
+    f.edit("targetFolder")->setText(target);
+    f.edit("resourceFolderName")->setText(QStringLiteral("media"));
+    f.type("exportBookName", QStringLiteral("Farm Animals"));
+    f.box("pack")->click();
+    f.box("scorm")->click();
+    QSignalSpy progress(f.find<QProgressBar>("exportProgress"), &QProgressBar::valueChanged);
     f.dialogs->buttons = {QMessageBox::Ok};
     f.publish();
 
     QCOMPARE(f.titular(), QStringLiteral("FINALIZED OPERATION"));
     QCOMPARE(f.dialogs->count("message"), 1); // the resources folder question only
     // Names are sanitised and lower-cased, and the sheet shows them so.
-    QCOMPARE(f.edit("nlibro")->text(), QStringLiteral("farm_animals.kib"));
-    QCOMPARE(f.edit("txthtml")->text(), QStringLiteral("farm_animals.html"));
-    QCOMPARE(f.edit("txtempa")->text(), QStringLiteral("farm_animals.zip"));
+    QCOMPARE(f.edit("exportBookName")->text(), QStringLiteral("farm_animals.kib"));
+    QCOMPARE(f.edit("htmlName")->text(), QStringLiteral("farm_animals.html"));
+    QCOMPARE(f.edit("packageName")->text(), QStringLiteral("farm_animals.zip"));
     const QByteArray page = readAll(target + QStringLiteral("/farm_animals.html"));
     QVERIFY(page.contains("Farm animals"));
     QVERIFY(page.contains("scormkib.js"));
@@ -274,15 +277,15 @@ void ExportSheetTest::publishWritesThePageTheBookAndThePackage() {
     // Progress went to the end; the bar gave way to the finished picture.
     QVERIFY(!progress.isEmpty());
     QCOMPARE(progress.last().first().toInt(), 100);
-    QVERIFY(f.find("progresoexporta")->isHidden());
-    QVERIFY(!f.find("imaxebenexporta")->isHidden());
-    QVERIFY(f.find<ExportSheet>("TabSheet5")->htmlExported());
+    QVERIFY(f.find("exportProgress")->isHidden());
+    QVERIFY(!f.find("exportedMark")->isHidden());
+    QVERIFY(f.find<ExportSheet>("exportSheet")->htmlExported());
 
     // Without packing no zip, and without the web page none either.
     QVERIFY(QFile::remove(target + QStringLiteral("/farm_animals.zip")));
     QVERIFY(QFile::remove(target + QStringLiteral("/farm_animals.html")));
-    f.box("empa")->click();
-    f.box("sihtml")->click();
+    f.box("pack")->click();
+    f.box("htmlPage")->click();
     f.publish();
     QCOMPARE(f.titular(), QStringLiteral("FINALIZED OPERATION"));
     QVERIFY(!QFileInfo::exists(target + QStringLiteral("/farm_animals.zip")));
@@ -294,28 +297,28 @@ void ExportSheetTest::aTargetThatCannotBeWrittenShows123() {
     const QString target = f.path("site");
     // A folder standing where the book file should go: the book cannot be written, whoever runs this.
     QDir().mkpath(target + QStringLiteral("/animals.kib"));
-    f.edit("donde")->setText(target);
-    f.edit("nalmacen")->clear();
+    f.edit("targetFolder")->setText(target);
+    f.edit("resourceFolderName")->clear();
     f.publish();
     QCOMPARE(f.titular(), QStringLiteral("ERROR: IMPOSSIBLE TO CREATE THE BOOK"));
-    QVERIFY(!f.find<QLabel>("titular")->toolTip().isEmpty()); // what went wrong, for whoever looks
+    QVERIFY(!f.find<QLabel>("titleBar")->toolTip().isEmpty()); // what went wrong, for whoever looks
     QCOMPARE(f.dialogs->count("message"), 0);
-    QVERIFY(f.find("progresoexporta")->isHidden());
-    QVERIFY(!f.find("imaxebenexporta")->isHidden());
+    QVERIFY(f.find("exportProgress")->isHidden());
+    QVERIFY(!f.find("exportedMark")->isHidden());
     // The media and the page still went out.
     QVERIFY(QFileInfo::exists(target + QStringLiteral("/vaca.png")));
 }
 
 void ExportSheetTest::previewOfTheLastExport() {
     ExportFixture f;
-    auto* preview = f.find<QPushButton>("SpeedButton164");
+    auto* preview = f.find<QPushButton>("previewExportButton");
     preview->click();
     QCOMPARE(f.dialogs->asked.back().text, QStringLiteral("To see the book you must export to HTML format."));
     QVERIFY(f.opened.empty());
 
     const QString target = f.path("site");
     QDir().mkpath(target + QStringLiteral("/recursos"));
-    f.edit("donde")->setText(target);
+    f.edit("targetFolder")->setText(target);
     f.publish();
     preview->click();
     QCOMPARE(f.opened.size(), size_t(1));
@@ -344,11 +347,11 @@ void ExportSheetTest::previewOfTheOpenBook() {
     auto* btmirar = f.find<QToolButton>("btmirar");
     QVERIFY(btmirar);
     QCOMPARE(btmirar->toolTip(), QStringLiteral("Preview "));
-    QVERIFY(f.find("pcab")->isAncestorOf(btmirar));
+    QVERIFY(f.find("pageHeader")->isAncestorOf(btmirar));
     const QString page = f.w().folders().TempFolder + QStringLiteral("temp_kib.html");
     for (int round = 0; round < 2; ++round) { // a second preview writes over the first
         // Typed on the shown sheet: the preview stores it into the book first.
-        f.find<QLineEdit>("txttitulo")->setText(round == 0 ? "First look" : "Second look");
+        f.find<QLineEdit>("bookTitle")->setText(round == 0 ? "First look" : "Second look");
         btmirar->click();
         QCOMPARE(f.opened.size(), size_t(round + 1));
         QCOMPARE(f.opened.back(), QUrl::fromLocalFile(page));
@@ -370,10 +373,10 @@ void ExportSheetTest::attachmentsAndLicenceBelongToTheBook() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("x");
     }
-    auto* list = f.find<AttachmentList>("adxuntos");
+    auto* list = f.find<AttachmentList>("attachments");
     f.dialogs->files = {notes, notes, QString()};
     for (int i = 0; i < 3; ++i)
-        f.find<QToolButton>("btadxuntosad")->click();
+        f.find<QToolButton>("addAttachment")->click();
     QCOMPARE(list->paths(), QStringList{notes}); // listed once; a cancelled dialog adds nothing
 
     // A file dragged from a resource list.
@@ -392,7 +395,7 @@ void ExportSheetTest::attachmentsAndLicenceBelongToTheBook() {
     QApplication::sendEvent(list->viewport(), &other);
     QVERIFY(!other.isAccepted());
 
-    f.edit("txtlicencia")->setText(QStringLiteral("CC0"));
+    f.edit("licence")->setText(QStringLiteral("CC0"));
     f.w().showSheet(sheet::Properties);
     QCOMPARE(f.w().book().settings.licencia, std::string("CC0"));
     QCOMPARE(f.w().book().settings.adxuntos,
@@ -400,7 +403,7 @@ void ExportSheetTest::attachmentsAndLicenceBelongToTheBook() {
 
     f.w().runCommand(Command::Export);
     list->item(0)->setSelected(true);
-    f.find<QToolButton>("btadxuntosbr")->click();
+    f.find<QToolButton>("removeAttachment")->click();
     QCOMPARE(list->paths(), QStringList{sheetFile});
     // Saving passes through another sheet: the book file keeps what the export sheet shows.
     f.dialogs->files = {f.path("saved.kibe")};
@@ -413,24 +416,25 @@ void ExportSheetTest::attachmentsAndLicenceBelongToTheBook() {
 
 void ExportSheetTest::aNewBookEmptiesTheNames() {
     ExportFixture f;
-    f.box("empa")->click();
-    f.box("sihtml")->click();
-    f.edit("edlomes")->setText(QStringLiteral("/x/lom.xml"));
+    f.box("pack")->click();
+    f.box("htmlPage")->click();
+    f.edit("lomFile")->setText(QStringLiteral("/x/lom.xml"));
     f.dialogs->buttons = {QMessageBox::Yes}; // a page was shown: the new book asks first
     f.w().newBook();
     QCOMPARE(f.dialogs->count("message"), 1);
-    for (const char* name : {"nlibro", "donde", "nalmacen", "txthtml", "txtempa", "edlomes"})
+    for (const char* name :
+         {"exportBookName", "targetFolder", "resourceFolderName", "htmlName", "packageName", "lomFile"})
         QVERIFY2(f.edit(name)->text().isEmpty(), name);
-    QVERIFY(f.box("sihtml")->isChecked());
-    QVERIFY(!f.box("empa")->isChecked());
-    QCOMPARE(f.find<AttachmentList>("adxuntos")->count(), 0);
+    QVERIFY(f.box("htmlPage")->isChecked());
+    QVERIFY(!f.box("pack")->isChecked());
+    QCOMPARE(f.find<AttachmentList>("attachments")->count(), 0);
 
     // The new book, never saved, is not published beside the book open before it.
     f.w().book().paxinanova(1);
     f.w().book().at(1, 0) = "29";
     f.w().runCommand(Command::Export);
     QCOMPARE(f.w().currentSheet(), sheet::Export);
-    QCOMPARE(f.edit("donde")->text(), f.w().folders().WorkingFolder + QStringLiteral("book_web/"));
+    QCOMPARE(f.edit("targetFolder")->text(), f.w().folders().WorkingFolder + QStringLiteral("book_web/"));
 }
 
 void ExportSheetTest::publishingWithTheDefaultsNeverTouchesTheBook() {
@@ -440,7 +444,7 @@ void ExportSheetTest::publishingWithTheDefaultsNeverTouchesTheBook() {
         QDir().mkpath(folder);
         const QString bookFile = folder + QStringLiteral("/lesson") + QLatin1String(ext);
         f.w().newBook();
-        f.find<QLineEdit>("txttitulo")->setText(QStringLiteral("Lesson"));
+        f.find<QLineEdit>("bookTitle")->setText(QStringLiteral("Lesson"));
         f.w().book().paxinanova(1);
         f.w().book().at(1, 0) = "29";
         f.dialogs->files = {bookFile};
@@ -448,11 +452,11 @@ void ExportSheetTest::publishingWithTheDefaultsNeverTouchesTheBook() {
         const QByteArray saved = readAll(bookFile);
         QVERIFY(!saved.isEmpty());
         // The name the sheet takes is the book's: a person leaving it as it is publishes beside the book.
-        f.find<QLineEdit>("txtlibro")->setText(QStringLiteral("lesson"));
+        f.find<QLineEdit>("bookName")->setText(QStringLiteral("lesson"));
         f.w().runCommand(Command::Export);
-        QCOMPARE(f.find<QLineEdit>("donde")->text(), folder + QStringLiteral("/lesson_web/"));
+        QCOMPARE(f.find<QLineEdit>("targetFolder")->text(), folder + QStringLiteral("/lesson_web/"));
         f.dialogs->buttons = {QMessageBox::Ok};
-        f.find<QPushButton>("SpeedButton83")->click();
+        f.find<QPushButton>("publishButton")->click();
         QVERIFY2(f.dialogs->asked.back().text.contains(QStringLiteral("target folder does not exist")),
                  qPrintable(f.dialogs->asked.back().text));
         QVERIFY(QFileInfo::exists(folder + QStringLiteral("/lesson_web/lesson.html")));
@@ -461,10 +465,10 @@ void ExportSheetTest::publishingWithTheDefaultsNeverTouchesTheBook() {
                  QStringList({QStringLiteral("lesson") + QLatin1String(ext), QStringLiteral("lesson_web")}));
 
         // Naming the book's own file in its own folder is refused, and says why.
-        f.find<QLineEdit>("donde")->setText(folder);
-        f.find<QLineEdit>("nlibro")->setText(QStringLiteral("lesson") + QLatin1String(ext));
+        f.find<QLineEdit>("targetFolder")->setText(folder);
+        f.find<QLineEdit>("exportBookName")->setText(QStringLiteral("lesson") + QLatin1String(ext));
         const int asked = f.dialogs->count("message");
-        f.find<QPushButton>("SpeedButton83")->click();
+        f.find<QPushButton>("publishButton")->click();
         QCOMPARE(f.dialogs->count("message"), asked + 1);
         QVERIFY(f.dialogs->asked.back().text.contains(QStringLiteral("would overwrite the book file")));
         QVERIFY(f.dialogs->asked.back().text.contains(bookFile));
@@ -481,7 +485,7 @@ void ExportSheetTest::mediaThatCouldNotBeCopiedAreListed() {
     book.at(1, slot::Image) = gone;
     book.at(2, slot::Image) = f.path("folder.png").toStdString();
     const QString target = f.path("site");
-    f.edit("donde")->setText(target);
+    f.edit("targetFolder")->setText(target);
     f.dialogs->buttons = {QMessageBox::Ok, QMessageBox::Ok};
     f.publish();
     QCOMPARE(f.titular(), QStringLiteral("FINALIZED OPERATION"));

@@ -88,7 +88,7 @@ struct EditorFixture : Fixture {
         QTest::keyClicks(f, text);
     }
     void click(const char* name) { child<QPushButton>(name)->click(); }
-    void zoom(int percent) { child<QSlider>("barra")->setValue(percent); }
+    void zoom(int percent) { child<QSlider>("zoomSlider")->setValue(percent); }
 };
 
 } // namespace
@@ -101,17 +101,17 @@ class TestImageEditor : public QObject {
         const QString p = f.picture(QStringLiteral("Photo 1.png"), photoLike(301, 201));
         QVERIFY(f.editor.open(p));
         QCOMPARE(f.editor.windowTitle(), QStringLiteral("Tabrix [Zoom: Photo 1.png]"));
-        QCOMPARE(f.child<QPushButton>("btgrd")->text(), QStringLiteral("Save"));
-        QCOMPARE(f.child<QPushButton>("btgrdc")->text(), QStringLiteral("Save as"));
-        QCOMPARE(f.child<QPushButton>("btccel")->text(), QStringLiteral("Cancel"));
-        QCOMPARE(f.child<QPushButton>("btfixar")->text(), QStringLiteral("Apply"));
-        QCOMPARE(f.child<QPushButton>("bttamorg")->text(), QStringLiteral("1:1"));
-        QCOMPARE(f.child<QLabel>("ltitulo")->text(), QStringLiteral("Zoom"));
-        QCOMPARE(f.child<QLabel>("editim")->text(), QStringLiteral("Photo 1.png"));
-        QCOMPARE(f.field("imxa")->text(), QStringLiteral("301"));
-        QCOMPARE(f.field("imxl")->text(), QStringLiteral("201"));
-        QCOMPARE(f.field("txtporc")->text(), QStringLiteral("100 %"));
-        QCOMPARE(f.child<QWidget>("imaxe")->geometry(), QRect(2, 2, 301, 201));
+        QCOMPARE(f.child<QPushButton>("saveOverButton")->text(), QStringLiteral("Save"));
+        QCOMPARE(f.child<QPushButton>("saveAsButton")->text(), QStringLiteral("Save as"));
+        QCOMPARE(f.child<QPushButton>("cancelButton")->text(), QStringLiteral("Cancel"));
+        QCOMPARE(f.child<QPushButton>("applySizeButton")->text(), QStringLiteral("Apply"));
+        QCOMPARE(f.child<QPushButton>("loadedSizeButton")->text(), QStringLiteral("1:1"));
+        QCOMPARE(f.child<QLabel>("fileTitle")->text(), QStringLiteral("Zoom"));
+        QCOMPARE(f.child<QLabel>("heading")->text(), QStringLiteral("Photo 1.png"));
+        QCOMPARE(f.field("heightEdit")->text(), QStringLiteral("301"));
+        QCOMPARE(f.field("widthEdit")->text(), QStringLiteral("201"));
+        QCOMPARE(f.field("zoomPercent")->text(), QStringLiteral("100 %"));
+        QCOMPARE(f.child<QWidget>("picture")->geometry(), QRect(2, 2, 301, 201));
     }
 
     void zoomSetsTheCurrentSizeAndTinyZoomsAreIgnored() {
@@ -119,11 +119,11 @@ class TestImageEditor : public QObject {
         QVERIFY(f.editor.open(f.picture(QStringLiteral("a.png"), photoLike(301, 201))));
         f.zoom(50);
         QCOMPARE(f.editor.currentSize(), QSize(150, 100));
-        QCOMPARE(f.field("imxa")->text(), QStringLiteral("150"));
-        QCOMPARE(f.field("imxl")->text(), QStringLiteral("100"));
-        QCOMPARE(f.field("txtporc")->text(), QStringLiteral("50 %"));
-        QCOMPARE(f.child<QWidget>("imaxe")->size(), QSize(150, 100));
-        f.click("btgrd");
+        QCOMPARE(f.field("heightEdit")->text(), QStringLiteral("150"));
+        QCOMPARE(f.field("widthEdit")->text(), QStringLiteral("100"));
+        QCOMPARE(f.field("zoomPercent")->text(), QStringLiteral("50 %"));
+        QCOMPARE(f.child<QWidget>("picture")->size(), QSize(150, 100));
+        f.click("saveOverButton");
         QCOMPARE(sizeOf(f.path(QStringLiteral("a.png"))), QSize(150, 100));
 
         // 1 % of 301 x 201 is 3 x 2: still a picture. On a 120 x 80 one, 1 % would be 1 x 0.
@@ -133,26 +133,26 @@ class TestImageEditor : public QObject {
         for (int tiny : {2, 1}) {
             f.zoom(tiny);
             QCOMPARE(f.editor.currentSize(), QSize(12, 8));
-            QCOMPARE(f.field("imxa")->text(), QStringLiteral("12"));
-            QCOMPARE(f.child<QWidget>("imaxe")->size(), QSize(12, 8));
+            QCOMPARE(f.field("heightEdit")->text(), QStringLiteral("12"));
+            QCOMPARE(f.child<QWidget>("picture")->size(), QSize(12, 8));
         }
-        f.click("btgrd");
+        f.click("saveOverButton");
         QCOMPARE(sizeOf(f.path(QStringLiteral("small.png"))), QSize(12, 8));
     }
 
     void typedSidesAreIndependentAndOnlyDigitsAreTaken() {
         EditorFixture f;
         QVERIFY(f.editor.open(f.picture(QStringLiteral("a.png"), photoLike(301, 201))));
-        f.type("imxa", QStringLiteral("4x0-0"));
-        QCOMPARE(f.field("imxa")->text(), QStringLiteral("400"));
+        f.type("heightEdit", QStringLiteral("4x0-0"));
+        QCOMPARE(f.field("heightEdit")->text(), QStringLiteral("400"));
         QCOMPARE(f.editor.currentSize(), QSize(400, 201));
-        QCOMPARE(f.child<QWidget>("imaxe")->size(), QSize(400, 201));
+        QCOMPARE(f.child<QWidget>("picture")->size(), QSize(400, 201));
         // An emptied field changes nothing.
-        f.field("imxl")->selectAll();
-        QTest::keyClick(f.field("imxl"), Qt::Key_Backspace);
+        f.field("widthEdit")->selectAll();
+        QTest::keyClick(f.field("widthEdit"), Qt::Key_Backspace);
         QCOMPARE(f.editor.currentSize(), QSize(400, 201));
         QCOMPARE(f.dialogs->count(QStringLiteral("message")), 0);
-        f.click("btgrd");
+        f.click("saveOverButton");
         QCOMPARE(sizeOf(f.path(QStringLiteral("a.png"))), QSize(400, 201));
     }
 
@@ -160,18 +160,18 @@ class TestImageEditor : public QObject {
         EditorFixture f;
         QVERIFY(f.editor.open(f.picture(QStringLiteral("a.png"), photoLike(301, 201))));
         f.zoom(50);
-        f.click("btfixar");
+        f.click("applySizeButton");
         QCOMPARE(f.editor.baseSize(), QSize(150, 100));
-        QCOMPARE(f.child<QSlider>("barra")->value(), 100);
+        QCOMPARE(f.child<QSlider>("zoomSlider")->value(), 100);
         QCOMPARE(f.editor.shownImage().size(), QSize(150, 100));
         f.zoom(200); // now relative to the fixed size
         QCOMPARE(f.editor.currentSize(), QSize(300, 200));
-        f.click("bttamorg");
+        f.click("loadedSizeButton");
         QCOMPARE(f.editor.currentSize(), QSize(301, 201));
         QCOMPARE(f.editor.baseSize(), QSize(301, 201));
         QCOMPARE(f.editor.shownImage().size(), QSize(301, 201));
-        QCOMPARE(f.field("imxa")->text(), QStringLiteral("301"));
-        QCOMPARE(f.child<QSlider>("barra")->value(), 100);
+        QCOMPARE(f.field("heightEdit")->text(), QStringLiteral("301"));
+        QCOMPARE(f.child<QSlider>("zoomSlider")->value(), 100);
     }
 
     void transparencyShownExceptForJpeg() {
@@ -190,7 +190,7 @@ class TestImageEditor : public QObject {
         QVERIFY(f.editor.open(original));
         f.zoom(50);
         f.dialogs->files.push_back(f.path(QStringLiteral("copy")));
-        f.click("btgrdc");
+        f.click("saveAsButton");
         QCOMPARE(f.dialogs->asked.back().kind, QStringLiteral("save"));
         QCOMPARE(QImageReader(f.path(QStringLiteral("copy.png"))).format(), QByteArray("png"));
         QCOMPARE(sizeOf(f.path(QStringLiteral("copy.png"))), QSize(150, 100));
@@ -198,7 +198,7 @@ class TestImageEditor : public QObject {
         QVERIFY(f.editor.isVisible() == false || f.editor.result() == 0); // saving does not close it
         // A JPEG named with its extension is written as a JPEG, whatever was opened.
         f.dialogs->files.push_back(f.path(QStringLiteral("photo.jpg")));
-        f.click("btgrdc");
+        f.click("saveAsButton");
         QCOMPARE(QImageReader(f.path(QStringLiteral("photo.jpg"))).format(), QByteArray("jpeg"));
     }
 
@@ -209,10 +209,10 @@ class TestImageEditor : public QObject {
         QVERIFY(QFile::copy(original, edited));
         QVERIFY(f.editor.open(edited));
         f.zoom(50);
-        f.click("btgrd");
-        f.type("imxa", QStringLiteral("200"));
-        f.type("imxl", QStringLiteral("150"));
-        f.click("btgrd");
+        f.click("saveOverButton");
+        f.type("heightEdit", QStringLiteral("200"));
+        f.type("widthEdit", QStringLiteral("150"));
+        f.click("saveOverButton");
 
         const QString direct = f.path(QStringLiteral("direct.png"));
         const QString twoSteps = f.path(QStringLiteral("twosteps.png"));
@@ -241,7 +241,7 @@ class TestImageEditor : public QObject {
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
             QSKIP("a read-only folder is writable for this user (root)");
         }
-        f.click("btgrd");
+        f.click("saveOverButton");
         QFile::setPermissions(f.path(QStringLiteral("locked")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(readAll(p), before);
@@ -264,7 +264,7 @@ class TestImageEditor : public QObject {
         struct rlimit tiny = old;
         tiny.rlim_cur = 512;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-        f.click("btgrd");
+        f.click("saveOverButton");
         setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, oldSignal);
         QCOMPARE(readAll(p), before);
@@ -273,12 +273,12 @@ class TestImageEditor : public QObject {
         QVERIFY(f.dialogs->asked.back().text.startsWith(
             QStringLiteral("The picture could not be saved; the file has not changed.")));
         // With room again the same save goes through.
-        f.click("btgrd");
+        f.click("saveOverButton");
         QCOMPARE(sizeOf(p), QSize(150, 100));
 
         // A format the library cannot write fails the same way, before anything is written.
         f.dialogs->files.push_back(f.path(QStringLiteral("a.unknownformat")));
-        f.click("btgrdc");
+        f.click("saveAsButton");
         QCOMPARE(f.dialogs->count(QStringLiteral("message")), 2);
         QVERIFY(!QFile::exists(f.path(QStringLiteral("a.unknownformat"))));
     }
@@ -297,7 +297,7 @@ class TestImageEditor : public QObject {
         QVERIFY(delaysBefore.contains(70));
         QVERIFY(f.editor.open(p));
         f.zoom(50);
-        f.click("btgrd");
+        f.click("saveOverButton");
         QImageReader reader(p);
         QCOMPARE(reader.imageCount(), 3);
         QCOMPARE(reader.size(), QSize(20, 15));
@@ -330,26 +330,26 @@ class TestImageEditor : public QObject {
         f.picture(QStringLiteral("res/Photo 1.png"), photoLike(301, 201));
         f.w().newBook();
         ResourcePanel* panel = f.w().resourcePanel();
-        panel->ponrecursos(f.path(QStringLiteral("res/")));
+        panel->applyResourceFolder(f.path(QStringLiteral("res/")));
         panel->headerClick(ResourceSelection::Images);
-        auto* images = f.find<ResourceList>("flimaxe");
+        auto* images = f.find<ResourceList>("imageList");
         images->setCurrentItem(images->findItems(QStringLiteral("Photo 1.png"), Qt::MatchExactly).first());
-        QCOMPARE(f.find<QLabel>("infoimaxe")->text(), QStringLiteral("301 x 201"));
+        QCOMPARE(f.find<QLabel>("pictureInfo")->text(), QStringLiteral("301 x 201"));
 
         bool seen = false;
         QTimer::singleShot(0, [&] {
             auto* editor = qobject_cast<ImageEditor*>(QApplication::activeModalWidget());
             QVERIFY(editor);
             seen = true;
-            editor->findChild<QSlider*>(QStringLiteral("barra"))->setValue(50);
+            editor->findChild<QSlider*>(QStringLiteral("zoomSlider"))->setValue(50);
             f.dialogs->files.push_back(f.path(QStringLiteral("res/half")));
-            editor->findChild<QPushButton*>(QStringLiteral("btgrdc"))->click();
-            editor->findChild<QPushButton*>(QStringLiteral("btgrd"))->click();
-            editor->findChild<QPushButton*>(QStringLiteral("btccel"))->click();
+            editor->findChild<QPushButton*>(QStringLiteral("saveAsButton"))->click();
+            editor->findChild<QPushButton*>(QStringLiteral("saveOverButton"))->click();
+            editor->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
         });
-        f.find<QAbstractButton>("SpeedButton2")->click();
+        f.find<QAbstractButton>("editPicture")->click();
         QVERIFY(seen);
-        QCOMPARE(f.find<QLabel>("infoimaxe")->text(), QStringLiteral("150 x 100"));
+        QCOMPARE(f.find<QLabel>("pictureInfo")->text(), QStringLiteral("150 x 100"));
         QVERIFY(!images->findItems(QStringLiteral("half.png"), Qt::MatchExactly).isEmpty());
     }
 };

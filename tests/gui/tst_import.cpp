@@ -42,14 +42,14 @@ struct ImportFixture : Fixture {
         w().runCommand(Command::Import);
     }
     QLineEdit* edit(const char* name) { return find<QLineEdit>(name); }
-    QPushButton* importButton() { return find<QPushButton>("btinserirxa"); }
+    QPushButton* importButton() { return find<QPushButton>("importPagesButton"); }
     void choose(const QString& file) {
         dialogs->files = {file};
-        find<QToolButton>("btbuscaengadir")->click();
+        find<QToolButton>("chooseImportBook")->click();
     }
     void setRange(const QString& first, const QString& last) {
-        edit("engadedesde")->setText(first);
-        edit("engadeata")->setText(last);
+        edit("importFrom")->setText(first);
+        edit("importTo")->setText(last);
     }
     QStringList headers() {
         QStringList h;
@@ -81,9 +81,9 @@ void ImportSheetTest::theSheetNeedsAPageAndStartsEmpty() {
     }
     ImportFixture f;
     QCOMPARE(f.w().currentSheet(), sheet::Import);
-    QCOMPARE(f.find<QLabel>("titular")->text(), QStringLiteral("Import"));
-    QCOMPARE(f.find<QPushButton>("btinserirxa")->text(), QStringLiteral("Import"));
-    for (const char* name : {"arquivoengadir", "engadedesde", "engadeata"})
+    QCOMPARE(f.find<QLabel>("titleBar")->text(), QStringLiteral("Import"));
+    QCOMPARE(f.find<QPushButton>("importPagesButton")->text(), QStringLiteral("Import"));
+    for (const char* name : {"importBookFile", "importFrom", "importTo"})
         QVERIFY2(f.edit(name)->text().isEmpty(), name);
     QVERIFY(!f.importButton()->isEnabled());
 
@@ -92,7 +92,7 @@ void ImportSheetTest::theSheetNeedsAPageAndStartsEmpty() {
     QVERIFY(f.importButton()->isEnabled());
     f.w().showSheet(sheet::Properties);
     f.w().runCommand(Command::Import);
-    QVERIFY(f.edit("arquivoengadir")->text().isEmpty());
+    QVERIFY(f.edit("importBookFile")->text().isEmpty());
     QVERIFY(!f.importButton()->isEnabled());
 }
 
@@ -100,13 +100,13 @@ void ImportSheetTest::choosingABookProposesItsRange() {
     ImportFixture f;
     f.choose(f.other);
     QCOMPARE(f.dialogs->asked.back().filter, QStringLiteral("Libros KIB|*.kibe;*.xml;*.kib"));
-    QCOMPARE(f.edit("arquivoengadir")->text(), f.other);
-    QCOMPARE(f.edit("engadedesde")->text(), QStringLiteral("1"));
-    QCOMPARE(f.edit("engadeata")->text(), QStringLiteral("6"));
+    QCOMPARE(f.edit("importBookFile")->text(), f.other);
+    QCOMPARE(f.edit("importFrom")->text(), QStringLiteral("1"));
+    QCOMPARE(f.edit("importTo")->text(), QStringLiteral("6"));
     QVERIFY(f.importButton()->isEnabled());
     // A cancelled dialog keeps the choice.
     f.choose(QString());
-    QCOMPARE(f.edit("arquivoengadir")->text(), f.other);
+    QCOMPARE(f.edit("importBookFile")->text(), f.other);
 }
 
 void ImportSheetTest::pagesThreeToFiveAfterPageTwoOfTen() {
@@ -122,7 +122,7 @@ void ImportSheetTest::pagesThreeToFiveAfterPageTwoOfTen() {
     QCOMPARE(f.w().book().at(3, slot::Type), std::string("1"));
     // The page list follows, and the jump list holds the 13 pages with the first imported one chosen.
     QCOMPARE(f.w().currentSheet(), sheet::PageOrder);
-    auto* jump = f.find<QComboBox>("numpaxinap");
+    auto* jump = f.find<QComboBox>("pageJump");
     QCOMPARE(jump->count(), 13);
     QCOMPARE(jump->currentText(), QStringLiteral("3"));
     // The book keeps its own name.
@@ -154,7 +154,7 @@ void ImportSheetTest::refusedRangesSayWhyAndChangeNothing() {
         QCOMPARE(f.w().currentSheet(), sheet::Import);
     }
     // In the interface language the author chose.
-    f.w().ApplyLanguage(1); // Galego
+    f.w().applyLanguage(1); // Galego
     f.setRange(QStringLiteral("5"), QStringLiteral("3"));
     f.importButton()->click();
     QCOMPARE(f.dialogs->asked.back().text,
@@ -189,7 +189,7 @@ void ImportSheetTest::anUnreadableFileGetsTheOpenMessage() {
     QCOMPARE(int(f.w().book().PageCount), 10);
     QCOMPARE(f.headers().first(), QStringLiteral("A1"));
     // The message follows the interface language.
-    f.w().SetLanguage(languageIndexOfCode("DEU"));
+    f.w().setLanguage(languageIndexOfCode("DEU"));
     f.choose(broken);
     QCOMPARE(f.dialogs->asked.back().text,
              QStringLiteral("Die Datei :: broken.kibe :: ist nicht korrekt. Pr\u00fcfen Sie ihre Syntax"));
@@ -202,7 +202,7 @@ void ImportSheetTest::aFullBookTakesWhatFits() {
     QCOMPARE(f.dialogs->count("message"), 0);
     QCOMPARE(int(f.w().book().PageCount), 99);
     QCOMPARE(f.headers().mid(96), (QStringList{"A97", "B1", "B2"}));
-    QCOMPARE(f.edit("engadeata")->text(), QStringLiteral("2"));
+    QCOMPARE(f.edit("importTo")->text(), QStringLiteral("2"));
 }
 
 QTEST_MAIN(ImportSheetTest)

@@ -2,11 +2,11 @@
 // list `comboidiomas`, the captions written into the components, and the help command's file lookup.
 #include "GuiTestSupport.h"
 
-#include "app/InterfaceCaptions.h"
-#include "app/InterfaceTexts.h"
 #include "app/LanguageSwitcher.h"
 #include "i18n/LanguageSetting.h"
 #include "i18n/Languages.h"
+#include "shared/InterfaceCaptions.h"
+#include "shared/InterfaceTexts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -66,8 +66,8 @@ struct LanguageFixture {
         QLabel* l = editLabel(find(edit));
         return l ? l->text() : QStringLiteral("<no label>");
     }
-    QComboBox* combo() const { return find<QComboBox>("comboidiomas"); }
-    QMenu* menu() const { return find<QMenu>("popm"); }
+    QComboBox* combo() const { return find<QComboBox>("languageList"); }
+    QMenu* menu() const { return find<QMenu>("languageMenu"); }
     QAction* item(const char* name) const { return menu()->findChild<QAction*>(QString::fromLatin1(name)); }
     // The menu item shown as chosen, or "" when none is.
     QString checkedItem() const {
@@ -106,7 +106,7 @@ class CaptionPanel : public PagePanel {
         }
         // A panel whose caption is a label inside it.
         auto* panel = new QFrame(this);
-        panel->setObjectName(QStringLiteral("ctfondo"));
+        panel->setObjectName(QStringLiteral("backgroundCanvas"));
         new QLabel(QStringLiteral("designed"), panel);
         form->addRow(panel);
         for (const char* name : {"chalea7", "chalea9", "chalea11"}) {
@@ -176,8 +176,8 @@ void LanguagesTest::languageChosenAtStart() {
     QFETCH(int, listed);
     QFETCH(QString, checked);
     LanguageFixture f(cfg, lingua);
-    QCOMPARE(f.text("SpeedButton137"), open);
-    QCOMPARE(f.text("bgardar"), interfaceText(2) + QStringLiteral("XML"));
+    QCOMPARE(f.text("openButton"), open);
+    QCOMPARE(f.text("saveButton"), interfaceText(entries::Save) + QStringLiteral("XML"));
     QCOMPARE(f.combo()->count(), 12);
     QCOMPARE(f.combo()->currentIndex(), listed);
     QCOMPARE(f.checkedItem(), checked);
@@ -191,14 +191,14 @@ void LanguagesTest::linguaFileGivesTheTexts() {
     interfaceLanguage() = LanguageSetting(); // a fresh start: every entry empty
     LanguageFixture f({}, lingua(300));
     // Line k + 2 is entry k; lines past entry 218 are not read, and 219 and 220 stay empty.
-    QCOMPARE(f.text("SpeedButton137"), QStringLiteral("L0"));
-    QCOMPARE(f.text("SpeedButton135"), QStringLiteral("L1"));
-    QCOMPARE(f.text("bgardar"), QStringLiteral("L2XML"));
-    QCOMPARE(f.find<QLabel>("Label36")->text(), QStringLiteral("L130"));
-    QCOMPARE(f.labelOf("txtlibro"), QStringLiteral("L38"));
-    QCOMPARE(interfaceText(218), QStringLiteral("L218"));
-    QCOMPARE(interfaceText(219), QString());
-    QCOMPARE(interfaceText(220), QString());
+    QCOMPARE(f.text("openButton"), QStringLiteral("L0"));
+    QCOMPARE(f.text("newBookButton"), QStringLiteral("L1"));
+    QCOMPARE(f.text("saveButton"), QStringLiteral("L2XML"));
+    QCOMPARE(f.find<QLabel>("programDescription")->text(), QStringLiteral("L130"));
+    QCOMPARE(f.labelOf("bookName"), QStringLiteral("L38"));
+    QCOMPARE(interfaceText(entries::Attachments), QStringLiteral("L218"));
+    QCOMPARE(interfaceText(entries::Licence), QString());
+    QCOMPARE(interfaceText(entries::HelpPageName), QString());
     QCOMPARE(interfaceLanguage().languageIndex(), kLinguaIndex);
     QCOMPARE(interfaceLanguage().playerLanguage(), 0);
     // The list keeps showing the first name and no menu item is marked.
@@ -208,14 +208,14 @@ void LanguagesTest::linguaFileGivesTheTexts() {
 
     // A short file leaves the entries it does not give as they were.
     LanguageFixture shortFile({}, "heading\nonly entry 0\n");
-    QCOMPARE(shortFile.text("SpeedButton137"), QStringLiteral("only entry 0"));
-    QCOMPARE(shortFile.text("SpeedButton135"), QStringLiteral("L1"));
+    QCOMPARE(shortFile.text("openButton"), QStringLiteral("only entry 0"));
+    QCOMPARE(shortFile.text("newBookButton"), QStringLiteral("L1"));
 }
 
 void LanguagesTest::choosingFrenchIsSavedAndRecordedInBooks() {
     LanguageFixture f; // Spanish: nothing in the folder
     f.item("Franais1")->trigger();
-    QCOMPARE(f.text("SpeedButton137"), QStringLiteral("Ouvrir"));
+    QCOMPARE(f.text("openButton"), QStringLiteral("Ouvrir"));
     QCOMPARE(readAll(f.bin(QStringLiteral("tabrix.cfg"))), QByteArray("FRA\n"));
     QCOMPARE(f.combo()->currentIndex(), 6);
     QCOMPARE(interfaceLanguage().playerLanguage(), 5);
@@ -232,7 +232,7 @@ void LanguagesTest::choosingFrenchIsSavedAndRecordedInBooks() {
     auto folders =
         ProgramFolders::fix(f.bin(QStringLiteral("tabrix")), f.dir.path(), f.dir.path(), QDir::tempPath());
     MainWindow again(folders, std::make_unique<ScriptedDialogs>());
-    QCOMPARE(again.findChild<QAbstractButton*>(QStringLiteral("SpeedButton137"))->text(),
+    QCOMPARE(again.findChild<QAbstractButton*>(QStringLiteral("openButton"))->text(),
              QStringLiteral("Ouvrir"));
 }
 
@@ -268,19 +268,19 @@ void LanguagesTest::captionsInTwoLanguages() {
     QFETCH(QStringList, expected);
     LanguageFixture f(cfg);
     const QStringList shown = {
-        f.text("SpeedButton135"),
-        f.text("bgardar"),
-        f.find("SpeedButton9")->toolTip(),
-        f.find("SpeedButton13")->toolTip(),
-        f.find<QLabel>("Label36")->text(),
-        f.labelOf("txtlibro"),
-        f.labelOf("txtdirrec"), // its field is a layout with the chooser button
-        f.labelOf("axuda"),     // its field is a row widget with the remove button
-        f.find<QGroupBox>("GroupBox1")->title(),
-        f.text("pel"),
-        f.text("btinserir"),
-        f.find("precur")->findChild<QLabel*>()->text(),
-        f.text("ALIMAXES"),
+        f.text("newBookButton"),
+        f.text("saveButton"),
+        f.find("backButton")->toolTip(),
+        f.find("quickSaveButton")->toolTip(),
+        f.find<QLabel>("programDescription")->text(),
+        f.labelOf("bookName"),
+        f.labelOf("resourceFolder"), // its field is a layout with the chooser button
+        f.labelOf("helpFile"),       // its field is a row widget with the remove button
+        f.find<QGroupBox>("coloursGroup")->title(),
+        f.text("mask"),
+        f.text("importButton"),
+        f.find("resourcesCaption")->findChild<QLabel*>()->text(),
+        f.text("imagesHeader"),
     };
     QCOMPARE(shown, expected);
 }
@@ -305,7 +305,7 @@ void LanguagesTest::aChangeReachesEveryCaptionAtOnce() {
         QList<QWidget*> widgets;
         for (QWidget* w : f.w().findChildren<QWidget*>())
             if (named.contains(w->objectName())) widgets << w;
-        for (const char* root : {"ToolBar2", "panelsonavega", "TabSheet3", "TabSheet1"})
+        for (const char* root : {"toolBar", "navigation", "startSheet", "propertiesSheet"})
             widgets << f.find(root)->findChildren<QWidget*>();
         for (QWidget* w : widgets) {
             if (w->objectName().isEmpty()) continue;
@@ -323,7 +323,7 @@ void LanguagesTest::aChangeReachesEveryCaptionAtOnce() {
     int signalled = 0;
     connect(&f.w(), &MainWindow::languageChanged, &f.w(), [&] {
         ++signalled;
-        captionWhenSignalled = f.text("SpeedButton137");
+        captionWhenSignalled = f.text("openButton");
     });
 
     QTest::keyClick(f.combo(), Qt::Key_Home); // English -> Español, as the user picks it
@@ -340,20 +340,20 @@ void LanguagesTest::aChangeReachesEveryCaptionAtOnce() {
     for (auto it = before.cbegin(); it != before.cend(); ++it)
         if (after.value(it.key()) == it.value() && !it.value().isEmpty()) unchanged << it.key();
     unchanged.sort();
-    QCOMPARE(unchanged, QStringList({"Label1", "Label44", "chhorizontal", "lbtabrix"}));
+    QCOMPARE(unchanged, QStringList({"versionLabel", "copyright", "horizontalMenu", "programName"}));
     // The Spanish table has no translator credit.
-    QCOMPARE(f.find<QLabel>("Label45")->text(), QString());
-    QCOMPARE(f.labelOf("txttitulo"), QStringLiteral("Título"));
+    QCOMPARE(f.find<QLabel>("translationCredit")->text(), QString());
+    QCOMPARE(f.labelOf("bookTitle"), QStringLiteral("Título"));
 }
 
 void LanguagesTest::sheetsMadeLaterTakeTheTable() {
     LanguageFixture f("ENG\n");
     f.w().sheetRegistry().add(kPanelSheet, [](QWidget*) { return new CaptionPanel; });
-    f.w().SetLanguage(1); // Galician, before the panel exists
+    f.w().setLanguage(1); // Galician, before the panel exists
     f.w().showSheet(kPanelSheet);
     auto label = [&f](const char* name) { return f.find<QLabel>(name)->text(); };
-    const auto panelCaption = [&f] { return f.find("ctfondo")->findChild<QLabel*>()->text(); };
-    QCOMPARE(panelCaption(), QStringLiteral("    ") + interfaceText(40));
+    const auto panelCaption = [&f] { return f.find("backgroundCanvas")->findChild<QLabel*>()->text(); };
+    QCOMPARE(panelCaption(), QStringLiteral("    ") + interfaceText(entries::Background));
     QCOMPARE(label("labelcadros2"), QStringLiteral("Imaxe  1"));
     QCOMPARE(label("labelcadros2c"), QStringLiteral("Imaxe  2"));
     QCOMPARE(f.text("chalea7"), QStringLiteral("Suma  levando"));
@@ -362,7 +362,7 @@ void LanguagesTest::sheetsMadeLaterTakeTheTable() {
     QCOMPARE(label("Label999"), QStringLiteral("kept as designed"));
 
     // An existing panel follows the next change at once.
-    f.w().SetLanguage(5);
+    f.w().setLanguage(5);
     QCOMPARE(panelCaption(), QStringLiteral("    Background"));
     QCOMPARE(f.text("chalea7"), QStringLiteral("Add  carrying"));
     QCOMPARE(label("Label999"), QStringLiteral("kept as designed"));
@@ -377,7 +377,7 @@ void LanguagesTest::menuAndListStayInStep() {
         names << f.combo()->itemText(i);
     QCOMPARE(items,
              QStringList({"Espaol1", "Galego1", "Catal1", "Euskara1", "Portugus1", "English1", "Franais1",
-                          "Italiano1", "Asturianu1", "Deusche1", "Po1", "Valenci1", "Tabrixv270"}));
+                          "Italiano1", "Asturianu1", "Deusche1", "Po1", "Valenci1", "versionItem"}));
     QCOMPARE(names, QStringList({"Español", "Galego", "Català", "Euskara", "Português", "English", "Français",
                                  "Italiano", "Asturianu", "Deutsch", "Português-Brasil", "Valencià"}));
     QCOMPARE(f.item("Po1")->text(), QStringLiteral("Português_Brasil"));
@@ -389,7 +389,7 @@ void LanguagesTest::menuAndListStayInStep() {
         QCOMPARE(f.combo()->currentIndex(), i);
         QCOMPARE(f.checkedItem(), QString::fromLatin1(info.menuItem.data()));
         QCOMPARE(readAll(f.bin(QStringLiteral("tabrix.cfg"))), QByteArray(info.code.data(), 3) + "\n");
-        QCOMPARE(interfaceText(220), QString::fromLatin1(info.helpStem.data()));
+        QCOMPARE(interfaceText(entries::HelpPageName), QString::fromLatin1(info.helpStem.data()));
     }
     f.combo()->setCurrentIndex(2);
     emit f.combo()->activated(2);
@@ -397,7 +397,7 @@ void LanguagesTest::menuAndListStayInStep() {
     QCOMPARE(readAll(f.bin(QStringLiteral("tabrix.cfg"))), QByteArray("CAT\n"));
 
     // The menu opens from the toolbar and the title bar.
-    for (const char* bar : {"ToolBar2", "titular"}) {
+    for (const char* bar : {"toolBar", "titleBar"}) {
         QWidget* w = f.find(bar);
         QCOMPARE(w->contextMenuPolicy(), Qt::CustomContextMenu);
         emit w->customContextMenuRequested(QPoint(5, 5));
@@ -410,14 +410,14 @@ void LanguagesTest::unwritableConfigurationStillChangesTheLanguage() {
     LanguageFixture f;
     // A folder where the file should be: nothing can be written there.
     QVERIFY(QDir().mkpath(f.bin(QStringLiteral("tabrix.cfg"))));
-    f.w().SetLanguage(5);
-    QCOMPARE(f.text("SpeedButton137"), QStringLiteral("Open"));
+    f.w().setLanguage(5);
+    QCOMPARE(f.text("openButton"), QStringLiteral("Open"));
     QCOMPARE(f.combo()->currentIndex(), 5);
     QVERIFY(f.dialogs->asked.empty());
     // Out-of-range choices change nothing.
-    f.w().SetLanguage(12);
-    f.w().SetLanguage(-1);
-    QCOMPARE(f.text("SpeedButton137"), QStringLiteral("Open"));
+    f.w().setLanguage(12);
+    f.w().setLanguage(-1);
+    QCOMPARE(f.text("openButton"), QStringLiteral("Open"));
     QCOMPARE(f.combo()->currentIndex(), 5);
 }
 
@@ -425,14 +425,14 @@ void LanguagesTest::versionItemShowsTheStartSheet() {
     LanguageFixture f("ENG\n");
     f.w().openBookFile(QStringLiteral(TABRIX_DATA "/samples/animals/animals.kibe"));
     QCOMPARE(f.w().currentSheet(), sheet::Properties);
-    f.find<QLabel>("titular")->setText(QStringLiteral("Page 1"));
-    f.find<QLineEdit>("txttitulo")->setText(QStringLiteral("Changed before leaving"));
-    QAction* version = f.item("Tabrixv270");
-    QCOMPARE(version->text(), f.w().findChild<QLabel*>(QStringLiteral("Label1"))->text());
+    f.find<QLabel>("titleBar")->setText(QStringLiteral("Page 1"));
+    f.find<QLineEdit>("bookTitle")->setText(QStringLiteral("Changed before leaving"));
+    QAction* version = f.item("versionItem");
+    QCOMPARE(version->text(), f.w().findChild<QLabel*>(QStringLiteral("versionLabel"))->text());
     version->trigger();
     QCOMPARE(f.w().currentSheet(), sheet::Start);
-    QCOMPARE(f.find<QLabel>("titular")->text(), QString());
-    QVERIFY(f.find("panelsonavega")->isHidden());
+    QCOMPARE(f.find<QLabel>("titleBar")->text(), QString());
+    QVERIFY(f.find("navigation")->isHidden());
     // The sheet left was stored; the book stays loaded.
     QCOMPARE(f.w().book().settings.titulo, std::string("Changed before leaving"));
     QVERIFY(f.w().book().PageCount > 1);
@@ -482,7 +482,7 @@ void LanguagesTest::helpLookup() {
     }
     QCOMPARE(f.dialogs->count("message"), 1);
     const Asked& asked = f.dialogs->asked.back();
-    QCOMPARE(asked.text, interfaceText(159));
+    QCOMPARE(asked.text, interfaceText(entries::NoHelpFileQuestion));
     QCOMPARE(asked.title, QStringLiteral("Tabrix"));
     QCOMPARE(asked.icon, QMessageBox::Warning);
     QCOMPARE(asked.buttons, QMessageBox::Yes | QMessageBox::No);
@@ -514,11 +514,11 @@ void LanguagesTest::qtsOwnDialogsFollowTheLanguage() {
         QSKIP("Qt's translations (qt6-translations-l10n) are not installed");
     Fixture f;
     auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
-    f.w().SetLanguage(languageIndexOfCode("DEU"));
+    f.w().setLanguage(languageIndexOfCode("DEU"));
     QCOMPARE(cancel(), QStringLiteral("Abbrechen"));
-    f.w().SetLanguage(languageIndexOfCode("GAL"));
+    f.w().setLanguage(languageIndexOfCode("GAL"));
     QCOMPARE(cancel(), QStringLiteral("Cancelar"));
-    f.w().SetLanguage(languageIndexOfCode("ENG"));
+    f.w().setLanguage(languageIndexOfCode("ENG"));
     QCOMPARE(cancel(), QStringLiteral("Cancel"));
 }
 

@@ -3,7 +3,7 @@
 #include "GuiTestSupport.h"
 
 #include "app/SplashWindow.h"
-#include "app/Version.h"
+#include "shared/Version.h"
 
 #include "editor/CharacterGrid.h"
 #include "editor/PageEditor.h"
@@ -80,49 +80,55 @@ class MainWindowTest : public QObject {
 void MainWindowTest::startsWithTheStartSheetAndTheBookCommandsDisabled() {
     Fixture f;
     QCOMPARE(f.w().currentSheet(), sheet::Start);
-    QCOMPARE(qobject_cast<QStackedWidget*>(f.find("tipaxinas"))->currentWidget(), f.find("TabSheet3"));
-    for (const char* name : {"bgardar", "btinserir", "bgardarcomo", "bconf", "bpaxinas"})
+    QCOMPARE(qobject_cast<QStackedWidget*>(f.find("sheetStack"))->currentWidget(), f.find("startSheet"));
+    for (const char* name :
+         {"saveButton", "importButton", "exportButton", "preferencesButton", "pagesButton"})
         QVERIFY2(!f.find(name)->isEnabled(), name);
-    for (const char* name : {"SpeedButton135", "SpeedButton137", "SpeedButton133", "SpeedButton169"})
+    for (const char* name : {"newBookButton", "openButton", "helpButton", "quitButton"})
         QVERIFY2(f.find(name)->isEnabled(), name);
-    for (const char* name : {"Panel1", "panelsonavega", "pcab", "ptxtpe", "proppax"})
+    for (const char* name : {"resourcesArea", "navigation", "pageHeader", "pageFooter", "pageProperties"})
         QVERIFY2(f.find(name)->isHidden(), name);
     QCOMPARE(f.w().windowTitle(), QString::fromUtf8(kVersionText));
     QCOMPARE(f.w().minimumSize(), QSize(790, 560));
     QCOMPARE(int(f.w().book().CurrentPage), 0);
     QCOMPARE(int(f.w().book().PageCount), 1);
-    QCOMPARE(f.find<QAbstractButton>("SpeedButton135")->text(), QStringLiteral("New"));
-    QCOMPARE(f.find<QAbstractButton>("bgardar")->text(), QStringLiteral("SaveXML"));
-    QCOMPARE(f.find<QLabel>("Label1")->text(), QString::fromUtf8(kVersionText));
+    QCOMPARE(f.find<QAbstractButton>("newBookButton")->text(), QStringLiteral("New"));
+    QCOMPARE(f.find<QAbstractButton>("saveButton")->text(), QStringLiteral("SaveXML"));
+    QCOMPARE(f.find<QLabel>("versionLabel")->text(), QString::fromUtf8(kVersionText));
     QVERIFY(f.dialogs->asked.empty());
 }
 
 void MainWindowTest::everyShellComponentCarriesItsName() {
     Fixture f;
-    const char* names[] = {
-        "Form1",          "Panel113",       "ToolBar2",      "SpeedButton135", "SpeedButton137",
-        "bconf",          "bgardar",        "bgardarcomo",   "bpaxinas",       "btinserir",
-        "SpeedButton133", "SpeedButton169", "Panel1",        "sprspl",         "Panel112",
-        "titular",        "pcab",           "modelos",       "tipaxinas",      "ptxtpe",
-        "panelsonavega",  "navega",         "ToolBar1",      "numpaxinap",     "grson",
-        "SpeedButton13",  "SpeedButton167", "btclona",       "SpeedButton11",  "SpeedButton8",
-        "SpeedButton9",   "SpeedButton10",  "SpeedButton12", "SpeedButton7",   "TabSheet3",
-        "TabSheet22",     "paneltipos",     "TabSheet2",     "TabSheet30",     "TabSheet1",
-        "TabSheet5",      "TabSheet44",     "Label36",       "Label1",         "Label44",
-        "Label45",        "proppax",        "panelmenu"};
+    const char* names[] = {"mainWindow",         "windowBody",      "toolBar",
+                           "newBookButton",      "openButton",      "preferencesButton",
+                           "saveButton",         "exportButton",    "pagesButton",
+                           "importButton",       "helpButton",      "quitButton",
+                           "resourcesArea",      "splitter",        "sheetColumn",
+                           "titleBar",           "pageHeader",      "sheetScroll",
+                           "sheetStack",         "pageFooter",      "navigation",
+                           "pageButtons",        "pageBar",         "pageJump",
+                           "pageSound",          "quickSaveButton", "pageListButton",
+                           "cloneButton",        "newPageButton",   "firstPageButton",
+                           "backButton",         "forwardButton",   "lastPageButton",
+                           "deletePageButton",   "startSheet",      "chooserSheet",
+                           "chooserArea",        "transitSheet",    "pageOrderSheet",
+                           "propertiesSheet",    "exportSheet",     "importSheet",
+                           "programDescription", "versionLabel",    "copyright",
+                           "translationCredit",  "pageProperties",  "menuPanel"};
     for (const char* name : names) {
-        if (QByteArray(name) == "Form1")
-            QCOMPARE(f.w().objectName(), QStringLiteral("Form1"));
+        if (QByteArray(name) == "mainWindow")
+            QCOMPARE(f.w().objectName(), QStringLiteral("mainWindow"));
         else
             QVERIFY2(f.find(name), name);
     }
-    const char* sheetNames[] = {"TabSheet3", "TabSheet22", "TabSheet2", "TabSheet30",
-                                "TabSheet1", "TabSheet5",  "TabSheet44"};
+    const char* sheetNames[] = {"startSheet",      "chooserSheet", "transitSheet", "pageOrderSheet",
+                                "propertiesSheet", "exportSheet",  "importSheet"};
     for (int i = 0; i < 7; ++i)
         QCOMPARE(f.w().sheetWidget(i)->objectName(), QString::fromLatin1(sheetNames[i]));
     for (int i = sheet::FirstPageType; i < sheet::Count; ++i)
         QVERIFY(!f.w().sheetWidget(i));
-    QCOMPARE(f.find("titular")->height(), 19);
+    QCOMPARE(f.find("titleBar")->height(), 19);
 }
 
 void MainWindowTest::pageTypeSheetsAreMadeWhenFirstShownAndStoredWhenLeft() {
@@ -146,7 +152,7 @@ void MainWindowTest::pageTypeSheetsAreMadeWhenFirstShownAndStoredWhenLeft() {
     f.w().showSheet(7);
     QCOMPARE(made, 1);
     QCOMPARE(int(f.w().currentPageType()), 1);
-    QCOMPARE(qobject_cast<QStackedWidget*>(f.find("tipaxinas"))->currentWidget(), panel);
+    QCOMPARE(qobject_cast<QStackedWidget*>(f.find("sheetStack"))->currentWidget(), panel);
     f.w().showSheet(sheet::Transit);
     f.w().showSheet(7);
     QCOMPARE(made, 1);
@@ -161,7 +167,7 @@ void MainWindowTest::pageTypeSheetsAreMadeWhenFirstShownAndStoredWhenLeft() {
     QCOMPARE(f.w().currentSheet(), 57);
     QCOMPARE(int(f.w().currentPageType()), 51);
     QVERIFY(f.w().sheetWidget(57));
-    QCOMPARE(qobject_cast<QStackedWidget*>(f.find("tipaxinas"))->currentWidget(), f.w().sheetWidget(57));
+    QCOMPARE(qobject_cast<QStackedWidget*>(f.find("sheetStack"))->currentWidget(), f.w().sheetWidget(57));
 }
 
 void MainWindowTest::keyboardRule_data() {
@@ -209,7 +215,7 @@ void MainWindowTest::keyboardRule() {
     std::vector<int> ran;
     for (int c = 0; c <= int(Command::Close); ++c)
         f.w().setCommandHandler(Command(c), [&ran, c] { ran.push_back(c); });
-    f.find("panelsonavega")->setVisible(navigationShown);
+    f.find("navigation")->setVisible(navigationShown);
     for (Qt::KeyboardModifiers mods :
          {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier),
           Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier)}) {
@@ -224,7 +230,7 @@ void MainWindowTest::keysReachTheWindowOnceFromAFocusedControl() {
     f.w().show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.w()));
     f.w().showSheet(sheet::Properties);
-    auto* title = f.find<QLineEdit>("txttitulo");
+    auto* title = f.find<QLineEdit>("bookTitle");
     title->setFocus();
     int runs = 0;
     f.w().setCommandHandler(Command::Pages, [&] { ++runs; });
@@ -247,8 +253,8 @@ struct ThreePages : Fixture {
         w().newBook();
         editor = w().findChild<PageEditor*>(QStringLiteral("pageEditor"));
         for (int i = 0; i < 3; ++i)
-            editor->iniciatipo(16);
-        editor->saltaapaxina(2);
+            editor->startPageOfType(16);
+        editor->goToPage(2);
     }
     int page() { return w().book().CurrentPage; }
 };
@@ -272,8 +278,10 @@ void MainWindowTest::pageKeysStayInTheFieldBeingTyped() {
         const char* name;
         QWidget* widget;
     };
-    const Field fields[] = {
-        {"header", f.find("txtcabe")}, {"memo", f.find("txexterna")}, {"combo box", combo}, {"table", table}};
+    const Field fields[] = {{"header", f.find("pageHeaderText")},
+                            {"memo", f.find("txexterna")},
+                            {"combo box", combo},
+                            {"table", table}};
     for (const Field& field : fields) {
         QVERIFY2(field.widget && field.widget->isVisible(), field.name);
         field.widget->setFocus();
@@ -297,11 +305,11 @@ void MainWindowTest::pageKeysStayInTheFieldBeingTyped() {
     }
     QTRY_COMPARE(table->item(0, 0)->text().count(QLatin1Char('d')), 4);
     // What was typed stays on page 2 and reaches no other page.
-    const QString header = f.find<QLineEdit>("txtcabe")->text();
+    const QString header = f.find<QLineEdit>("pageHeaderText")->text();
     const QString memo = f.find<QPlainTextEdit>("txexterna")->toPlainText();
     QCOMPARE(header.count(QLatin1Char('a')), 4);
     QCOMPARE(memo.count(QLatin1Char('c')), 4);
-    f.editor->saltaapaxina(1);
+    f.editor->goToPage(1);
     QCOMPARE(QString::fromStdString(f.w().book().at(2, slot::Header)), header);
     QCOMPARE(QString::fromStdString(f.w().book().at(2, 18)), memo);
     for (int page : {1, 3}) {
@@ -310,14 +318,14 @@ void MainWindowTest::pageKeysStayInTheFieldBeingTyped() {
     }
 
     // Focus on a button: the page keys move through the book.
-    f.find("SpeedButton13")->setFocus();
-    QTest::keyClick(f.find("SpeedButton13"), Qt::Key_End);
+    f.find("quickSaveButton")->setFocus();
+    QTest::keyClick(f.find("quickSaveButton"), Qt::Key_End);
     QCOMPARE(f.page(), 3);
-    QTest::keyClick(f.find("SpeedButton13"), Qt::Key_PageDown);
+    QTest::keyClick(f.find("quickSaveButton"), Qt::Key_PageDown);
     QCOMPARE(f.page(), 2);
-    QTest::keyClick(f.find("SpeedButton13"), Qt::Key_Home);
+    QTest::keyClick(f.find("quickSaveButton"), Qt::Key_Home);
     QCOMPARE(f.page(), 1);
-    QTest::keyClick(f.find("SpeedButton13"), Qt::Key_PageUp);
+    QTest::keyClick(f.find("quickSaveButton"), Qt::Key_PageUp);
     QCOMPARE(f.page(), 2);
 }
 
@@ -357,14 +365,14 @@ void MainWindowTest::pageKeysActOnlyOutsideEveryEditingControlOfEveryPanel() {
     f.w().runCommand(Command::Pages);
     QSet<QString> kindsThatEdit;
     for (int page = 1; page <= 51; ++page) {
-        editor->saltaapaxina(page);
+        editor->goToPage(page);
         QCOMPARE(int(b.CurrentPage), page);
         QCOMPARE(f.w().currentSheet(), page + sheet::FirstPageType - 1);
         // One control of each kind the panel has (and, on the first page, those every page shares).
         QWidget* panel = f.w().sheetWidget(f.w().currentSheet());
         QList<QWidget*> controls = panel->findChildren<QWidget*>();
         if (page == 1)
-            controls += f.w().findChild<QWidget*>(QStringLiteral("pcab"))->findChildren<QWidget*>();
+            controls += f.w().findChild<QWidget*>(QStringLiteral("pageHeader"))->findChildren<QWidget*>();
         QSet<QString> seen;
         for (QWidget* w : controls) {
             if (!w->isVisibleTo(&f.w()) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) ||
@@ -381,7 +389,7 @@ void MainWindowTest::pageKeysActOnlyOutsideEveryEditingControlOfEveryPanel() {
             const QByteArray where =
                 QStringLiteral("page %1, %2 %3").arg(page).arg(kind, w->objectName()).toUtf8();
             QVERIFY2(!role.isEmpty(), "a kind of control the page keys were never tried in: " + where);
-            editor->saltaapaxina(page);
+            editor->goToPage(page);
             w->setFocus();
             QTRY_VERIFY2(w->hasFocus(), where.constData());
             if (role == QStringLiteral("edits")) {
@@ -401,7 +409,7 @@ void MainWindowTest::pageKeysActOnlyOutsideEveryEditingControlOfEveryPanel() {
     QVERIFY(kindsThatEdit.contains(QStringLiteral("tabrix::CharacterGrid")));
 
     // Typing after Home in a formula cell stays in the grid of that page.
-    editor->saltaapaxina(49);
+    editor->goToPage(49);
     auto* grid = f.w().findChild<CharacterGrid*>(QStringLiteral("datosformula"));
     QVERIFY(grid);
     grid->setFocus();
@@ -416,7 +424,7 @@ void MainWindowTest::pageKeysActOnlyOutsideEveryEditingControlOfEveryPanel() {
 
 void MainWindowTest::aFunctionKeyRunsItsCommandOnce() {
     ThreePages f;
-    auto* header = f.find<QLineEdit>("txtcabe");
+    auto* header = f.find<QLineEdit>("pageHeaderText");
     header->setFocus();
     QTRY_VERIFY(header->hasFocus());
     // F10 and OK: one question, one page gone, even though the focus moves to the next page's header.
@@ -435,7 +443,7 @@ void MainWindowTest::aFunctionKeyRunsItsCommandOnce() {
 
 void MainWindowTest::shortcutsActWhileTheirButtonIsDisabled() {
     Fixture f;
-    QVERIFY(!f.find("bconf")->isEnabled());
+    QVERIFY(!f.find("preferencesButton")->isEnabled());
     QTest::keyClick(&f.w(), Qt::Key_F6);
     QCOMPARE(f.w().currentSheet(), sheet::Properties);
 
@@ -458,10 +466,10 @@ void MainWindowTest::shortcutsActWhileTheirButtonIsDisabled() {
     // F5 with a page shown hides the navigation panel and shows the export sheet.
     f.w().book().PageCount = 1;
     f.w().book().CurrentPage = 1;
-    f.find("panelsonavega")->show();
+    f.find("navigation")->show();
     QTest::keyClick(&f.w(), Qt::Key_F5);
     QCOMPARE(f.w().currentSheet(), sheet::Export);
-    QVERIFY(f.find("panelsonavega")->isHidden());
+    QVERIFY(f.find("navigation")->isHidden());
 }
 
 void MainWindowTest::closeAsksFirst() {
@@ -479,7 +487,7 @@ void MainWindowTest::closeAsksFirst() {
 
     // The close button of the toolbar goes through the same question.
     f.dialogs->buttons = {QMessageBox::Ok};
-    f.find<QAbstractButton>("SpeedButton169")->click();
+    f.find<QAbstractButton>("quitButton")->click();
     QVERIFY(!f.w().isVisible());
     QCOMPARE(f.dialogs->count("message"), 2);
 }
@@ -594,8 +602,8 @@ void MainWindowTest::fileFiltersInQtNotation() {
 void MainWindowTest::splashShowsTheVersion() {
     SplashWindow splash;
     QCOMPARE(splash.size(), QSize(240, 200));
-    QCOMPARE(splash.objectName(), QStringLiteral("frmsplash"));
-    auto* label = splash.findChild<QLabel*>(QStringLiteral("lbsplash"));
+    QCOMPARE(splash.objectName(), QStringLiteral("splashWindow"));
+    auto* label = splash.findChild<QLabel*>(QStringLiteral("splashText"));
     QVERIFY(label);
     QCOMPARE(label->text(), QString::fromUtf8(kVersionText));
     QCOMPARE(label->y(), 156);

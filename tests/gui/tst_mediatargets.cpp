@@ -4,11 +4,11 @@
 #include "GuiTestSupport.h"
 
 #include "app/BookPropertiesSheet.h"
-#include "editor/MediaNameEdit.h"
-#include "editor/MediaPicture.h"
-#include "editor/MovableFrame.h"
 #include "resources/MediaDropTarget.h"
 #include "resources/SoundPlayer.h"
+#include "shared/MediaNameEdit.h"
+#include "shared/MediaPicture.h"
+#include "shared/MovableFrame.h"
 
 #include <QDragEnterEvent>
 #include <QImage>
@@ -110,11 +110,12 @@ void MediaTargetsTest::acceptRules() {
     // The same through the sheet's controls.
     SheetFixture f;
     f.w().resourceSelection() = s;
-    for (const char* name : {"imaxe", "logo", "nomimbarra", "skin1", "skin2", "ctfondo", "txtlogo"})
+    for (const char* name :
+         {"backgroundPicture", "logo", "barImage", "topSkin", "bottomSkin", "backgroundCanvas", "logo"})
         QVERIFY2(dragOnto(f.find(name), path) == picture, name);
-    for (const char* name : {"soncontinuo", "benson", "malson"})
+    for (const char* name : {"backgroundSound", "correctSound", "wrongSound"})
         QVERIFY2(dragOnto(f.find(name), path) == sound, name);
-    QCOMPARE(dragOnto(f.find("axuda"), path), any);
+    QCOMPARE(dragOnto(f.find("helpFile"), path), any);
 }
 
 void MediaTargetsTest::dropsStoreTheSelectedResource() {
@@ -125,11 +126,15 @@ void MediaTargetsTest::dropsStoreTheSelectedResource() {
         int list;
         const char* file;
     } drops[] = {
-        {"imaxe", "txtimaxe", 1, "back.png"},        {"logo", "txtlogo", 1, "logo.png"},
-        {"nomimbarra", "nomimbarra", 1, "logo.png"}, {"skin1", "skin1", 1, "back.png"},
-        {"skin2", "skin2", 3, "clip.webm"},          {"soncontinuo", "soncontinuo", 2, "music.ogg"},
-        {"benson", "benson", 2, "good.mp3"},         {"malson", "malson", 2, "bad.ogg"},
-        {"axuda", "axuda", 4, "help.htm"},
+        {"backgroundPicture", "backgroundImage", 1, "back.png"},
+        {"logo", "logo", 1, "logo.png"},
+        {"barImage", "barImage", 1, "logo.png"},
+        {"topSkin", "topSkin", 1, "back.png"},
+        {"bottomSkin", "bottomSkin", 3, "clip.webm"},
+        {"backgroundSound", "backgroundSound", 2, "music.ogg"},
+        {"correctSound", "correctSound", 2, "good.mp3"},
+        {"wrongSound", "wrongSound", 2, "bad.ogg"},
+        {"helpFile", "helpFile", 4, "help.htm"},
     };
     for (const auto& d : drops) {
         f.pick(d.list, QString::fromLatin1(d.file));
@@ -151,17 +156,17 @@ void MediaTargetsTest::dropsStoreTheSelectedResource() {
     // A sound list entry that is no sound file is refused by the put even though the drag was allowed.
     f.w().showSheet(sheet::Properties);
     f.pick(2, QStringLiteral("odd.acc2"));
-    dragOnto(f.find("benson"), f.res + "odd.acc2");
-    QCOMPARE(f.edit("benson")->reference(), f.res + "good.mp3");
+    dragOnto(f.find("correctSound"), f.res + "odd.acc2");
+    QCOMPARE(f.edit("correctSound")->reference(), f.res + "good.mp3");
 }
 
 void MediaTargetsTest::onlyDragsFromTheResourceLists() {
     SheetFixture f;
     f.pick(1, QStringLiteral("back.png"));
     // Plain text dragged from another program is not a resource, even onto an edit.
-    QVERIFY(!dragOnto(f.find("txtimaxe"), QStringLiteral("text"), "text/plain"));
-    QVERIFY(!dragOnto(f.find("imaxe"), QStringLiteral("text"), "text/plain"));
-    QCOMPARE(f.edit("txtimaxe")->reference(), QString());
+    QVERIFY(!dragOnto(f.find("backgroundImage"), QStringLiteral("text"), "text/plain"));
+    QVERIFY(!dragOnto(f.find("backgroundPicture"), QStringLiteral("text"), "text/plain"));
+    QCOMPARE(f.edit("backgroundImage")->reference(), QString());
 }
 
 void MediaTargetsTest::picturePreviewsFollowTheSettings() {
@@ -175,7 +180,7 @@ void MediaTargetsTest::picturePreviewsFollowTheSettings() {
     f.pick(1, QStringLiteral("broken.png"));
     dragOnto(logo, f.res + "broken.png");
     QVERIFY(!logo->hasPicture());
-    QCOMPARE(f.edit("txtlogo")->reference(), f.res + "broken.png");
+    QCOMPARE(f.edit("logo")->reference(), f.res + "broken.png");
     // A video shows the placeholder.
     f.pick(3, QStringLiteral("clip.webm"));
     dragOnto(bar, f.res + "clip.webm");
@@ -193,18 +198,18 @@ void MediaTargetsTest::picturePreviewsFollowTheSettings() {
 void MediaTargetsTest::removeButtonsEmptyTheSetting() {
     SheetFixture f;
     f.pick(1, QStringLiteral("back.png"));
-    dragOnto(f.find("imaxe"), f.res + "back.png");
+    dragOnto(f.find("backgroundPicture"), f.res + "back.png");
     f.pick(2, QStringLiteral("music.ogg"));
-    dragOnto(f.find("soncontinuo"), f.res + "music.ogg");
-    QVERIFY(f.find("plsoncontinuo")->isEnabled());
-    QCOMPARE(f.find("bimaxe")->size(), QSize(40, 30));
+    dragOnto(f.find("backgroundSound"), f.res + "music.ogg");
+    QVERIFY(f.find("play_backgroundSound")->isEnabled());
+    QCOMPARE(f.find("backgroundFrame")->size(), QSize(40, 30));
 
-    f.find<QToolButton>("btquita_txtimaxe")->click();
-    f.find<QToolButton>("btquita_soncontinuo")->click();
-    QCOMPARE(f.edit("txtimaxe")->reference(), QString());
-    QCOMPARE(f.find("bimaxe")->size(), QSize(0, 0));
-    QVERIFY(!f.find<MediaPicture>("imaxe")->hasPicture());
-    QVERIFY(!f.find("plsoncontinuo")->isEnabled());
+    f.find<QToolButton>("remove_backgroundImage")->click();
+    f.find<QToolButton>("remove_backgroundSound")->click();
+    QCOMPARE(f.edit("backgroundImage")->reference(), QString());
+    QCOMPARE(f.find("backgroundFrame")->size(), QSize(0, 0));
+    QVERIFY(!f.find<MediaPicture>("backgroundPicture")->hasPicture());
+    QVERIFY(!f.find("play_backgroundSound")->isEnabled());
     f.w().showSheet(sheet::Start);
     QCOMPARE(f.w().book().settings.imaxefondo, std::string());
     QCOMPARE(f.w().book().settings.sonido, std::string());
@@ -214,12 +219,12 @@ void MediaTargetsTest::soundButtonsPlayTheBookSounds() {
     SheetFixture f;
     QStringList played;
     f.w().sound().setBackend(std::make_unique<RecordingBackend>(played));
-    for (const char* name : {"plsoncontinuo", "plbenson", "plmalson"})
+    for (const char* name : {"play_backgroundSound", "play_correctSound", "play_wrongSound"})
         QVERIFY2(!f.find(name)->isEnabled(), name);
     f.pick(2, QStringLiteral("good.mp3"));
-    dragOnto(f.find("benson"), f.res + "good.mp3");
-    QVERIFY(f.find("plbenson")->isEnabled());
-    f.find<QToolButton>("plbenson")->click();
+    dragOnto(f.find("correctSound"), f.res + "good.mp3");
+    QVERIFY(f.find("play_correctSound")->isEnabled());
+    f.find<QToolButton>("play_correctSound")->click();
     QCOMPARE(played, QStringList({f.res + "good.mp3"}));
 }
 
@@ -227,25 +232,25 @@ void MediaTargetsTest::backgroundFollowsTheMouseClampedAtZero() {
     SheetFixture f;
     f.w().show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.w()));
-    f.find<QLineEdit>("fondox")->setText(QStringLiteral("10"));
-    f.find<QLineEdit>("fondoy")->setText(QStringLiteral("20"));
+    f.find<QLineEdit>("backgroundX")->setText(QStringLiteral("10"));
+    f.find<QLineEdit>("backgroundY")->setText(QStringLiteral("20"));
     f.pick(1, QStringLiteral("back.png"));
-    dragOnto(f.find("imaxe"), f.res + "back.png");
-    auto* frame = f.find<MovableFrame>("bimaxe");
-    auto* picture = f.find("imaxe");
+    dragOnto(f.find("backgroundPicture"), f.res + "back.png");
+    auto* frame = f.find<MovableFrame>("backgroundFrame");
+    auto* picture = f.find("backgroundPicture");
     QCOMPARE(frame->pos(), QPoint(10, 20));
 
     // Pressed on the picture, the frame follows: +15, +5.
     QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseMove(picture, QPoint(20, 10));
     QCOMPARE(frame->pos(), QPoint(25, 25));
-    QCOMPARE(f.find<QLineEdit>("fondox")->text(), QStringLiteral("25"));
-    QCOMPARE(f.find<QLineEdit>("fondoy")->text(), QStringLiteral("25"));
+    QCOMPARE(f.find<QLineEdit>("backgroundX")->text(), QStringLiteral("25"));
+    QCOMPARE(f.find<QLineEdit>("backgroundY")->text(), QStringLiteral("25"));
     // Far up and left: both stop at 0.
     QTest::mouseMove(picture, QPoint(-100, -100));
     QCOMPARE(frame->pos(), QPoint(0, 0));
-    QCOMPARE(f.find<QLineEdit>("fondox")->text(), QStringLiteral("0"));
-    QCOMPARE(f.find<QLineEdit>("fondoy")->text(), QStringLiteral("0"));
+    QCOMPARE(f.find<QLineEdit>("backgroundX")->text(), QStringLiteral("0"));
+    QCOMPARE(f.find<QLineEdit>("backgroundY")->text(), QStringLiteral("0"));
     QTest::mouseRelease(picture, Qt::LeftButton);
     f.w().showSheet(sheet::Start);
     QCOMPARE(f.w().book().settings.fondox, std::string("0"));
@@ -259,10 +264,10 @@ void MediaTargetsTest::backgroundPlacedFromTheSettings() {
     book.settings.fondox = "7";
     book.settings.fondoy = "9";
     f.w().propertiesSheet()->load(book);
-    QCOMPARE(f.find("bimaxe")->geometry(), QRect(7, 9, 40, 30));
+    QCOMPARE(f.find("backgroundFrame")->geometry(), QRect(7, 9, 40, 30));
     book.settings.imaxefondo = (f.res + "broken.png").toStdString();
     f.w().propertiesSheet()->load(book);
-    QCOMPARE(f.find("bimaxe")->size(), QSize(0, 0));
+    QCOMPARE(f.find("backgroundFrame")->size(), QSize(0, 0));
 }
 
 void MediaTargetsTest::naturalPicturesShowEveryPartWhenItShows() {
@@ -278,7 +283,8 @@ void MediaTargetsTest::naturalPicturesShowEveryPartWhenItShows() {
 
     QWidget window;
     window.resize(60, 50);
-    auto* picture = new MediaPicture(QStringLiteral("imaxe"), MediaPicture::Size::Natural, &window);
+    auto* picture =
+        new MediaPicture(QStringLiteral("backgroundPicture"), MediaPicture::Size::Natural, &window);
     QVERIFY(picture->showFile(file));
     QCOMPARE(picture->pictureSize(), QSize(60, 400));
     picture->resize(picture->pictureSize());

@@ -3,19 +3,19 @@
 #include "GuiTestSupport.h"
 #include "PageEditorTestSupport.h"
 
-#include "app/InterfaceTexts.h"
 #include "book/BookReader.h"
-#include "editor/ColorSwatch.h"
-#include "editor/HtmlView.h"
 #include "editor/PageEditor.h"
 #include "editor/PageHistory.h"
 #include "editor/PanelButton.h"
-#include "editor/PictureBox.h"
 #include "editor/TypeChooser.h"
 #include "editor/TypePanel.h"
 #include "i18n/LanguageSetting.h"
 #include "i18n/Languages.h"
-#include "resources/ResourceSelection.h"
+#include "shared/ColorSwatch.h"
+#include "shared/HtmlView.h"
+#include "shared/InterfaceTexts.h"
+#include "shared/PictureBox.h"
+#include "shared/ResourceSelection.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,13 +77,13 @@ void PageEditorTest::chooserOrderFollowsTheLanguage() {
 
     // Galician: the buttons are rebuilt in the new order, each keeping its type.
     interfaceLanguage().ApplyLanguage(languageIndexOfCode("GAL"));
-    chooser->crearbotonestipo();
+    chooser->buildButtons();
     QCOMPARE(f.find<PanelButton>("btipo0")->text(), QStringLiteral("Actividade externa"));
     QCOMPARE(f.find<PanelButton>("btipo0")->tag(), 15);
     QCOMPARE(chooser->typeButton(13)->text(), QStringLiteral("Arrastrar textos"));
     QCOMPARE(f.w().findChildren<PanelButton*>().size(), 57);
     interfaceLanguage().ApplyLanguage(languageIndexOfCode("ENG"));
-    chooser->crearbotonestipo();
+    chooser->buildButtons();
 }
 
 void PageEditorTest::categoriesHighlightTheirTypes() {
@@ -124,12 +124,12 @@ void PageEditorTest::creatingPagesThroughTheChooser() {
     choose(f, 10);
     QCOMPARE(int(b.CurrentPage), 2);
     QCOMPARE(f.w().currentSheet(), 16);
-    QCOMPARE(f.find<QLabel>("titular")->text(), QStringLiteral("Questions"));
+    QCOMPARE(f.find<QLabel>("titleBar")->text(), QStringLiteral("Questions"));
     // A new page of any other type holds nothing but its type, and what its panel writes on loading.
     QCOMPARE(b.at(2, 0), std::string("10"));
     QVERIFY(b.at(2, 26).empty());
-    QCOMPARE(f.find<QComboBox>("numpaxinap")->count(), 2);
-    QCOMPARE(f.find<QComboBox>("numpaxinap")->currentIndex(), 1);
+    QCOMPARE(f.find<QComboBox>("pageJump")->count(), 2);
+    QCOMPARE(f.find<QComboBox>("pageJump")->currentIndex(), 1);
 }
 
 void PageEditorTest::aFullBookNeverChangesAPagesType() {
@@ -159,7 +159,7 @@ void PageEditorTest::imageTextDefaultsAndFrameSizes() {
     Fixture f;
     f.w().newBook();
     Book& b = f.w().book();
-    f.find<ColorSwatch>("bcorfondo")->setHex(QStringLiteral("AABBCC"));
+    f.find<ColorSwatch>("backgroundColour")->setHex(QStringLiteral("AABBCC"));
     choose(f, 2);
     QCOMPARE(b.at(1, 28), std::string("0"));
     QCOMPARE(b.at(1, 29), std::string("0"));
@@ -254,9 +254,9 @@ void PageEditorTest::sharedPartAndWordSearchSoundFlag() {
     f.w().showSheet(sheet::Transit);
     b.at(1, 37) = "1";
     f.w().showSheet(4 + 6);
-    f.find<QCheckBox>("autoson")->setChecked(false);
-    f.find<QLineEdit>("txtcabe")->setText(QStringLiteral("Header"));
-    f.find<QCheckBox>("chpasa")->setChecked(false);
+    f.find<QCheckBox>("autoPlayPageSound")->setChecked(false);
+    f.find<QLineEdit>("pageHeaderText")->setText(QStringLiteral("Header"));
+    f.find<QCheckBox>("passOn")->setChecked(false);
     f.find<QCheckBox>("CheckBox1")->setChecked(true);
     b.at(1, 18) = "/r/clue.png";
     f.w().showSheet(sheet::Transit);
@@ -269,8 +269,8 @@ void PageEditorTest::sharedPartAndWordSearchSoundFlag() {
     f.w().showSheet(10);
     f.w().showSheet(sheet::Properties);
     QCOMPARE(b.at(1, 0), std::string("4"));
-    QVERIFY(f.find("pcab")->isHidden());
-    QCOMPARE(f.find<QLabel>("titular")->text(), QStringLiteral("Preferences"));
+    QVERIFY(f.find("pageHeader")->isHidden());
+    QCOMPARE(f.find<QLabel>("titleBar")->text(), QStringLiteral("Preferences"));
 }
 
 void PageEditorTest::wordSearchShowsOneKindOfClueAndAsksBeforeSwitching() {
@@ -361,7 +361,7 @@ void PageEditorTest::deleteAndClone() {
         choose(f, type);
     Book& b = f.w().book();
     QCOMPARE(int(b.PageCount), 5);
-    editorOf(f).saltaapaxina(3);
+    editorOf(f).goToPage(3);
     f.dialogs->buttons = {QMessageBox::Cancel};
     f.w().runCommand(Command::DeletePage);
     QCOMPARE(f.dialogs->asked.back().text, QStringLiteral("Delete page3?"));
@@ -371,7 +371,7 @@ void PageEditorTest::deleteAndClone() {
     QCOMPARE(int(b.PageCount), 4);
     QCOMPARE(int(b.CurrentPage), 2);
     QCOMPARE(f.w().currentSheet(), 10 + 6);
-    auto* jump = f.find<QComboBox>("numpaxinap");
+    auto* jump = f.find<QComboBox>("pageJump");
     QCOMPARE(jump->count(), 4);
     QCOMPARE(jump->itemText(3), QStringLiteral("4"));
 
@@ -386,7 +386,7 @@ void PageEditorTest::deleteAndClone() {
     QCOMPARE(f.find<QLineEdit>("txtpreg1")->text(), QStringLiteral("typed"));
 
     // Deleting page 1 shows the page that followed; deleting the last page opens the chooser.
-    editorOf(f).saltaapaxina(1);
+    editorOf(f).goToPage(1);
     f.dialogs->buttons = {QMessageBox::Ok};
     f.w().runCommand(Command::DeletePage);
     QCOMPARE(int(b.CurrentPage), 1);
@@ -417,10 +417,10 @@ void PageEditorTest::jumpsAndPagesWithoutType() {
         choose(f, type);
     PageEditor& e = editorOf(f);
     Book& b = f.w().book();
-    e.saltaapaxina(0);
+    e.goToPage(0);
     QCOMPARE(int(b.CurrentPage), 1);
     QCOMPARE(f.w().currentSheet(), 7);
-    e.saltaapaxina(40);
+    e.goToPage(40);
     QCOMPARE(int(b.CurrentPage), 3);
     f.w().runCommand(Command::First);
     QCOMPARE(int(b.CurrentPage), 1);
@@ -430,14 +430,14 @@ void PageEditorTest::jumpsAndPagesWithoutType() {
     f.w().runCommand(Command::Back);
     QCOMPARE(int(b.CurrentPage), 1);
     // The jump list's own selection jumps.
-    auto* jump = f.find<QComboBox>("numpaxinap");
+    auto* jump = f.find<QComboBox>("pageJump");
     emit jump->activated(2);
     QCOMPARE(int(b.CurrentPage), 3);
 
     // A page whose type is no type stays on the transit sheet and is never loaded into a panel.
     b.at(2, 0) = "zz";
     b.at(2, 35) = "untouched";
-    e.saltaapaxina(2);
+    e.goToPage(2);
     QCOMPARE(f.w().currentSheet(), sheet::Transit);
     QCOMPARE(b.at(2, 0), std::string("zz"));
     f.w().runCommand(Command::Forward);
@@ -454,24 +454,24 @@ void PageEditorTest::pageOrderWindow() {
     Book& b = f.w().book();
     for (int k = 1; k <= 7; ++k) {
         choose(f, 13);
-        f.find<QLineEdit>("txtcabe")->setText(QStringLiteral("P%1").arg(k));
+        f.find<QLineEdit>("pageHeaderText")->setText(QStringLiteral("P%1").arg(k));
     }
     f.w().runCommand(Command::PageList);
     QCOMPARE(f.w().currentSheet(), sheet::PageOrder);
-    auto* list = f.find<QListWidget>("ListBox1");
+    auto* list = f.find<QListWidget>("pageOrderList");
     QCOMPARE(list->count(), 7);
     QCOMPARE(list->item(6)->text(), QStringLiteral("07 >P7"));
-    QCOMPARE(f.find<QLabel>("titular")->text(), QStringLiteral("Pages"));
-    QVERIFY(f.find("panelsonavega")->isHidden());
+    QCOMPARE(f.find<QLabel>("titleBar")->text(), QStringLiteral("Pages"));
+    QVERIFY(f.find("navigation")->isHidden());
     // Move page 7 to the top, as a drag would.
     list->insertItem(0, list->takeItem(6));
-    f.find<QAbstractButton>("SpeedButton168")->click();
+    f.find<QAbstractButton>("applyPageOrder")->click();
     QCOMPARE(b.at(1, 35), std::string("P7"));
     QCOMPARE(b.at(2, 35), std::string("P1"));
     QCOMPARE(list->item(0)->text(), QStringLiteral("01 >P7"));
     f.w().runCommand(Command::Pages);
-    QVERIFY(!f.find("panelsonavega")->isHidden());
-    QCOMPARE(f.find<QLineEdit>("txtcabe")->text(), QString::fromStdString(b.at(b.CurrentPage, 35)));
+    QVERIFY(!f.find("navigation")->isHidden());
+    QCOMPARE(f.find<QLineEdit>("pageHeaderText")->text(), QString::fromStdString(b.at(b.CurrentPage, 35)));
 }
 
 void PageEditorTest::dropsAcceptedAndRefused() {
@@ -492,23 +492,23 @@ void PageEditorTest::dropsAcceptedAndRefused() {
     const QString png = writePicture(f.path("sun.png"), 30, 20);
     QVERIFY(drop(picture, ResourceSelection::Images, png, sel));
     QVERIFY(picture->hasPicture() && !picture->isPlaceholder());
-    f.find<QAbstractButton>("quitar_Image4")->click();
+    f.find<QAbstractButton>("remove_Image4")->click();
     QVERIFY(b.at(1, 14).empty());
     QVERIFY(!picture->hasPicture());
 
     // The page sound: refused from the image list, taken from the sound list with its auto flag.
-    auto* txtson = f.find<QLineEdit>("txtson");
+    auto* txtson = f.find<QLineEdit>("pageSoundName");
     QVERIFY(!drop(txtson, ResourceSelection::Images, png, sel));
-    f.find<QCheckBox>("autoson")->setChecked(true);
+    f.find<QCheckBox>("autoPlayPageSound")->setChecked(true);
     QVERIFY(drop(txtson, ResourceSelection::Sounds, f.path("bell.ogg"), sel));
     QCOMPARE(b.at(1, 36), f.path("bell.ogg").toStdString());
     QCOMPARE(b.at(1, 37), std::string("1"));
-    QVERIFY(f.find("plson")->isEnabled());
-    f.find<QAbstractButton>("quitason")->click();
+    QVERIFY(f.find("playPageSound")->isEnabled());
+    f.find<QAbstractButton>("removePageSound")->click();
     QVERIFY(b.at(1, 36).empty());
-    QVERIFY(!f.find("plson")->isEnabled());
+    QVERIFY(!f.find("playPageSound")->isEnabled());
     // autoson writes at once.
-    f.find<QCheckBox>("autoson")->click();
+    f.find<QCheckBox>("autoPlayPageSound")->click();
     QCOMPARE(b.at(1, 37), std::string("0"));
 
     // A sentence sound row.
@@ -560,7 +560,7 @@ void PageEditorTest::moveImagesBlankSquaresAndMenuButtons() {
     QCOMPARE(b.at(2, 24), f.path("cat.png").toStdString());
     choose(f, 15);
     QCOMPARE(b.text(2, 2), std::u16string(u"<u>new</u>"));
-    editorOf(f).saltaapaxina(2);
+    editorOf(f).goToPage(2);
     QCOMPARE(f.find("marcamenu")->y(), 134);
     QCOMPARE(viewer->htmlSource(), QStringLiteral("<b>one</b>"));
 }
@@ -610,15 +610,15 @@ void PageEditorTest::aTeachersBook() {
     choose(f, 10);
     QTest::keyClicks(f.find<QLineEdit>("txtpreg1"), "Two and two?");
     QTest::keyClicks(f.find<QLineEdit>("txtresp1"), "four");
-    QVERIFY(drop(f.find("txtson"), ResourceSelection::Sounds, f.path("bell.ogg"), sel));
+    QVERIFY(drop(f.find("pageSoundName"), ResourceSelection::Sounds, f.path("bell.ogg"), sel));
     choose(f, 13);
-    QTest::keyClicks(f.find<QLineEdit>("txtcabe"), "Drag me");
+    QTest::keyClicks(f.find<QLineEdit>("pageHeaderText"), "Drag me");
     QTest::keyClicks(f.find<QLineEdit>("Edit35"), "cat");
     // Questions first.
     f.w().runCommand(Command::PageList);
-    auto* list = f.find<QListWidget>("ListBox1");
+    auto* list = f.find<QListWidget>("pageOrderList");
     list->insertItem(0, list->takeItem(1));
-    f.find<QAbstractButton>("SpeedButton168")->click();
+    f.find<QAbstractButton>("applyPageOrder")->click();
     f.w().runCommand(Command::Pages);
     const QString file = f.path("teacher.kibe");
     f.dialogs->files = {file};
@@ -633,16 +633,16 @@ void PageEditorTest::aTeachersBook() {
     QCOMPARE(b.at(1, 36), f.path("bell.ogg").toStdString());
     QCOMPARE(b.at(2, 14), sun.toStdString());
     g.w().runCommand(Command::Pages);
-    editorOf(g).saltaapaxina(1);
+    editorOf(g).goToPage(1);
     QCOMPARE(g.find<QLineEdit>("txtpreg1")->text(), QStringLiteral("Two and two?"));
     QCOMPARE(g.find<QLineEdit>("txtresp1")->text(), QStringLiteral("four"));
-    QCOMPARE(g.find<QLineEdit>("txtson")->text(), QStringLiteral("bell.ogg"));
-    editorOf(g).saltaapaxina(2);
+    QCOMPARE(g.find<QLineEdit>("pageSoundName")->text(), QStringLiteral("bell.ogg"));
+    editorOf(g).goToPage(2);
     QCOMPARE(g.find<QPlainTextEdit>("memult")->toPlainText(), QStringLiteral("Which one shines?"));
     QVERIFY(g.find<QCheckBox>("chktest1")->isChecked());
     QVERIFY(g.find<PictureBox>("Image4")->hasPicture());
-    editorOf(g).saltaapaxina(3);
-    QCOMPARE(g.find<QLineEdit>("txtcabe")->text(), QStringLiteral("Drag me"));
+    editorOf(g).goToPage(3);
+    QCOMPARE(g.find<QLineEdit>("pageHeaderText")->text(), QStringLiteral("Drag me"));
     QCOMPARE(g.find<QLineEdit>("Edit35")->text(), QStringLiteral("cat"));
 }
 

@@ -41,7 +41,7 @@ int overflowOf(QScrollArea* area, QWidget* panel) {
 QStringList squeezedBelowThePage(MainWindow& w) {
     QStringList squeezed;
     const auto controls =
-        w.findChild<QWidget*>(QStringLiteral("panelsonavega"))->findChildren<QAbstractButton*>();
+        w.findChild<QWidget*>(QStringLiteral("navigation"))->findChildren<QAbstractButton*>();
     for (const QAbstractButton* b : controls)
         if (b->isVisible() && (b->width() < b->minimumSizeHint().width() ||
                                b->mapTo(&w, QPoint(b->width(), 0)).x() > w.width()))
@@ -75,7 +75,7 @@ void PanelFitTest::everyPanelFits() {
     Fixture f;
     const QString book = copySample(f);
     QVERIFY(!book.isEmpty());
-    f.w().SetLanguage(languageIndexOfCode(language.toStdString()));
+    f.w().setLanguage(languageIndexOfCode(language.toStdString()));
     const QSize wanted = size.isValid() ? size : f.w().minimumSize();
     QVERIFY(!wanted.isEmpty());
     f.w().resize(wanted);
@@ -87,13 +87,13 @@ void PanelFitTest::everyPanelFits() {
     // it wider, so the page area is what a teacher has at this size.
     QTRY_COMPARE(f.w().size(), wanted);
 
-    auto* area = f.find<QScrollArea>("modelos");
+    auto* area = f.find<QScrollArea>("sheetScroll");
     QVERIFY(area);
     auto& editor = *f.find<PageEditor>("pageEditor");
-    editor.bpaxinas();
+    editor.showPagesSheet();
     // The resource lists stand beside the page area and take their share of the width.
-    QWidget* resources = f.find("Panel1");
-    QTRY_VERIFY(resources->isVisible() && f.find("Panel112")->x() >= resources->width());
+    QWidget* resources = f.find("resourcesArea");
+    QTRY_VERIFY(resources->isVisible() && f.find("sheetColumn")->x() >= resources->width());
     QStringList wide;
     for (int page = 1; page <= 51; ++page) {
         if (page > 1) editor.forward();

@@ -4,19 +4,19 @@
 // language. The rules of single types are in tst_panels2rules.cpp.
 #include "GuiTestSupport.h"
 
-#include "app/InterfaceCaptions.h"
-#include "app/InterfaceTexts.h"
 #include "editor/CharacterGrid.h"
-#include "editor/ColorSwatch.h"
-#include "editor/HtmlView.h"
 #include "editor/PageEditor.h"
 #include "editor/PanelButton.h"
-#include "editor/PictureBox.h"
 #include "editor/TypeChooser.h"
 #include "editor/TypePanel.h"
 #include "i18n/LanguageSetting.h"
 #include "i18n/Languages.h"
-#include "resources/ResourceSelection.h"
+#include "shared/ColorSwatch.h"
+#include "shared/HtmlView.h"
+#include "shared/InterfaceCaptions.h"
+#include "shared/InterfaceTexts.h"
+#include "shared/PictureBox.h"
+#include "shared/ResourceSelection.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -428,7 +428,7 @@ void Panels2Test::everySlotLoadsAndStores() {
                 break;
             }
         }
-        QCOMPARE(f.find<QLineEdit>("txtcabe")->text(), QStringLiteral("head"));
+        QCOMPARE(f.find<QLineEdit>("pageHeaderText")->text(), QStringLiteral("head"));
 
         // Storing without an edit gives the page back as it was.
         f.w().showSheet(sheet::Transit);
@@ -507,24 +507,24 @@ void Panels2Test::titlesHeadersAndCaptions() {
     f.w().newBook();
     Book& b = f.w().book();
     choose(f, 10);
-    f.find<QLineEdit>("txtcabe")->setText(QStringLiteral("ten"));
+    f.find<QLineEdit>("pageHeaderText")->setText(QStringLiteral("ten"));
     // A page of a later type shows its own title and header, and keeps what is typed there.
     choose(f, 24);
-    QCOMPARE(f.find<QLabel>("titular")->text(), QStringLiteral("Choose"));
-    QCOMPARE(f.find<QLineEdit>("txtcabe")->text(), QString());
-    QVERIFY(!f.find("pcab")->isHidden());
-    f.find<QLineEdit>("txtcabe")->setText(QStringLiteral("choose head"));
-    f.find<QLineEdit>("txtpe")->setText(QStringLiteral("choose foot"));
+    QCOMPARE(f.find<QLabel>("titleBar")->text(), QStringLiteral("Choose"));
+    QCOMPARE(f.find<QLineEdit>("pageHeaderText")->text(), QString());
+    QVERIFY(!f.find("pageHeader")->isHidden());
+    f.find<QLineEdit>("pageHeaderText")->setText(QStringLiteral("choose head"));
+    f.find<QLineEdit>("pageFooterText")->setText(QStringLiteral("choose foot"));
     const std::pair<int, const char*> titles[] = {
         {33, "Operations 2"}, {35, "Sort Images"}, {36, "Tables"}, {39, "Who is who?2"}, {28, "Links-2"},
         {41, "Fractions-2"},  {49, "Formulae"},    {51, "Memory"}, {50, "Lyrics"}};
     for (auto [type, title] : titles) {
         choose(f, type);
-        QCOMPARE(f.find<QLabel>("titular")->text(), QString::fromUtf8(title));
+        QCOMPARE(f.find<QLabel>("titleBar")->text(), QString::fromUtf8(title));
     }
-    editorOf(f).saltaapaxina(2);
-    QCOMPARE(f.find<QLabel>("titular")->text(), QStringLiteral("Choose"));
-    QCOMPARE(f.find<QLineEdit>("txtcabe")->text(), QStringLiteral("choose head"));
+    editorOf(f).goToPage(2);
+    QCOMPARE(f.find<QLabel>("titleBar")->text(), QStringLiteral("Choose"));
+    QCOMPARE(f.find<QLineEdit>("pageHeaderText")->text(), QStringLiteral("choose head"));
     QCOMPARE(b.at(2, 34), std::string("choose foot"));
     QCOMPARE(b.at(1, 35), std::string("ten"));
 
@@ -536,7 +536,7 @@ void Panels2Test::titlesHeadersAndCaptions() {
     }
     const char* menuWords[] = {"Open", "New", "Save", "Export", "Preferences", "Pages", "Help"};
     for (const char* code : {"ENG", "ESP", "DEU"}) {
-        f.w().SetLanguage(languageIndexOfCode(code));
+        f.w().setLanguage(languageIndexOfCode(code));
         for (int type = 24; type <= 51; ++type) {
             TypePanel* panel = panelOf(f, type);
             QStringList captions;
@@ -561,10 +561,10 @@ void Panels2Test::titlesHeadersAndCaptions() {
         QCOMPARE(f.find<QRadioButton>("chcadro3")->text(), languageLine(code, 185));
         QCOMPARE(f.find<QCheckBox>("chktexto_dictado")->text(), languageLine(code, 200));
         QCOMPARE(editLabel(f.find("clasifica2catx1")->parentWidget())->text(), languageLine(code, 216));
-        QCOMPARE(f.find<QLabel>("titular")->text(), languageLine(code, 217));
+        QCOMPARE(f.find<QLabel>("titleBar")->text(), languageLine(code, 217));
     }
     QCOMPARE(editLabel(f.find("tamtextos"))->text(), QStringLiteral("Schriftgröße"));
-    f.w().SetLanguage(languageIndexOfCode("ENG"));
+    f.w().setLanguage(languageIndexOfCode("ENG"));
     QCOMPARE(editLabel(f.find("tamtextos"))->text(), QStringLiteral("Font size"));
 }
 

@@ -7,9 +7,9 @@
 #include "editor/CharacterGrid.h"
 #include "editor/PageEditor.h"
 #include "editor/PanelButton.h"
-#include "editor/PictureBox.h"
 #include "editor/TypeChooser.h"
-#include "resources/ResourceSelection.h"
+#include "shared/PictureBox.h"
+#include "shared/ResourceSelection.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -21,9 +21,7 @@
 using namespace tabrix;
 using namespace tabrix::test;
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 class Panels2BookTest : public QObject {
     Q_OBJECT
@@ -79,7 +77,7 @@ void Panels2BookTest::aTeachersBookOfTheLaterTypes() {
     QApplication::sendEvent(option, &sunSign);
     f.find<QCheckBox>("chescolle1")->click();
     QVERIFY(drop(f.find("Image2"), ResourceSelection::Images, sun, sel));
-    QTest::keyClicks(f.find<QLineEdit>("txtcabe"), "Which one shines?");
+    QTest::keyClicks(f.find<QLineEdit>("pageHeaderText"), "Which one shines?");
 
     const QString file = f.path("later.kibe");
     f.dialogs->files = {file};
@@ -122,26 +120,26 @@ void Panels2BookTest::aTeachersBookOfTheLaterTypes() {
     QCOMPARE(b.text(1, 0), std::u16string(u"What time is it?"));
 
     g.w().runCommand(Command::Pages);
-    editorOf(g).saltaapaxina(1);
+    editorOf(g).goToPage(1);
     QCOMPARE(g.find<QLineEdit>("clockTime")->text(), QStringLiteral("10:30"));
     // The file keeps the random time in the answer mode alone ("5": move the clock, random).
     QVERIFY(g.find<QCheckBox>("chkhalea")->isChecked());
     QVERIFY(g.find<QRadioButton>("chhoram2")->isChecked());
-    editorOf(g).saltaapaxina(2);
+    editorOf(g).goToPage(2);
     QCOMPARE(b.at(1, 26), std::string("5"));
     QCOMPARE(b.at(1, 4), std::string("1"));
     QVERIFY(g.find<QCheckBox>("chparson")->isChecked());
     QCOMPARE(g.find<QLineEdit>("parsontx1")->text(), QStringLiteral("bell.ogg"));
-    editorOf(g).saltaapaxina(3);
+    editorOf(g).goToPage(3);
     QCOMPARE(g.find<QLineEdit>("clasifica2catx2")->text(), QStringLiteral("Plants"));
-    editorOf(g).saltaapaxina(4);
+    editorOf(g).goToPage(4);
     QCOMPARE(g.find<CharacterGrid>("datosformula")->cellText(1, 0), QStringLiteral("i2"));
-    editorOf(g).saltaapaxina(5);
+    editorOf(g).goToPage(5);
     QCOMPARE(g.find<QLineEdit>("cadros2imxtx1")->text(), QStringLiteral("sun.png"));
-    editorOf(g).saltaapaxina(6);
+    editorOf(g).goToPage(6);
     QVERIFY(g.find<PictureBox>("Image2")->hasPicture());
     QVERIFY(g.find<QCheckBox>("chescolle1")->isChecked());
-    QCOMPARE(g.find<QLineEdit>("txtcabe")->text(), QStringLiteral("Which one shines?"));
+    QCOMPARE(g.find<QLineEdit>("pageHeaderText")->text(), QStringLiteral("Which one shines?"));
 }
 
 QTEST_MAIN(Panels2BookTest)

@@ -5,19 +5,19 @@
 #include "GuiTestSupport.h"
 #include "PageEditorTestSupport.h"
 
-#include "app/InterfaceCaptions.h"
-#include "app/InterfaceTexts.h"
 #include "editor/CharacterGrid.h"
-#include "editor/ColorSwatch.h"
-#include "editor/HtmlView.h"
 #include "editor/PageEditor.h"
 #include "editor/PanelButton.h"
-#include "editor/PictureBox.h"
 #include "editor/TypeChooser.h"
 #include "editor/TypePanel.h"
 #include "i18n/LanguageSetting.h"
 #include "i18n/Languages.h"
-#include "resources/ResourceSelection.h"
+#include "shared/ColorSwatch.h"
+#include "shared/HtmlView.h"
+#include "shared/InterfaceCaptions.h"
+#include "shared/InterfaceTexts.h"
+#include "shared/PictureBox.h"
+#include "shared/ResourceSelection.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -469,7 +469,7 @@ void Panels2RulesTest::mediaDropsAndMemoryMarks() {
     QVERIFY(drop(f.find("son_dictado"), ResourceSelection::Sounds, f.path("read.ogg"), sel));
     QCOMPARE(b.at(2, 9), f.path("read.ogg").toStdString());
     QVERIFY(f.find("playson_dictado")->isEnabled());
-    f.find<QAbstractButton>("quitar_playson_dictado")->click();
+    f.find<QAbstractButton>("remove_playson_dictado")->click();
     QVERIFY(b.at(2, 9).empty());
     choose(f, 31);
     QVERIFY(drop(f.find("immedir3"), ResourceSelection::Images, png, sel));
@@ -522,11 +522,11 @@ void Panels2RulesTest::secretWordSaysWhatTheFileNeeds() {
     // A page read with an empty word shows the hint again; with a word, not.
     choose(f, 19);
     QTRY_VERIFY(hint->isVisible());
-    editorOf(f).saltaapaxina(1);
+    editorOf(f).goToPage(1);
     QTRY_VERIFY(!hint->isVisible());
-    f.w().SetLanguage(languageIndexOfCode("DEU"));
+    f.w().setLanguage(languageIndexOfCode("DEU"));
     QVERIFY(hint->text().contains(QStringLiteral("geheime Wort")));
-    f.w().SetLanguage(languageIndexOfCode("ENG"));
+    f.w().setLanguage(languageIndexOfCode("ENG"));
 }
 
 #include "tst_panels2rules.moc"

@@ -6,17 +6,17 @@
 
 #include "PanelBindingsTable.h"
 #include "book/Book.h"
-#include "editor/ColorSwatch.h"
-#include "editor/HtmlView.h"
 #include "editor/PageEditor.h"
-#include "editor/PageRowHelpers.h"
 #include "editor/PanelButton.h"
-#include "editor/PictureBox.h"
 #include "editor/TypeChooser.h"
 #include "editor/TypePanel.h"
 #include "i18n/Languages.h"
 #include "pages/PageCatalogue.h"
 #include "resources/ResourcePanel.h"
+#include "shared/ColorSwatch.h"
+#include "shared/HtmlView.h"
+#include "shared/PageRowHelpers.h"
+#include "shared/PictureBox.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -65,7 +65,7 @@ std::vector<BoundSlot> bindingsOf(int type) {
 }
 
 // A row of a panel table as the hand-written table writes it.
-BoundSlot asWritten(int type, const PageRow& row) {
+BoundSlot asWritten(int type, const BindingRow& row) {
     static const std::map<BindingKind, Bound> kinds = {
         {BindingKind::Text, Bound::Text},           {BindingKind::Wide, Bound::Wide},
         {BindingKind::Flag, Bound::Flag},           {BindingKind::InvertedFlag, Bound::Inverted},
@@ -253,7 +253,7 @@ void PanelTablesTest::everyPanelBuildsAndBindsWhatItsTableSays() {
         try {
             TypePanel panel(editorOf(f), *table);
             QCOMPARE(panel.boundRows().size(), table->rows.size());
-        } catch (const PanelError& e) {
+        } catch (const BindingError& e) {
             QFAIL(qPrintable(
                 QStringLiteral("type %1: %2").arg(info.type).arg(QString::fromStdString(e.what()))));
         }
@@ -262,7 +262,7 @@ void PanelTablesTest::everyPanelBuildsAndBindsWhatItsTableSays() {
             if (!b.hook) written.insert(describe(b));
         QVERIFY2(!written.empty(),
                  qPrintable(QStringLiteral("type %1 has no hand-written bindings").arg(info.type)));
-        for (const PageRow& row : table->rows)
+        for (const BindingRow& row : table->rows)
             rows.insert(describe(asWritten(info.type, row)));
         for (const std::string& r : rows)
             QVERIFY2(
@@ -280,7 +280,7 @@ void PanelTablesTest::mediaRowsAreTheCataloguesMediaSlots() {
         const PanelTable* table = typePanel(info.type);
         if (!table) continue;
         std::set<std::pair<int, char>> bound, listed;
-        for (const PageRow& row : table->rows) {
+        for (const BindingRow& row : table->rows) {
             char kind = 0;
             if (row.kind == BindingKind::Image || row.kind == BindingKind::FileName) kind = 'i';
             if (row.kind == BindingKind::Sound) kind = 's';
@@ -363,7 +363,7 @@ void PanelTablesTest::everyBoundSlotLoadsAndStores() {
                                                      .arg(q(bs.control), wrong)));
         }
         // A word search keeps its own sound flag, whatever the box shows.
-        if (type == 4) f.find<QCheckBox>("autoson")->setChecked(true);
+        if (type == 4) f.find<QCheckBox>("autoPlayPageSound")->setChecked(true);
         f.w().showSheet(sheet::Transit);
         for (int s = 0; s < kSlotCount; ++s)
             QVERIFY2(r[s] == expected[s], qPrintable(QStringLiteral("type %1 slot %2: '%3' != '%4'")
@@ -452,28 +452,78 @@ void PanelTablesTest::valuesOutsideAChoiceAreKeptOrNormalisedAsNamed() {
     QCOMPARE(b.at(b.CurrentPage, 26), std::string("1"));
 }
 
+// A table and its controls must agree: a row naming a control the panel or sheet does not have, or one
+// of a class its kind cannot bind, fails when the panel or sheet is built, naming the control, instead
+// of being skipped at every load and store. A row that agrees binds the very control it names.
 void PanelTablesTest::aMissingControlFailsWhenThePanelIsBuilt() {
-    QWidget root;
-    root.setObjectName(QStringLiteral("sheet"));
-    auto* edit = new QLineEdit(&root);
-    edit->setObjectName(QStringLiteral("present"));
+    Fixture f;
+    f.w().newBook();
     using namespace rows;
-    const std::vector<std::pair<PageRows, const char*>> cases = {
-        {{txt(1, "present"), txt(2, "absent")}, "absent"},
-        {{flag(3, "present")}, "present"}, // a flag needs a button
-        {{choice(4, "present|other", "1|2", nullptr, nullptr, nullptr)}, "present"},
-        {{img(5, "present")}, "present"}, // a picture needs a picture box
+    // Page panels, built for real: the build hook makes a label "caption" and a check box "tick"; the
+    // panel itself builds a control for every row whose control does not exist yet (not for geometry).
+    const auto panelWith = [](BindingRows rows) {
+        PanelTable table;
+        table.type = 1;
+        table.rows = std::move(rows);
+        table.build = [](TypePanel& p) {
+            (new QLabel(&p))->setObjectName(QStringLiteral("caption"));
+            (new QCheckBox(&p))->setObjectName(QStringLiteral("tick"));
+        };
+        return table;
     };
-    for (const auto& [rows, name] : cases) {
+    const std::vector<std::pair<PanelTable, const char*>> panels = {
+        {panelWith({geo(1, "nowhere", BindingKind::Left)}), "nowhere"}, // missing
+        {panelWith({txt(1, "caption")}), "caption"},                    // a label edits no text
+        {panelWith({choice(2, "tick|absent", "1|2", nullptr, nullptr, nullptr)}), "absent"},
+        {panelWith({img(3, "tick")}), "tick"}, // a picture needs a picture box
+    };
+    for (const auto& [table, name] : panels) {
         try {
-            resolvePageRows(&root, rows, edit);
+            TypePanel panel(editorOf(f), table);
             QFAIL(qPrintable(QStringLiteral("no failure for %1").arg(QLatin1String(name))));
-        } catch (const PanelError& e) {
+        } catch (const BindingError& e) {
             QVERIFY2(QString::fromStdString(e.what()).contains(QLatin1String(name)), e.what());
         }
     }
-    const PageRows good = {txt(1, "present")};
-    QCOMPARE(resolvePageRows(&root, good, edit).front().control, edit);
+    const PanelTable good = panelWith({flag(4, "tick"), txt(5, "typed")});
+    TypePanel panel(editorOf(f), good);
+    QCOMPARE(panel.boundRows().front().widget(), panel.findChild<QCheckBox*>(QStringLiteral("tick")));
+    QVERIFY(qobject_cast<QLineEdit*>(panel.boundRows().back().widget()));
+
+    // Settings sheets: the same resolution for rows that read and write a field of the book.
+    QWidget sheet;
+    sheet.setObjectName(QStringLiteral("sheet"));
+    auto* title = new QLineEdit(&sheet);
+    title->setObjectName(QStringLiteral("title"));
+    (new QCheckBox(&sheet))->setObjectName(QStringLiteral("option"));
+    const auto get = [](const Book& b) { return b.settings.titulo; };
+    const auto set = [](Book& b, const std::string& v) { b.settings.titulo = v; };
+    const std::vector<std::pair<BindingRows, const char*>> sheets = {
+        {{settingRow("title", BindingKind::Text, get, set),
+          settingRow("subtitle", BindingKind::Text, get, set)},
+         "subtitle"},
+        {{settingRow("option", BindingKind::Text, get, set)}, "option"},
+        {{settingRow("title", BindingKind::Flag, get, set)}, "title"},
+        {{settingRow("title", BindingKind::Colour, get, set)}, "title"},
+    };
+    for (const auto& [rows, name] : sheets) {
+        try {
+            resolveRows(&sheet, rows);
+            QFAIL(qPrintable(QStringLiteral("no failure for %1").arg(QLatin1String(name))));
+        } catch (const BindingError& e) {
+            QVERIFY2(QString::fromStdString(e.what()).contains(QLatin1String(name)), e.what());
+        }
+    }
+    const BindingRows agreeing = {settingRow("title", BindingKind::Text, get, set)};
+    const BoundRows bound = resolveRows(&sheet, agreeing);
+    QCOMPARE(bound.front().widget(), title);
+    Book book;
+    book.settings.titulo = "The sea";
+    loadSettingRows(bound, book);
+    QCOMPARE(title->text(), QStringLiteral("The sea"));
+    title->setText(QStringLiteral("The sky"));
+    storeSettingRows(bound, book);
+    QCOMPARE(book.settings.titulo, std::string("The sky"));
 }
 
 namespace {
@@ -503,7 +553,7 @@ struct KindsPanel {
     QComboBox* fixed = nullptr;
     QComboBox* editable = nullptr;
     TestGrid* grid = nullptr;
-    PageRows rows;
+    BindingRows rows;
     BoundRows bound;
 
     KindsPanel() {
@@ -533,7 +583,7 @@ struct KindsPanel {
             {5, "grid", BindingKind::GridRow, "0", 0, nullptr, nullptr, nullptr, 0},
             {6, "grid", BindingKind::GridRow, "1", WriteDefault, nullptr, nullptr, nullptr, 1},
         };
-        bound = resolvePageRows(&root, rows);
+        bound = resolveRows(&root, rows);
     }
 };
 
@@ -651,7 +701,7 @@ void PanelTablesTest::captionsOfEveryPanel() {
                                  QStringLiteral("Export"), QStringLiteral("Preferences"),
                                  QStringLiteral("Pages"),  QStringLiteral("Help")};
     for (const char* code : {"ENG", "ESP", "DEU"}) {
-        f.w().SetLanguage(languageIndexOfCode(code));
+        f.w().setLanguage(languageIndexOfCode(code));
         for (const PageTypeInfo& info : pageCatalogue()) {
             if (!typePanel(info.type)) continue;
             QWidget* sheet = sheetOf(f, info.type);
@@ -667,7 +717,7 @@ void PanelTablesTest::captionsOfEveryPanel() {
                          qPrintable(QStringLiteral("%1 type %2: %3").arg(code).arg(info.type).arg(t)));
             }
             // Every field of a line has a caption, the second one beside it.
-            for (const PageRow& row : typePanel(info.type)->rows) {
+            for (const BindingRow& row : typePanel(info.type)->rows) {
                 if (!(row.options & SameLine) || row.kind == BindingKind::Buttons ||
                     row.kind == BindingKind::Flag || row.kind == BindingKind::InvertedFlag)
                     continue;
@@ -687,7 +737,7 @@ void PanelTablesTest::captionsOfEveryPanel() {
             }
         }
     }
-    f.w().SetLanguage(languageIndexOfCode("ENG"));
+    f.w().setLanguage(languageIndexOfCode("ENG"));
     // The pictures of the galleries and of classify images are numbered, the puzzle's modes named.
     for (int type : {7, 12, 21}) {
         QStringList numbers;
@@ -713,7 +763,7 @@ void PanelTablesTest::mediaRowsFillWithoutADrag() {
     write(f.path("out.ogg"));
     write(f.path("far.png"));
     f.w().newBook();
-    f.w().resourcePanel()->ponrecursos(folder);
+    f.w().resourcePanel()->applyResourceFolder(folder);
     QCOMPARE(f.w().resourcePanel()->resourceFolder(), folder);
     Book& b = f.w().book();
 
@@ -729,7 +779,7 @@ void PanelTablesTest::mediaRowsFillWithoutADrag() {
     // The choose button of a sound: a file from elsewhere is copied into the folder first.
     newPage(f, 8);
     f.dialogs->files = {f.path("out.ogg")};
-    f.find<QAbstractButton>("elixir_txtfrson1")->click();
+    f.find<QAbstractButton>("choose_txtfrson1")->click();
     QVERIFY(QFile::exists(folder + "out.ogg"));
     QCOMPARE(q(b.at(b.CurrentPage, 7)), folder + "out.ogg");
     QVERIFY(f.find<QAbstractButton>("plson2")->isEnabled());
@@ -744,7 +794,7 @@ void PanelTablesTest::mediaRowsFillWithoutADrag() {
     QCOMPARE(q(b.at(b.CurrentPage, 2)), folder + "far.png");
     // The big picture, a name alone.
     f.dialogs->files = {folder + "in.png"};
-    f.find<QAbstractButton>("elixir_txtimaxg1")->click();
+    f.find<QAbstractButton>("choose_txtimaxg1")->click();
     QCOMPARE(q(b.at(b.CurrentPage, 7)), folder + "in.png");
 
     // The external activity takes any file, a web page from elsewhere copied in first; its icon shows.
@@ -752,7 +802,7 @@ void PanelTablesTest::mediaRowsFillWithoutADrag() {
     newPage(f, 16);
     QVERIFY(!f.find("Image42")->isVisibleTo(&f.w()));
     f.dialogs->files = {f.path("game.html")};
-    f.find<QAbstractButton>("elixir_txtext")->click();
+    f.find<QAbstractButton>("choose_txtext")->click();
     QCOMPARE(f.dialogs->asked.back().text, folder);
     QVERIFY(f.dialogs->asked.back().filter.contains(QStringLiteral("*.html")));
     QVERIFY(QFile::exists(folder + "game.html"));
@@ -761,7 +811,7 @@ void PanelTablesTest::mediaRowsFillWithoutADrag() {
     QVERIFY(f.find("Image42")->isVisibleTo(&f.w()));
     // Cancelled: the activity stays.
     f.dialogs->files = {};
-    f.find<QAbstractButton>("elixir_txtext")->click();
+    f.find<QAbstractButton>("choose_txtext")->click();
     QCOMPARE(q(b.at(b.CurrentPage, 1)), folder + "game.html");
 }
 

@@ -5,8 +5,8 @@
 #include "app/BookPropertiesSheet.h"
 #include "book/BookReader.h"
 #include "book/BookWriter.h"
-#include "editor/ColorSwatch.h"
-#include "editor/MediaNameEdit.h"
+#include "shared/ColorSwatch.h"
+#include "shared/MediaNameEdit.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -89,7 +89,6 @@ class PropertiesSheetTest : public QObject {
     void colourSwatchesPickThroughTheDialog();
     void leavingTheSheetStoresIt();
     void aBookGoesThroughTheSheetToTheSameBytes();
-    void aTableNamingAMissingControlFailsWhenResolved();
 };
 
 void PropertiesSheetTest::everyRowHasItsControlOfTheRightKind() {
@@ -131,11 +130,11 @@ void PropertiesSheetTest::everyRowHasItsControlOfTheRightKind() {
 void PropertiesSheetTest::menuLinkEditsSitAtTheirPlaces() {
     ScriptedDialogs dialogs;
     BookPropertiesSheet sheet(dialogs);
-    auto* panel = sheet.findChild<QWidget*>(QStringLiteral("panelmenu"));
+    auto* panel = sheet.findChild<QWidget*>(QStringLiteral("menuPanel"));
     QVERIFY(panel);
     for (int i = 0; i < kMenuLinkCount; ++i) {
-        auto* text = panel->findChild<QLineEdit*>(QStringLiteral("txmenu%1").arg(i));
-        auto* target = panel->findChild<QLineEdit*>(QStringLiteral("txliga%1").arg(i));
+        auto* text = panel->findChild<QLineEdit*>(QStringLiteral("menuText%1").arg(i));
+        auto* target = panel->findChild<QLineEdit*>(QStringLiteral("menuLink%1").arg(i));
         QVERIFY(text && target);
         QCOMPARE(text->geometry(), QRect(10, 30 + 28 * i, 90, text->height()));
         QCOMPARE(target->geometry(), QRect(110, 30 + 28 * i, 190, target->height()));
@@ -173,19 +172,19 @@ void PropertiesSheetTest::mediaEditsShowTheNameAndKeepTheReference() {
     BookPropertiesSheet sheet(dialogs);
     Book book = everySettingSet(QStringLiteral("/books/res"));
     sheet.load(book);
-    QCOMPARE(sheet.findChild<MediaNameEdit*>(QStringLiteral("axuda"))->text(),
+    QCOMPARE(sheet.findChild<MediaNameEdit*>(QStringLiteral("helpFile"))->text(),
              QStringLiteral("https://example.org/help"));
-    auto* logo = sheet.findChild<MediaNameEdit*>(QStringLiteral("txtlogo"));
+    auto* logo = sheet.findChild<MediaNameEdit*>(QStringLiteral("logo"));
     QCOMPARE(logo->text(), QStringLiteral("logo.png"));
     QVERIFY(logo->isReadOnly());
-    sheet.findChild<QToolButton*>(QStringLiteral("btquita_txtlogo"))->click();
+    sheet.findChild<QToolButton*>(QStringLiteral("remove_logo"))->click();
     QCOMPARE(logo->text(), QString());
     sheet.store(book);
     QCOMPARE(book.settings.logo, std::string());
     QCOMPARE(book.settings.imbarra, std::string("/books/res/bar.png"));
 
     // The help entry also takes a typed web address.
-    auto* help = sheet.findChild<MediaNameEdit*>(QStringLiteral("axuda"));
+    auto* help = sheet.findChild<MediaNameEdit*>(QStringLiteral("helpFile"));
     help->selectAll();
     QTest::keyClicks(help, "https://example.org/new");
     QCOMPARE(help->text(), QStringLiteral("https://example.org/new"));
@@ -200,7 +199,7 @@ void PropertiesSheetTest::colourSwatchesPickThroughTheDialog() {
     book.inicializar(5);
     book.settings.corfondo = "a1b2c3"; // lower case as a hand-written file may have it
     sheet.load(book);
-    auto* swatch = sheet.findChild<ColorSwatch*>(QStringLiteral("bcorfondo"));
+    auto* swatch = sheet.findChild<ColorSwatch*>(QStringLiteral("backgroundColour"));
     QCOMPARE(swatch->colour(), QColor(0xa1, 0xb2, 0xc3));
 
     dialogs.colours = {std::nullopt};
@@ -218,9 +217,9 @@ void PropertiesSheetTest::colourSwatchesPickThroughTheDialog() {
 void PropertiesSheetTest::leavingTheSheetStoresIt() {
     Fixture f;
     f.w().newBook();
-    f.find<QLineEdit>("txtautor")->setText(QStringLiteral("Xoán"));
-    f.find<QCheckBox>("bmaxi")->setChecked(true);
-    f.find<QLineEdit>("txliga13")->setText(QStringLiteral("last.htm"));
+    f.find<QLineEdit>("author")->setText(QStringLiteral("Xoán"));
+    f.find<QCheckBox>("maximiseButton")->setChecked(true);
+    f.find<QLineEdit>("menuLink13")->setText(QStringLiteral("last.htm"));
     f.w().showSheet(sheet::Start);
     QCOMPARE(f.w().book().settings.autor, std::string("Xoán"));
     QVERIFY(f.w().book().settings.maximizar);
@@ -229,7 +228,7 @@ void PropertiesSheetTest::leavingTheSheetStoresIt() {
     // Entering loads what the book holds, also when the book changed meanwhile.
     f.w().book().settings.autor = "Other";
     f.w().showSheet(sheet::Properties);
-    QCOMPARE(f.find<QLineEdit>("txtautor")->text(), QStringLiteral("Other"));
+    QCOMPARE(f.find<QLineEdit>("author")->text(), QStringLiteral("Other"));
 }
 
 void PropertiesSheetTest::aBookGoesThroughTheSheetToTheSameBytes() {
@@ -248,7 +247,7 @@ void PropertiesSheetTest::aBookGoesThroughTheSheetToTheSameBytes() {
     QCOMPARE(f.dialogs->count("message"), 1);
     QVERIFY(f.dialogs->asked.back().text.contains(QStringLiteral("resources folder")));
     QCOMPARE(f.w().currentSheet(), sheet::Properties);
-    QCOMPARE(f.find<QLineEdit>("txttitulo")->text(), QStringLiteral("Title & <more>"));
+    QCOMPARE(f.find<QLineEdit>("bookTitle")->text(), QStringLiteral("Title & <more>"));
 
     // Saved under another name from the sheet: the same bytes.
     f.dialogs->files = {f.path("again.kibe")};
@@ -262,30 +261,4 @@ void PropertiesSheetTest::aBookGoesThroughTheSheetToTheSameBytes() {
 }
 
 QTEST_MAIN(PropertiesSheetTest)
-// The sheets find their controls once, when built: a table row naming a control the sheet lacks fails
-// there and then instead of being skipped at every load and store.
-void PropertiesSheetTest::aTableNamingAMissingControlFailsWhenResolved() {
-    QWidget root;
-    root.setObjectName(QStringLiteral("sheet"));
-    auto* title = new QLineEdit(&root);
-    title->setObjectName(QStringLiteral("txttitulo"));
-    const auto get = [](const Book& b) { return b.settings.titulo; };
-    const auto set = [](Book& b, const std::string& v) { b.settings.titulo = v; };
-    const std::vector<Binding<Book>> good = {{"txttitulo", BindingKind::Text, get, set}};
-    std::vector<Binding<Book>> bad = good;
-    bad.push_back({"txtsubtitulo", BindingKind::Text, get, set});
-    QVERIFY_THROWS_EXCEPTION(BindingError, resolveBindings(&root, bad));
-    QVERIFY_THROWS_EXCEPTION(BindingError, need<QCheckBox>(&root, "txttitulo")); // wrong class
-
-    const auto bound = resolveBindings(&root, good);
-    QCOMPARE(bound.front().control, title);
-    Book book;
-    book.settings.titulo = "The sea";
-    loadBindings(bound, book);
-    QCOMPARE(title->text(), QStringLiteral("The sea"));
-    title->setText(QStringLiteral("The sky"));
-    storeBindings(bound, book);
-    QCOMPARE(book.settings.titulo, std::string("The sky"));
-}
-
 #include "tst_properties.moc"

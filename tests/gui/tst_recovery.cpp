@@ -3,9 +3,9 @@
 #include "GuiTestSupport.h"
 
 #include "app/AutoSave.h"
-#include "app/UnsavedChanges.h"
-#include "app/Version.h"
 #include "book/BookWriter.h"
+#include "shared/UnsavedChanges.h"
+#include "shared/Version.h"
 
 #include <QLineEdit>
 #include <QProcess>
@@ -30,7 +30,7 @@ void writeBookFile(const QString& path, const std::string& title) {
 int runChild(const QString& bookFile) {
     Fixture f;
     f.w().openBookFile(bookFile);
-    f.find<QLineEdit>("txtautor")->setText(QStringLiteral("Edited before the kill"));
+    f.find<QLineEdit>("author")->setText(QStringLiteral("Edited before the kill"));
     const QString copy = f.w().autoSave().recoveryFile();
     // The child only waits for its own timer's copy; the test itself waits on the child's output.
     QTest::qWaitFor([&copy] { return QFile::exists(copy); }, 30000);
@@ -71,7 +71,7 @@ void RecoveryTest::copiesOnlyChangedBooksAndAKeptSaveRemovesThem() {
         QVERIFY(!f.w().autoSave().saveCopy()); // nothing changed
         QVERIFY(!QFile::exists(copy));
 
-        f.find<QLineEdit>("txtautor")->setText(QStringLiteral("Ana"));
+        f.find<QLineEdit>("author")->setText(QStringLiteral("Ana"));
         QVERIFY(f.w().autoSave().saveCopy());
         QVERIFY(readAll(copy).contains("Ana"));
         QCOMPARE(readAll(f.path("farm.kibe")).contains("Ana"), false); // never over the book
@@ -82,7 +82,7 @@ void RecoveryTest::copiesOnlyChangedBooksAndAKeptSaveRemovesThem() {
         QVERIFY(f.w().quickSave());
         QVERIFY(!QFile::exists(copy));
 
-        f.find<QLineEdit>("txtautor")->setText(QStringLiteral("Ana and Xan"));
+        f.find<QLineEdit>("author")->setText(QStringLiteral("Ana and Xan"));
         QVERIFY(f.w().autoSave().saveCopy());
         QVERIFY(QFile::exists(copy));
         f.dialogs->buttons = {QMessageBox::Discard, QMessageBox::Ok};
@@ -134,8 +134,8 @@ void RecoveryTest::aKilledProgramsWorkIsOfferedBack() {
     const Asked& offer = f.dialogs->asked.front();
     QVERIFY2(offer.text.contains(QStringLiteral("\"farm\"")), qPrintable(offer.text));
     QVERIFY(offer.buttons.testFlag(QMessageBox::Yes) && offer.buttons.testFlag(QMessageBox::No));
-    QCOMPARE(f.find<QLineEdit>("txtautor")->text(), QStringLiteral("Edited before the kill"));
-    QCOMPARE(f.find<QLineEdit>("txttitulo")->text(), QStringLiteral("Farm"));
+    QCOMPARE(f.find<QLineEdit>("author")->text(), QStringLiteral("Edited before the kill"));
+    QCOMPARE(f.find<QLineEdit>("bookTitle")->text(), QStringLiteral("Farm"));
     QVERIFY(f.w().changes().isModified());
     QCOMPARE(f.w().windowTitle(), QString::fromUtf8(kVersionText) + QStringLiteral("      [ *farm ]"));
     // The copy is this program's now, until the book is saved; the save goes to the book's file.

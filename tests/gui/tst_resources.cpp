@@ -44,7 +44,7 @@ struct StoreFixture : Fixture {
         writeFile(res + QStringLiteral("page.html"), "<p>x</p>");
         writeFile(res + QStringLiteral("other.doc"), "x");
         w().newBook();
-        panel()->ponrecursos(res);
+        panel()->applyResourceFolder(res);
     }
     ResourcePanel* panel() { return w().resourcePanel(); }
     ResourceList* list(const char* name) { return find<ResourceList>(name); }
@@ -88,19 +88,20 @@ class ResourcesTest : public QObject {
 void ResourcesTest::namesAndStartState() {
     Fixture f;
     for (const char* name :
-         {"Panel1",         "precur",    "Panel4",   "btraer",    "SpeedButton3", "SpeedButton4",
-          "SpeedButton162", "pflimaxe",  "pflsons",  "pflanima",  "pfltextos",    "ALIMAXES",
-          "ALSONS",         "ALANIMA",   "ALTEXTOS", "flimaxe",   "flsons",       "flanima",
-          "fltextos",       "previaimx", "Image7",   "infoimaxe", "previosonido", "pararpreviosonido"})
+         {"resourcesArea",  "resourcesCaption", "resourceBody",     "importResource",   "refreshResources",
+          "deleteResource", "foldButton",       "imagePanel",       "soundPanel",       "animationPanel",
+          "textPanel",      "imagesHeader",     "soundsHeader",     "animationsHeader", "textsHeader",
+          "imageList",      "soundList",        "animationList",    "textList",         "picturePreview",
+          "previewPicture", "pictureInfo",      "playSoundPreview", "stopSoundPreview"})
         QVERIFY2(f.find(name), name);
-    QVERIFY(f.find("Panel1")->isHidden());
-    QVERIFY(f.find("SpeedButton162")->isHidden());
-    QCOMPARE(f.find<QAbstractButton>("ALSONS")->text(), QStringLiteral("  Sounds"));
-    QCOMPARE(f.find("previaimx")->height(), 130);
+    QVERIFY(f.find("resourcesArea")->isHidden());
+    QVERIFY(f.find("foldButton")->isHidden());
+    QCOMPARE(f.find<QAbstractButton>("soundsHeader")->text(), QStringLiteral("  Sounds"));
+    QCOMPARE(f.find("picturePreview")->height(), 130);
     QCOMPARE(f.w().resourcePanel()->collapsedHeight(), 23);
     QCOMPARE(f.w().resourcePanel()->expandedHeight(), 350);
     // The lists start on the working folder.
-    QCOMPARE(f.find<ResourceList>("flimaxe")->folder(), f.w().folders().WorkingFolder);
+    QCOMPARE(f.find<ResourceList>("imageList")->folder(), f.w().folders().WorkingFolder);
     QCOMPARE(f.w().resourceSelection().ResourceListState, 0);
 }
 
@@ -127,20 +128,20 @@ void ResourcesTest::folderRules() {
     f.w().newBook();
     f.w().book().BookFolder = bookFolder.toStdString();
     f.w().resourceSelection() = {ResourceSelection::Images, QStringLiteral("/x/a.png")};
-    f.w().resourcePanel()->ponrecursos(text);
+    f.w().resourcePanel()->applyResourceFolder(text);
     QCOMPARE(f.w().resourcePanel()->resourceFolder(), folder);
-    QCOMPARE(f.find<QLineEdit>("txtdirrec")->text(), folder);
+    QCOMPARE(f.find<QLineEdit>("resourceFolder")->text(), folder);
     QCOMPARE(QString::fromStdString(f.w().book().settings.recursos), folder);
-    QCOMPARE(f.find<ResourceList>("fltextos")->folder(), folder);
+    QCOMPARE(f.find<ResourceList>("textList")->folder(), folder);
     QCOMPARE(f.w().resourceSelection().ResourceListState, 0);
     QVERIFY(f.w().resourceSelection().SelectedResource.isEmpty());
     // A folder that does not exist gives empty lists; the panel stays.
-    QVERIFY(!f.find("Panel1")->isHidden());
+    QVERIFY(!f.find("resourcesArea")->isHidden());
 
     // An empty text changes nothing.
-    f.w().resourcePanel()->ponrecursos(QString());
+    f.w().resourcePanel()->applyResourceFolder(QString());
     QCOMPARE(f.w().resourcePanel()->resourceFolder(), folder);
-    QCOMPARE(f.find<QLineEdit>("txtdirrec")->text(), folder);
+    QCOMPARE(f.find<QLineEdit>("resourceFolder")->text(), folder);
 }
 
 void ResourcesTest::newAndOpenPointTheListsAtTheBooksFolder() {
@@ -154,9 +155,9 @@ void ResourcesTest::newAndOpenPointTheListsAtTheBooksFolder() {
     f.w().openBookFile(f.path(QStringLiteral("book/old.kibe")));
     const QString media = f.path(QStringLiteral("book/media/"));
     QCOMPARE(f.w().resourcePanel()->resourceFolder(), media);
-    QCOMPARE(f.find<QLineEdit>("txtdirrec")->text(), media);
-    QVERIFY(!f.find("Panel1")->isHidden());
-    QCOMPARE(f.find<ResourceList>("flimaxe")->count(), 1);
+    QCOMPARE(f.find<QLineEdit>("resourceFolder")->text(), media);
+    QVERIFY(!f.find("resourcesArea")->isHidden());
+    QCOMPARE(f.find<ResourceList>("imageList")->count(), 1);
 
     // New goes back to the default folder, which the opened book made its own folder.
     f.w().newBook();
@@ -168,14 +169,14 @@ void ResourcesTest::folderChooserAndFolderEditApplyTheFolder() {
     QDir(f.dir.path()).mkpath(QStringLiteral("other"));
     writePicture(f.path(QStringLiteral("other/x.png")), 2, 2);
     f.dialogs->files.push_back(f.path(QStringLiteral("other")));
-    f.find<QAbstractButton>("SpeedButton19")->click();
+    f.find<QAbstractButton>("chooseResourceFolder")->click();
     QCOMPARE(f.dialogs->asked.back().kind, QStringLiteral("folder"));
     QCOMPARE(f.dialogs->asked.back().title, QStringLiteral("Resources folder"));
     QCOMPARE(f.panel()->resourceFolder(), f.path(QStringLiteral("other/")));
-    QCOMPARE(f.items("flimaxe"), QStringList({"x.png"}));
+    QCOMPARE(f.items("imageList"), QStringList({"x.png"}));
 
     // Typing a folder and pressing Enter applies it.
-    auto* edit = f.find<QLineEdit>("txtdirrec");
+    auto* edit = f.find<QLineEdit>("resourceFolder");
     edit->setText(f.res);
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(f.panel()->resourceFolder(), f.res);
@@ -189,17 +190,17 @@ void ResourcesTest::folderChooserAndFolderEditApplyTheFolder() {
 
 void ResourcesTest::listsShowTheirMasks() {
     StoreFixture f;
-    QCOMPARE(f.items("flimaxe"), QStringList({"b.png", "broken.png", "Photo 1.JPG"}));
-    QCOMPARE(f.items("flsons"), QStringList({"song.mp3"}));
-    QCOMPARE(f.items("flanima"), QStringList({"clip.webm"}));
-    QCOMPARE(f.items("fltextos"), QStringList({"page.html"}));
-    QCOMPARE(f.list("flsons")->mask(), QStringLiteral("*.mp3;*.acc;*.ogg"));
+    QCOMPARE(f.items("imageList"), QStringList({"b.png", "broken.png", "Photo 1.JPG"}));
+    QCOMPARE(f.items("soundList"), QStringList({"song.mp3"}));
+    QCOMPARE(f.items("animationList"), QStringList({"clip.webm"}));
+    QCOMPARE(f.items("textList"), QStringList({"page.html"}));
+    QCOMPARE(f.list("soundList")->mask(), QStringLiteral("*.mp3;*.acc;*.ogg"));
 }
 
 void ResourcesTest::accordionOpensOneListAtATime() {
     StoreFixture f;
     ResourcePanel* p = f.panel();
-    const char* panels[] = {nullptr, "pflimaxe", "pflsons", "pflanima", "pfltextos"};
+    const char* panels[] = {nullptr, "imagePanel", "soundPanel", "animationPanel", "textPanel"};
     auto heights = [&] {
         QList<int> h;
         for (int k = 1; k <= 4; ++k)
@@ -215,22 +216,22 @@ void ResourcesTest::accordionOpensOneListAtATime() {
         QCOMPARE(heights(), expected);
         QCOMPARE(f.selection().ResourceListState, kind);
         QVERIFY(f.selection().SelectedResource.isEmpty());
-        QCOMPARE(f.find("previaimx")->isHidden(), kind != 1);
-        QCOMPARE(f.find("previosonido")->isHidden(), kind != 2);
-        QCOMPARE(f.find("pararpreviosonido")->isHidden(), kind != 2);
+        QCOMPARE(f.find("picturePreview")->isHidden(), kind != 1);
+        QCOMPARE(f.find("playSoundPreview")->isHidden(), kind != 2);
+        QCOMPARE(f.find("stopSoundPreview")->isHidden(), kind != 2);
     }
     // Clicking the open list's header closes it and leaves none open.
-    f.find<QAbstractButton>("ALTEXTOS")->click();
+    f.find<QAbstractButton>("textsHeader")->click();
     QCOMPARE(heights(), QList<int>({shut, shut, shut, shut}));
     QCOMPARE(f.selection().ResourceListState, 0);
     // Closing the sounds list hides its buttons; closing the images list hides the preview.
-    f.find<QAbstractButton>("ALSONS")->click();
-    f.find<QAbstractButton>("ALSONS")->click();
-    QVERIFY(f.find("previosonido")->isHidden());
-    f.find<QAbstractButton>("ALIMAXES")->click();
-    QVERIFY(!f.find("previaimx")->isHidden());
-    f.find<QAbstractButton>("ALIMAXES")->click();
-    QVERIFY(f.find("previaimx")->isHidden());
+    f.find<QAbstractButton>("soundsHeader")->click();
+    f.find<QAbstractButton>("soundsHeader")->click();
+    QVERIFY(f.find("playSoundPreview")->isHidden());
+    f.find<QAbstractButton>("imagesHeader")->click();
+    QVERIFY(!f.find("picturePreview")->isHidden());
+    f.find<QAbstractButton>("imagesHeader")->click();
+    QVERIFY(f.find("picturePreview")->isHidden());
 }
 
 void ResourcesTest::windowHeightSetsTheOpenListsHeight() {
@@ -242,7 +243,7 @@ void ResourcesTest::windowHeightSetsTheOpenListsHeight() {
     QVERIFY(QTest::qWaitForWindowExposed(&f.w()));
     f.w().resize(900, 650);
     QTRY_COMPARE(f.panel()->expandedHeight(), 350);
-    QCOMPARE(f.find("pflsons")->maximumHeight(), 350);
+    QCOMPARE(f.find("soundPanel")->maximumHeight(), 350);
     QCOMPARE(f.selection().ResourceListState, int(ResourceSelection::Sounds));
 
     // With no list open, a resize opens the images list.
@@ -250,7 +251,7 @@ void ResourcesTest::windowHeightSetsTheOpenListsHeight() {
     f.w().resize(900, 700);
     QTRY_COMPARE(f.panel()->expandedHeight(), 400);
     QCOMPARE(f.selection().ResourceListState, int(ResourceSelection::Images));
-    QCOMPARE(f.find("pflimaxe")->maximumHeight(), 400);
+    QCOMPARE(f.find("imagePanel")->maximumHeight(), 400);
 }
 
 void ResourcesTest::selectionPublishesKindAndPath() {
@@ -258,17 +259,17 @@ void ResourcesTest::selectionPublishesKindAndPath() {
     // Leaving the book-properties sheet applies its folder again, which starts a new selection.
     f.w().showSheet(sheet::Start);
     QVERIFY(f.selection().SelectedResource.isEmpty());
-    f.select("flsons", QStringLiteral("song.mp3"));
+    f.select("soundList", QStringLiteral("song.mp3"));
     QCOMPARE(f.selection().ResourceListState, int(ResourceSelection::Sounds));
     QCOMPARE(f.selection().SelectedResource, f.res + QStringLiteral("song.mp3"));
-    f.select("flimaxe", QStringLiteral("Photo 1.JPG"));
+    f.select("imageList", QStringLiteral("Photo 1.JPG"));
     QCOMPARE(f.selection().ResourceListState, int(ResourceSelection::Images));
     QCOMPARE(f.selection().SelectedResource, f.res + QStringLiteral("Photo 1.JPG"));
     // A change that leaves nothing selected keeps both.
-    f.list("flimaxe")->clearSelection();
+    f.list("imageList")->clearSelection();
     QCOMPARE(f.selection().ResourceListState, int(ResourceSelection::Images));
     QCOMPARE(f.selection().SelectedResource, f.res + QStringLiteral("Photo 1.JPG"));
-    f.select("fltextos", QStringLiteral("page.html"));
+    f.select("textList", QStringLiteral("page.html"));
     QCOMPARE(f.selection().ResourceListState, int(ResourceSelection::Texts));
     // Changing page or sheet does not touch the selection.
     f.w().showSheet(sheet::Transit);
@@ -278,13 +279,13 @@ void ResourcesTest::selectionPublishesKindAndPath() {
 void ResourcesTest::picturePreviewShowsTheSize() {
     StoreFixture f;
     f.panel()->headerClick(ResourceSelection::Images);
-    f.select("flimaxe", QStringLiteral("Photo 1.JPG"));
-    QCOMPARE(f.find<QLabel>("infoimaxe")->text(), QStringLiteral("64 x 48"));
-    QVERIFY(!f.find<QLabel>("Image7")->pixmap().isNull());
+    f.select("imageList", QStringLiteral("Photo 1.JPG"));
+    QCOMPARE(f.find<QLabel>("pictureInfo")->text(), QStringLiteral("64 x 48"));
+    QVERIFY(!f.find<QLabel>("previewPicture")->pixmap().isNull());
     // A file that is no picture: no size, and no picture of the file before.
-    f.select("flimaxe", QStringLiteral("broken.png"));
-    QCOMPARE(f.find<QLabel>("infoimaxe")->text(), QString());
-    QVERIFY(f.find<QLabel>("Image7")->pixmap().isNull());
+    f.select("imageList", QStringLiteral("broken.png"));
+    QCOMPARE(f.find<QLabel>("pictureInfo")->text(), QString());
+    QVERIFY(f.find<QLabel>("previewPicture")->pixmap().isNull());
     QVERIFY(f.dialogs->asked.empty());
 }
 
@@ -295,8 +296,8 @@ void ResourcesTest::importReplacesAFileOfTheSameName() {
     writeFile(f.path(QStringLiteral("elsewhere/new.ogg")), "another");
     f.dialogs->files = {f.path(QStringLiteral("elsewhere/song.mp3")),
                         f.path(QStringLiteral("elsewhere/new.ogg"))};
-    f.find<QAbstractButton>("btraer")->click();
-    f.find<QAbstractButton>("btraer")->click();
+    f.find<QAbstractButton>("importResource")->click();
+    f.find<QAbstractButton>("importResource")->click();
     QCOMPARE(f.dialogs->count(QStringLiteral("open")), 2);
     QCOMPARE(f.dialogs->count(QStringLiteral("message")), 0);
     QCOMPARE(f.dialogs->asked.front().filter,
@@ -304,9 +305,9 @@ void ResourcesTest::importReplacesAFileOfTheSameName() {
                             "*.f4v;*.webm;*.txt;*.htm;*.html"));
     QCOMPARE(readAll(f.res + QStringLiteral("song.mp3")), QByteArray("the new song"));
     // The lists were read again.
-    QCOMPARE(f.items("flsons"), QStringList({"new.ogg", "song.mp3"}));
+    QCOMPARE(f.items("soundList"), QStringList({"new.ogg", "song.mp3"}));
     // A cancelled dialog does nothing.
-    f.find<QAbstractButton>("btraer")->click();
+    f.find<QAbstractButton>("importResource")->click();
     QCOMPARE(f.dialogs->count(QStringLiteral("message")), 0);
 }
 
@@ -314,7 +315,7 @@ void ResourcesTest::importFailureSaysSo() {
     StoreFixture f;
     // A file copied onto itself cannot be; the store says it is there already.
     f.dialogs->files = {f.res + QStringLiteral("song.mp3")};
-    f.find<QAbstractButton>("btraer")->click();
+    f.find<QAbstractButton>("importResource")->click();
     QCOMPARE(f.dialogs->count(QStringLiteral("message")), 1);
     const Asked& a = f.dialogs->asked.back();
     QCOMPARE(a.text, QStringLiteral("O arquivo xa existe no almac\u00e9n"));
@@ -325,11 +326,11 @@ void ResourcesTest::importFailureSaysSo() {
 
 void ResourcesTest::deleteAsksWithTheFileName() {
     StoreFixture f;
-    auto* remove = f.find<QAbstractButton>("SpeedButton4");
+    auto* remove = f.find<QAbstractButton>("deleteResource");
     remove->click(); // nothing selected: no question
     QVERIFY(f.dialogs->asked.empty());
 
-    f.select("flimaxe", QStringLiteral("b.png"));
+    f.select("imageList", QStringLiteral("b.png"));
     f.dialogs->buttons = {QMessageBox::No, QMessageBox::Yes};
     remove->click();
     QCOMPARE(f.dialogs->asked.back().text, QStringLiteral("Delete the selected item? :  b.png"));
@@ -339,9 +340,9 @@ void ResourcesTest::deleteAsksWithTheFileName() {
 
     remove->click();
     QVERIFY(!QFileInfo::exists(f.res + QStringLiteral("b.png")));
-    QCOMPARE(f.items("flimaxe"), QStringList({"broken.png", "Photo 1.JPG"}));
-    QVERIFY(f.find<QLabel>("Image7")->pixmap().isNull());
-    QCOMPARE(f.find<QLabel>("infoimaxe")->text(), QString());
+    QCOMPARE(f.items("imageList"), QStringList({"broken.png", "Photo 1.JPG"}));
+    QVERIFY(f.find<QLabel>("previewPicture")->pixmap().isNull());
+    QCOMPARE(f.find<QLabel>("pictureInfo")->text(), QString());
     // The selection keeps the deleted file; deleting it again asks and quietly finds nothing.
     QCOMPARE(f.selection().SelectedResource, f.res + QStringLiteral("b.png"));
     f.dialogs->buttons = {QMessageBox::Yes};
@@ -351,23 +352,23 @@ void ResourcesTest::deleteAsksWithTheFileName() {
 
 void ResourcesTest::refreshAndActivationPickUpNewFiles() {
     StoreFixture f;
-    f.select("flimaxe", QStringLiteral("b.png"));
+    f.select("imageList", QStringLiteral("b.png"));
     writeFile(f.res + QStringLiteral("a.gif"), "GIF89a");
-    f.find<QAbstractButton>("SpeedButton3")->click();
-    QCOMPARE(f.items("flimaxe"), QStringList({"a.gif", "b.png", "broken.png", "Photo 1.JPG"}));
+    f.find<QAbstractButton>("refreshResources")->click();
+    QCOMPARE(f.items("imageList"), QStringList({"a.gif", "b.png", "broken.png", "Photo 1.JPG"}));
     // Re-reading keeps the selected item and the published selection.
-    QCOMPARE(f.list("flimaxe")->currentItem()->text(), QStringLiteral("b.png"));
-    QVERIFY(f.list("flimaxe")->currentItem()->isSelected());
+    QCOMPARE(f.list("imageList")->currentItem()->text(), QStringLiteral("b.png"));
+    QVERIFY(f.list("imageList")->currentItem()->isSelected());
     QCOMPARE(f.selection().SelectedResource, f.res + QStringLiteral("b.png"));
 
     writeFile(f.res + QStringLiteral("notes.txt"), "x");
     emit f.w().applicationActivated();
-    QCOMPARE(f.items("fltextos"), QStringList({"notes.txt", "page.html"}));
+    QCOMPARE(f.items("textList"), QStringList({"notes.txt", "page.html"}));
 }
 
 void ResourcesTest::dragCarriesTheFullPath() {
     StoreFixture f;
-    ResourceList* list = f.list("flsons");
+    ResourceList* list = f.list("soundList");
     QVERIFY(list->dragEnabled());
     const QModelIndex index = list->model()->index(0, 0);
     std::unique_ptr<QMimeData> data(list->model()->mimeData({index}));
@@ -382,12 +383,12 @@ void ResourcesTest::foldingHidesTheLists() {
     StoreFixture f;
     f.w().show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.w()));
-    QVERIFY(f.find("flimaxe")->parentWidget()->isVisible() || f.find("ALIMAXES")->isVisible());
-    f.panel()->SpeedButton162Click();
-    QVERIFY(!f.find("ALIMAXES")->isVisible());
-    QVERIFY(f.find("precur")->isVisible());
-    f.panel()->SpeedButton162Click();
-    QVERIFY(f.find("ALIMAXES")->isVisible());
+    QVERIFY(f.find("imageList")->parentWidget()->isVisible() || f.find("imagesHeader")->isVisible());
+    f.panel()->toggleFolded();
+    QVERIFY(!f.find("imagesHeader")->isVisible());
+    QVERIFY(f.find("resourcesCaption")->isVisible());
+    f.panel()->toggleFolded();
+    QVERIFY(f.find("imagesHeader")->isVisible());
 }
 
 QTEST_MAIN(ResourcesTest)

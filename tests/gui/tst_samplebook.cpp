@@ -4,10 +4,10 @@
 #include "PanelBindingsTable.h"
 
 #include "app/SheetRegistry.h"
-#include "app/UnsavedChanges.h"
 #include "book/Book.h"
 #include "editor/PageEditor.h"
 #include "editor/PageSnapshot.h"
+#include "shared/UnsavedChanges.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -45,8 +45,8 @@ struct Shown {
     const char* text;
 };
 const Shown kShown[] = {
-    {1, "txtcabe", "Which animal can fly?"},
-    {10, "txtcabe", "Look at the boat"},
+    {1, "pageHeaderText", "Which animal can fly?"},
+    {10, "pageHeaderText", "Look at the boat"},
     // The address the player frames is the page's text (the book attaches the activity's file).
     {16, "txexterna", "recursos/shells.html"},
     {24, "txtescolle1", "an apple"},
@@ -54,7 +54,7 @@ const Shown kShown[] = {
     {25, "clockTime", "10:30"},
     {26, "txtsuma4", "24"},
     {26, "txtsuma3", "13"},
-    {29, "txtcabe", "The sea"},
+    {29, "pageHeaderText", "The sea"},
     {37, "txpira4", "star"},
     {38, "resplan", "star"},
     {38, "botonplantillatx", "Back to the start"},
@@ -71,7 +71,7 @@ const Shown kShown[] = {
     {48, "frases2tx2", "The bird flies."},
     {50, "letrastx2", "dog"},
     {51, "cadros2txnumero", "6"},
-    {51, "txtcabe", "Remember the pictures"},
+    {51, "pageHeaderText", "Remember the pictures"},
 };
 
 // Buttons the book ticks (or leaves unticked) on a few pages.
@@ -111,7 +111,7 @@ void SampleBookTest::everyPageShowsItsPanelFilled() {
 
     PageEditor& editor = editorOf(f);
     // The opened book stands on page 1; the Pages command shows it.
-    editor.bpaxinas();
+    editor.showPagesSheet();
     for (int page = 1; page <= 51; ++page) {
         if (page > 1) editor.forward();
         // Page n of the sample is of type n.
@@ -185,10 +185,10 @@ void SampleBookTest::walkingTheBookChangesNothing() {
     const PageSnapshot opened = PageSnapshot::of(f.w().book());
 
     PageEditor& editor = editorOf(f);
-    editor.bpaxinas();
+    editor.showPagesSheet();
     QTRY_COMPARE(int(f.w().book().CurrentPage), 1);
     // The page keys act on the window when no text field has the focus.
-    QWidget* button = f.find("SpeedButton13");
+    QWidget* button = f.find("quickSaveButton");
     button->setFocus();
     // Each page is checked as it is left, and put back as it was read, so that a failure names every
     // page that changes and the slots it changed.
@@ -213,7 +213,7 @@ void SampleBookTest::walkingTheBookChangesNothing() {
             opened.applyTo(f.w().book());
             if (page == count) break;
             f.w().book().CurrentPage = page + 1;
-            editor.bpaxinas();
+            editor.showPagesSheet();
             continue;
         }
         if (page < count) QTest::keyClick(button, Qt::Key_PageUp);

@@ -55,11 +55,11 @@ void SoundTest::aSecondSoundFreesTheFirst() {
     SoundPlayer player(
         nullptr, [&] { return std::make_unique<RecordingBackend>(true, log); },
         [&](const QUrl& url) { opened << url; });
-    QVERIFY(player.SoundAvailable());
-    player.sonar(QStringLiteral("/r/a.ogg"));
-    player.sonar(QStringLiteral("/r/b.mp3"));
-    player.pararson();
-    player.sonar(QString()); // frees the sound playing and plays nothing
+    QVERIFY(player.soundAvailable());
+    player.play(QStringLiteral("/r/a.ogg"));
+    player.play(QStringLiteral("/r/b.mp3"));
+    player.stop();
+    player.play(QString()); // frees the sound playing and plays nothing
     QCOMPARE(log, QStringList({"release", "play /r/a.ogg", "release", "play /r/b.mp3", "stop", "release"}));
     QVERIFY(opened.isEmpty());
 }
@@ -70,11 +70,11 @@ void SoundTest::withoutABackEndTheDesktopPlaysIt() {
     SoundPlayer player(
         nullptr, [&] { return std::make_unique<RecordingBackend>(false, log); },
         [&](const QUrl& url) { opened << url; });
-    QVERIFY(!player.SoundAvailable());
-    player.sonar(QStringLiteral("/r/a b.ogg"));
-    player.pararson();
-    player.sonar(QString());
-    player.sonar(QStringLiteral("https://example.org/s.mp3"));
+    QVERIFY(!player.soundAvailable());
+    player.play(QStringLiteral("/r/a b.ogg"));
+    player.stop();
+    player.play(QString());
+    player.play(QStringLiteral("https://example.org/s.mp3"));
     QVERIFY(log.isEmpty());
     QCOMPARE(opened, QList<QUrl>({QUrl::fromLocalFile(QStringLiteral("/r/a b.ogg")),
                                   QUrl(QStringLiteral("https://example.org/s.mp3"))}));
@@ -82,9 +82,9 @@ void SoundTest::withoutABackEndTheDesktopPlaysIt() {
     // No back end at all is the same as one that cannot play.
     SoundPlayer none(
         nullptr, [] { return std::unique_ptr<SoundBackend>(); }, [&](const QUrl& url) { opened << url; });
-    QVERIFY(!none.SoundAvailable());
-    none.sonar(QStringLiteral("/r/c.ogg"));
-    none.pararson();
+    QVERIFY(!none.soundAvailable());
+    none.play(QStringLiteral("/r/c.ogg"));
+    none.stop();
     QCOMPARE(opened.size(), 3);
 }
 
@@ -96,8 +96,8 @@ void SoundTest::theBackEndIsMadeWhenFirstNeeded() {
         return std::make_unique<RecordingBackend>(true, log);
     });
     QCOMPARE(made, 0);
-    player.pararson();
-    player.sonar(QStringLiteral("/r/a.ogg"));
+    player.stop();
+    player.play(QStringLiteral("/r/a.ogg"));
     QCOMPARE(made, 1);
 }
 
@@ -126,10 +126,10 @@ void SoundTest::resourcePanelButtonsPlayTheSelectedSound() {
     QVERIFY(QFile::copy(sample("gato.ogg"), f.path(QStringLiteral("gato.ogg"))));
     f.w().newBook();
     f.w().resourcePanel()->headerClick(ResourceSelection::Sounds);
-    auto* play = f.find<QAbstractButton>("previosonido");
-    auto* stop = f.find<QAbstractButton>("pararpreviosonido");
+    auto* play = f.find<QAbstractButton>("playSoundPreview");
+    auto* stop = f.find<QAbstractButton>("stopSoundPreview");
     QVERIFY(!play->isHidden() && !stop->isHidden());
-    auto* list = f.find<QListWidget>("flsons");
+    auto* list = f.find<QListWidget>("soundList");
     QCOMPARE(list->count(), 1);
     list->item(0)->setSelected(true);
     play->click();
@@ -164,11 +164,11 @@ void SoundTest::realPlaybackReachesItsEnd() {
 void SoundTest::realSecondSoundStopsTheFirst() {
     auto* backend = new QtSoundBackend;
     SoundPlayer player(nullptr, [backend] { return std::unique_ptr<SoundBackend>(backend); });
-    if (!player.SoundAvailable()) QSKIP("no audio back end on this machine (Qt Multimedia found no plug-in)");
+    if (!player.soundAvailable()) QSKIP("no audio back end on this machine (Qt Multimedia found no plug-in)");
     QSignalSpy finished(backend, &QtSoundBackend::finished);
-    player.sonar(sample("vaca.ogg"));
+    player.play(sample("vaca.ogg"));
     QTest::qWait(150);
-    player.sonar(sample("gato.ogg"));
+    player.play(sample("gato.ogg"));
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 15000);
     QCOMPARE(finished.first().first().toString(), sample("gato.ogg"));
     // The first sound was freed: its end never comes.

@@ -2,18 +2,18 @@
 // the formatting controls and pasting from other programs. Expected HTML is written out by hand.
 #include "GuiTestSupport.h"
 
-#include "editor/HtmlView.h"
 #include "editor/PageEditor.h"
 #include "editor/PanelButton.h"
 #include "editor/TypeChooser.h"
+#include "shared/HtmlView.h"
 #include "tools/LineEditSpelling.h"
+#include "tools/PlainTextEditor.h"
 #include "tools/RichTextBox.h"
 #include "tools/SpellCheck.h"
 #include "tools/SpellChecker.h"
 #include "tools/SpellHighlighter.h"
 #include "tools/TextEditors.h"
-#include "tools/Tfeditor1.h"
-#include "tools/Tfeditortexto.h"
+#include "tools/VisualTextEditor.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -88,21 +88,21 @@ void TextEditorsTest::everyTriggerOpensItsEditorOnItsPane() {
     QVERIFY(navtexto);
     navtexto->setHtmlSource(QStringLiteral("<b>Sun</b>"));
     clickOn(navtexto->viewport());
-    auto* visual = f.find<Tfeditor1>("feditor1");
+    auto* visual = f.find<VisualTextEditor>("visualEditor");
     QVERIFY(visual && visual->isVisible() && visual->isModal());
     TextEditors& editors = TextEditors::of(navtexto);
     QCOMPARE(editors.currentPane(), navtexto);
     QCOMPARE(visual->box()->toPlainText(), QStringLiteral("Sun"));
     QVERIFY(visual->box()->runs().at(0).attributes.bold);
-    press(visual, "SpeedButton6");
+    press(visual, "closeButton");
     QVERIFY(!visual->isVisible());
 
     press(&f.w(), "editar");
-    auto* plain = f.find<Tfeditortexto>("feditortexto");
+    auto* plain = f.find<PlainTextEditor>("plainEditor");
     QVERIFY(plain && plain->isVisible());
     QCOMPARE(editors.currentPane(), navtexto);
-    QCOMPARE(plain->editortexto()->toPlainText(), QStringLiteral("<b>Sun</b>"));
-    press(plain, "SpeedButton6");
+    QCOMPARE(plain->textBox()->toPlainText(), QStringLiteral("<b>Sun</b>"));
+    press(plain, "closeButton");
     QVERIFY(!plain->isVisible());
 
     choose(f, 15);
@@ -116,7 +116,7 @@ void TextEditorsTest::everyTriggerOpensItsEditorOnItsPane() {
     press(&f.w(), "SpeedButton98");
     QVERIFY(plain->isVisible());
     QCOMPARE(editors.currentPane(), navmenu);
-    QCOMPARE(plain->editortexto()->toPlainText(), QStringLiteral("menu\ntext"));
+    QCOMPARE(plain->textBox()->toPlainText(), QStringLiteral("menu\ntext"));
     plain->reject();
 
     // A drag across the pane selects text and opens nothing.
@@ -136,27 +136,27 @@ void TextEditorsTest::visualEditorConfirmsAgainAndCloses() {
     auto* pane = f.find<HtmlView>("navtexto");
     pane->setHtmlSource(QStringLiteral("<b>bold</b> a &lt; b"));
     clickOn(pane->viewport());
-    auto* visual = f.find<Tfeditor1>("feditor1");
+    auto* visual = f.find<VisualTextEditor>("visualEditor");
     RichTextBox* box = visual->box();
     QCOMPARE(box->toPlainText(), QStringLiteral("bold a < b"));
     box->moveCursor(QTextCursor::End);
     QTest::keyClicks(box, " & c");
-    press(visual, "SpeedButton5");
+    press(visual, "confirmButton");
     const QString first = QStringLiteral("<b>bold</b> a &lt; b &amp; c</font></p>");
     QCOMPARE(pane->htmlSource(), first);
     QVERIFY(visual->isVisible());
 
     // Confirming again replaces the pane once more: bold taken off the whole text.
     box->selectAll();
-    press(visual, "SpeedButton1");
-    press(visual, "SpeedButton5");
+    press(visual, "boldButton");
+    press(visual, "confirmButton");
     const QString second = QStringLiteral("bold a &lt; b &amp; c</font></p>");
     QCOMPARE(pane->htmlSource(), second);
 
     // Typing and closing without confirming leaves the pane as it was.
     box->moveCursor(QTextCursor::End);
     QTest::keyClicks(box, " lost");
-    press(visual, "SpeedButton6");
+    press(visual, "closeButton");
     QCOMPARE(pane->htmlSource(), second);
 
     // The page stores what the pane holds.
@@ -168,14 +168,14 @@ void TextEditorsTest::visualEditorConfirmsAgainAndCloses() {
     f.w().showSheet(2 + 6);
     clickOn(pane->viewport());
     QCOMPARE(box->toPlainText(), QStringLiteral("bold a < b & c"));
-    press(visual, "SpeedButton6");
+    press(visual, "closeButton");
     pane->setHtmlSource(QString());
     clickOn(pane->viewport());
     QVERIFY(box->toPlainText().isEmpty());
     pane->setHtmlSource(QStringLiteral("stale"));
-    press(visual, "SpeedButton5");
+    press(visual, "confirmButton");
     QCOMPARE(pane->htmlSource(), QString());
-    press(visual, "SpeedButton6");
+    press(visual, "closeButton");
 }
 
 // The editor opens with the caret before the first character: the size list shows that character's
@@ -188,12 +188,12 @@ void TextEditorsTest::typingWhereTheEditorOpensTakesTheTextsFormat() {
     const QString heading = QStringLiteral("<font face=\"Verdana\" size=\"24\" color=\"#1F7A8C\"><b>");
     pane->setHtmlSource(heading + QStringLiteral("ello</font></p>"));
     clickOn(pane->viewport());
-    auto* visual = f.find<Tfeditor1>("feditor1");
-    QCOMPARE(visual->findChild<QComboBox*>(QStringLiteral("cbtamano"))->currentText(), QStringLiteral("24"));
+    auto* visual = f.find<VisualTextEditor>("visualEditor");
+    QCOMPARE(visual->findChild<QComboBox*>(QStringLiteral("fontSize"))->currentText(), QStringLiteral("24"));
     QTest::keyClicks(visual->box(), QStringLiteral("H"));
-    press(visual, "SpeedButton5");
+    press(visual, "confirmButton");
     QCOMPARE(pane->htmlSource(), heading + QStringLiteral("Hello</b></font></p>"));
-    press(visual, "SpeedButton6");
+    press(visual, "closeButton");
 }
 
 void TextEditorsTest::formattingControls() {
@@ -203,7 +203,7 @@ void TextEditorsTest::formattingControls() {
     auto* pane = f.find<HtmlView>("navtexto");
     pane->setHtmlSource(QStringLiteral("word rest<br>next"));
     clickOn(pane->viewport());
-    auto* visual = f.find<Tfeditor1>("feditor1");
+    auto* visual = f.find<VisualTextEditor>("visualEditor");
     RichTextBox* box = visual->box();
     visual->chooseFont = [](QWidget*, const QFont&) { return std::optional<QString>("Courier New"); };
     visual->chooseColour = [](QWidget*, const QColor&) { return std::optional<QColor>(QColor(255, 0, 0)); };
@@ -211,14 +211,14 @@ void TextEditorsTest::formattingControls() {
     c.setPosition(0);
     c.setPosition(4, QTextCursor::KeepAnchor);
     box->setTextCursor(c);
-    auto* sizes = f.find<QComboBox>("cbtamano");
+    auto* sizes = f.find<QComboBox>("fontSize");
     sizes->setCurrentText(QStringLiteral("24"));
     emit sizes->textActivated(QStringLiteral("24"));
-    press(visual, "SpeedButton11");
-    press(visual, "SpeedButton8");
-    press(visual, "SpeedButton2");
-    press(visual, "SpeedButton3");
-    press(visual, "SpeedButton10");
+    press(visual, "fontButton");
+    press(visual, "colourButton");
+    press(visual, "italicButton");
+    press(visual, "underlineButton");
+    press(visual, "alignCentreButton");
     // The caret readout: inside the word its size, after it the size of the rest.
     c.setPosition(2);
     box->setTextCursor(c);
@@ -228,8 +228,8 @@ void TextEditorsTest::formattingControls() {
     QCOMPARE(sizes->currentText(), QStringLiteral("12"));
     c.setPosition(12);
     box->setTextCursor(c);
-    press(visual, "SpeedButton9");
-    press(visual, "SpeedButton5");
+    press(visual, "alignRightButton");
+    press(visual, "confirmButton");
     // The dialect's order: paragraph, then font, then style, each closing what it opened before.
     QCOMPARE(pane->htmlSource(),
              QStringLiteral(
@@ -237,11 +237,11 @@ void TextEditorsTest::formattingControls() {
                  "</font><font face=\"Arial\" size=\"12\" color=\"#000000\"></u></i> rest<br></p>"
                  "<p align=\"right\">next</font></p>"));
     // The view backgrounds are for looking only.
-    press(visual, "btblanco1");
+    press(visual, "creamBackground");
     QCOMPARE(box->palette().color(QPalette::Base), QColor(0, 128, 255));
-    press(visual, "btblanco2");
+    press(visual, "darkBackground");
     QCOMPARE(box->palette().color(QPalette::Base), QColor(51, 51, 51));
-    press(visual, "SpeedButton5");
+    press(visual, "confirmButton");
     QVERIFY(!pane->htmlSource().contains(QStringLiteral("333333")));
     visual->reject();
 }
@@ -254,19 +254,19 @@ void TextEditorsTest::plainEditor() {
     auto* plain = [&] {
         pane->setHtmlSource(QStringLiteral("one<br>two"));
         press(&f.w(), "editar");
-        return f.find<Tfeditortexto>("feditortexto");
+        return f.find<PlainTextEditor>("plainEditor");
     }();
-    QCOMPARE(plain->editortexto()->toPlainText(), QStringLiteral("one\ntwo"));
-    plain->editortexto()->setPlainText(QStringLiteral("one\n<b>two</b>"));
-    press(plain, "SpeedButton5");
+    QCOMPARE(plain->textBox()->toPlainText(), QStringLiteral("one\ntwo"));
+    plain->textBox()->setPlainText(QStringLiteral("one\n<b>two</b>"));
+    press(plain, "confirmButton");
     QCOMPARE(pane->htmlSource(), QStringLiteral("<font size=\"12\">one<br><b>two</b></font>"));
     QVERIFY(plain->isVisible());
     // A text that mentions size anywhere goes in without the wrapper, tags as typed.
-    plain->editortexto()->setPlainText(QStringLiteral("<font size=\"20\">big</font>\n<i>x</i>"));
-    press(plain, "SpeedButton5");
+    plain->textBox()->setPlainText(QStringLiteral("<font size=\"20\">big</font>\n<i>x</i>"));
+    press(plain, "confirmButton");
     QCOMPARE(pane->htmlSource(), QStringLiteral("<font size=\"20\">big</font><br><i>x</i>"));
-    plain->editortexto()->setPlainText(QStringLiteral("not kept"));
-    press(plain, "SpeedButton6");
+    plain->textBox()->setPlainText(QStringLiteral("not kept"));
+    press(plain, "closeButton");
     QCOMPARE(pane->htmlSource(), QStringLiteral("<font size=\"20\">big</font><br><i>x</i>"));
 }
 
@@ -277,7 +277,7 @@ void TextEditorsTest::pastingKeepsOnlyTheDialect() {
     auto* pane = f.find<HtmlView>("navtexto");
     pane->setHtmlSource(QString());
     clickOn(pane->viewport());
-    auto* visual = f.find<Tfeditor1>("feditor1");
+    auto* visual = f.find<VisualTextEditor>("visualEditor");
     auto* data = new QMimeData;
     data->setHtml(QStringLiteral(
         "<html><head><style>p { margin: 3em }</style><script>alert(1)</script></head><body>"
@@ -289,7 +289,7 @@ void TextEditorsTest::pastingKeepsOnlyTheDialect() {
     data->setText(QStringLiteral("plain"));
     QApplication::clipboard()->setMimeData(data);
     visual->box()->paste();
-    press(visual, "SpeedButton5");
+    press(visual, "confirmButton");
     const QString html = pane->htmlSource();
     const QStringList allowed = {"p", "font", "b", "i", "u", "br", "a", "img"};
     QRegularExpression tag(QStringLiteral("<\\s*/?\\s*([A-Za-z0-9]+)"));
@@ -331,7 +331,7 @@ void TextEditorsTest::boxRoundTrip() {
     auto* pane = f.find<HtmlView>("navtexto");
     auto* visual = [&] {
         clickOn(pane->viewport());
-        return f.find<Tfeditor1>("feditor1");
+        return f.find<VisualTextEditor>("visualEditor");
     }();
     visual->reject();
     const QString texts[] = {
@@ -353,7 +353,7 @@ void TextEditorsTest::boxRoundTrip() {
     for (const QString& html : texts) {
         pane->setHtmlSource(html);
         clickOn(pane->viewport());
-        press(visual, "SpeedButton5");
+        press(visual, "confirmButton");
         QCOMPARE(pane->htmlSource(), html);
         visual->reject();
     }
@@ -395,13 +395,14 @@ void TextEditorsTest::spellingInTheEditorsAndFields() {
     auto* pane = f.find<HtmlView>("navtexto");
     pane->setHtmlSource(QStringLiteral("The elefant ate a banana"));
     clickOn(pane->viewport());
-    auto* visual = f.find<Tfeditor1>("feditor1");
+    auto* visual = f.find<VisualTextEditor>("visualEditor");
     RichTextBox* box = visual->box();
-    QCOMPARE(visual->findChild<QComboBox*>("cbortografia")->currentIndex(), 5); // English, as the interface
+    QCOMPARE(visual->findChild<QComboBox*>("spellingLanguage")->currentIndex(),
+             5); // English, as the interface
     const QTextBlock block = box->document()->firstBlock();
     QTRY_COMPARE_WITH_TIMEOUT(waves(block), (QList<WordRange>{{4, 7}}), 60000);
     // The marks are no formatting of the text.
-    press(visual, "SpeedButton5");
+    press(visual, "confirmButton");
     QCOMPARE(pane->htmlSource(), QStringLiteral("The elefant ate a banana</font></p>"));
 
     // A suggestion from the right-click menu replaces the word.
@@ -421,14 +422,14 @@ void TextEditorsTest::spellingInTheEditorsAndFields() {
     }
 
     // Another language from the list; Asturian says it checks nothing.
-    auto* languages = visual->findChild<QComboBox*>("cbortografia");
+    auto* languages = visual->findChild<QComboBox*>("spellingLanguage");
     box->setPlainText(QStringLiteral("El perro es grnade"));
     emit languages->activated(0);
     QTRY_COMPARE_WITH_TIMEOUT(waves(box->document()->firstBlock()), (QList<WordRange>{{12, 6}}), 60000);
-    QVERIFY(!visual->findChild<QLabel*>("lbortografia")->isVisibleTo(visual));
+    QVERIFY(!visual->findChild<QLabel*>("spellingNote")->isVisibleTo(visual));
     emit languages->activated(8);
     QVERIFY(waves(box->document()->firstBlock()).isEmpty());
-    auto* note = visual->findChild<QLabel*>("lbortografia");
+    auto* note = visual->findChild<QLabel*>("spellingNote");
     QVERIFY(note->isVisibleTo(visual));
     QCOMPARE(note->text(), QStringLiteral("No dictionary for this language: spelling is not checked."));
     visual->reject();
@@ -451,9 +452,9 @@ void TextEditorsTest::spellingInTheEditorsAndFields() {
     question->setPlainText(QStringLiteral("Wich one is smal?"));
     QCOMPARE(waves(question->document()->firstBlock()), (QList<WordRange>{{0, 4}}));
     press(&f.w(), "editar");
-    auto* plain = f.find<Tfeditortexto>("feditortexto");
-    plain->editortexto()->setPlainText(QStringLiteral("<font size=\"12\">A gren tree</font>"));
-    QCOMPARE(waves(plain->editortexto()->document()->firstBlock()), (QList<WordRange>{{18, 4}}));
+    auto* plain = f.find<PlainTextEditor>("plainEditor");
+    plain->textBox()->setPlainText(QStringLiteral("<font size=\"12\">A gren tree</font>"));
+    QCOMPARE(waves(plain->textBox()->document()->firstBlock()), (QList<WordRange>{{18, 4}}));
     plain->reject();
 }
 

@@ -3,14 +3,14 @@
 #include "GuiTestSupport.h"
 #include "PageEditorTestSupport.h"
 
-#include "app/UnsavedChanges.h"
 #include "book/BookWriter.h"
 #include "editor/PageEditor.h"
 #include "editor/PageHistory.h"
 #include "editor/PanelButton.h"
-#include "editor/PictureBox.h"
 #include "editor/TypeChooser.h"
-#include "resources/ResourceSelection.h"
+#include "shared/PictureBox.h"
+#include "shared/ResourceSelection.h"
+#include "shared/UnsavedChanges.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -66,7 +66,7 @@ void UndoTest::everyOperationUndoesAndRedoesExactly() {
     Fixture f;
     const QString other = writeBook(f.path(QStringLiteral("other.kibe")), 3, "B");
     f.w().openBookFile(writeBook(f.path(QStringLiteral("mine.kibe")), 4, "A"));
-    editorOf(f).saltaapaxina(2);
+    editorOf(f).goToPage(2);
     ResourceSelection& sel = f.w().resourceSelection();
     QPixmap sun(30, 20);
     sun.fill(Qt::red);
@@ -82,24 +82,24 @@ void UndoTest::everyOperationUndoesAndRedoesExactly() {
          }},
         {"picture dropped",
          [&] { QVERIFY(drop(f.find("Image4"), ResourceSelection::Images, f.path("sun.png"), sel)); }},
-        {"picture removed", [&] { f.find<QAbstractButton>("quitar_Image4")->click(); }},
+        {"picture removed", [&] { f.find<QAbstractButton>("remove_Image4")->click(); }},
         {"page sound dropped",
-         [&] { QVERIFY(drop(f.find("txtson"), ResourceSelection::Sounds, f.path("bell.ogg"), sel)); }},
-        {"page sound removed", [&] { f.find<QAbstractButton>("quitason")->click(); }},
+         [&] { QVERIFY(drop(f.find("pageSoundName"), ResourceSelection::Sounds, f.path("bell.ogg"), sel)); }},
+        {"page sound removed", [&] { f.find<QAbstractButton>("removePageSound")->click(); }},
         {"reorder",
          [&] {
              f.w().runCommand(Command::PageList);
-             auto* list = f.find<QListWidget>("ListBox1");
+             auto* list = f.find<QListWidget>("pageOrderList");
              list->insertItem(0, list->takeItem(list->count() - 1));
-             f.find<QAbstractButton>("SpeedButton168")->click();
+             f.find<QAbstractButton>("applyPageOrder")->click();
          }},
         {"import",
          [&] {
              f.w().runCommand(Command::Pages);
              f.w().runCommand(Command::Import);
              f.dialogs->files = {other};
-             f.find<QToolButton>("btbuscaengadir")->click();
-             f.find<QPushButton>("btinserirxa")->click();
+             f.find<QToolButton>("chooseImportBook")->click();
+             f.find<QPushButton>("importPagesButton")->click();
          }},
     };
     for (const auto& [name, operation] : operations) {
@@ -138,7 +138,7 @@ void UndoTest::linksFollowTheirPagesAndComeBackWithUndo() {
     }
     f.w().openBookFile(f.path(QStringLiteral("links.kibe")));
     Book& b = f.w().book();
-    editorOf(f).saltaapaxina(3);
+    editorOf(f).goToPage(3);
     const std::string before = fileNow(f);
 
     // Page 3 goes: the links to it are emptied and the teacher is told where they were.
@@ -157,7 +157,7 @@ void UndoTest::linksFollowTheirPagesAndComeBackWithUndo() {
     QCOMPARE(fileNow(f), before);
 
     // A clone of page 1 moves the pages after it, and the links with them.
-    editorOf(f).saltaapaxina(1);
+    editorOf(f).goToPage(1);
     const std::string onPage1 = fileNow(f);
     f.w().runCommand(Command::Clone);
     QCOMPARE(int(b.CurrentPage), 2);
@@ -169,9 +169,9 @@ void UndoTest::linksFollowTheirPagesAndComeBackWithUndo() {
 
     // Moved in the page order window: page 4 first.
     f.w().runCommand(Command::PageList);
-    auto* list = f.find<QListWidget>("ListBox1");
+    auto* list = f.find<QListWidget>("pageOrderList");
     list->insertItem(0, list->takeItem(list->count() - 1));
-    f.find<QAbstractButton>("SpeedButton168")->click();
+    f.find<QAbstractButton>("applyPageOrder")->click();
     QCOMPARE(b.at(1, slot::Header), std::string("L4"));
     QCOMPARE(b.at(1, 5), std::string("3")); // page 2 is page 3 now
     QCOMPARE(b.at(2, 5), std::string("4")); // page 3 is page 4 now
@@ -184,10 +184,10 @@ void UndoTest::linksFollowTheirPagesAndComeBackWithUndo() {
 void UndoTest::typingAfterAStepComesBackWithItsRedo() {
     Fixture f;
     f.w().openBookFile(writeBook(f.path(QStringLiteral("mine.kibe")), 2, "A"));
-    editorOf(f).saltaapaxina(1);
+    editorOf(f).goToPage(1);
     const std::string onPage1 = fileNow(f);
     f.w().runCommand(Command::Clone);
-    f.find<QLineEdit>("txtcabe")->setText(QStringLiteral("typed on the clone"));
+    f.find<QLineEdit>("pageHeaderText")->setText(QStringLiteral("typed on the clone"));
     const std::string typed = fileNow(f);
     editorOf(f).history().undo();
     QCOMPARE(int(f.w().book().PageCount), 2);
@@ -195,11 +195,11 @@ void UndoTest::typingAfterAStepComesBackWithItsRedo() {
     f.w().runCommand(Command::Last);
     editorOf(f).history().redo();
     QCOMPARE(fileNow(f), typed);
-    QCOMPARE(f.find<QLineEdit>("txtcabe")->text(), QStringLiteral("typed on the clone"));
+    QCOMPARE(f.find<QLineEdit>("pageHeaderText")->text(), QStringLiteral("typed on the clone"));
 
     // Typed after an undo: the redo would lose it, so the typing is a step and nothing is redone.
     editorOf(f).history().undo();
-    f.find<QLineEdit>("txtcabe")->setText(QStringLiteral("typed after the undo"));
+    f.find<QLineEdit>("pageHeaderText")->setText(QStringLiteral("typed after the undo"));
     const std::string later = fileNow(f);
     editorOf(f).history().redo();
     QCOMPARE(fileNow(f), later);
@@ -211,14 +211,14 @@ void UndoTest::typingAfterAStepComesBackWithItsRedo() {
 void UndoTest::aHundredSteps() {
     Fixture f;
     f.w().openBookFile(writeBook(f.path(QStringLiteral("mine.kibe")), 1, "A"));
-    editorOf(f).saltaapaxina(1);
+    editorOf(f).goToPage(1);
     ResourceSelection& sel = f.w().resourceSelection();
     std::vector<std::string> states{fileNow(f)};
     for (int k = 0; k < 100; ++k) {
         if (k % 2 == 0)
             f.w().runCommand(Command::Clone);
         else
-            QVERIFY(drop(f.find("txtson"), ResourceSelection::Sounds,
+            QVERIFY(drop(f.find("pageSoundName"), ResourceSelection::Sounds,
                          f.path(QStringLiteral("s%1.ogg").arg(k)), sel));
         states.push_back(fileNow(f));
     }
@@ -238,14 +238,14 @@ void UndoTest::aHundredSteps() {
 void UndoTest::ctrlZInATextFieldUndoesTheTyping() {
     Fixture f;
     f.w().openBookFile(writeBook(f.path(QStringLiteral("mine.kibe")), 1, "A"));
-    editorOf(f).saltaapaxina(1);
+    editorOf(f).goToPage(1);
     f.w().show();
     f.w().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.w()));
     f.w().runCommand(Command::Clone);
     QCOMPARE(int(f.w().book().PageCount), 2);
 
-    auto* header = f.find<QLineEdit>("txtcabe");
+    auto* header = f.find<QLineEdit>("pageHeaderText");
     header->setFocus();
     QTRY_VERIFY(header->hasFocus());
     QTest::keyClicks(header, QStringLiteral("xyz"));
@@ -258,7 +258,7 @@ void UndoTest::ctrlZInATextFieldUndoesTheTyping() {
     QCOMPARE(int(f.w().book().PageCount), 2);
 
     // Away from the field the keys undo and redo the clone.
-    auto* first = f.find<QToolButton>("SpeedButton8");
+    auto* first = f.find<QToolButton>("firstPageButton");
     first->setFocusPolicy(Qt::StrongFocus);
     first->setFocus();
     QTRY_VERIFY(first->hasFocus());
@@ -276,7 +276,7 @@ void UndoTest::ctrlZInATextFieldUndoesTheTyping() {
 void UndoTest::undoMarksTheBookAndANewBookForgetsTheSteps() {
     Fixture f;
     f.w().openBookFile(writeBook(f.path(QStringLiteral("mine.kibe")), 2, "A"));
-    editorOf(f).saltaapaxina(1);
+    editorOf(f).goToPage(1);
     UnsavedChanges& changes = f.w().changes();
     QVERIFY(!changes.isModified());
     f.w().runCommand(Command::Clone);

@@ -1,9 +1,9 @@
 #include "app/AutoSave.h"
 
-#include "app/DialogProvider.h"
-#include "app/InterfaceTexts.h"
 #include "app/MainWindow.h"
-#include "app/UnsavedChanges.h"
+#include "shared/DialogProvider.h"
+#include "shared/InterfaceTexts.h"
+#include "shared/UnsavedChanges.h"
 #include "util/FileIO.h"
 
 #include <QCoreApplication>

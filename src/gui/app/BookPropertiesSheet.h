@@ -1,5 +1,5 @@
 #pragma once
-#include "editor/Binding.h"
+#include "shared/Binding.h"
 
 #include <QWidget>
 
@@ -24,7 +24,10 @@ class BookPropertiesSheet : public QWidget {
     BookPropertiesSheet(DialogProvider& dialogs, QWidget* parent = nullptr);
 
     // The rows tying each control to its field of the book (the settings and the book name).
-    static const std::vector<Binding<Book>>& bindings();
+    static const BindingRows& bindings();
+
+    // The edit that shows and takes the resources folder.
+    QLineEdit* resourceFolderEdit() const { return resourceFolder_; }
 
     void load(const Book& book);
     void store(Book& book) const;
@@ -64,12 +67,13 @@ class BookPropertiesSheet : public QWidget {
     int sideBySideWidth() const;
 
     DialogProvider& dialogs_;
-    BoundBindings<Book> bound_;
+    BoundRows bound_;
     MovableFrame* backgroundFrame_ = nullptr;
     MediaPicture* backgroundPicture_ = nullptr;
     QLineEdit* backgroundX_ = nullptr;
     QLineEdit* backgroundY_ = nullptr;
     QLineEdit* opacity_ = nullptr;
+    QLineEdit* resourceFolder_ = nullptr;
     QBoxLayout* columns_ = nullptr;
     QWidget* left_ = nullptr;
     QWidget* right_ = nullptr;

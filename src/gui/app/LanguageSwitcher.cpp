@@ -1,13 +1,13 @@
 #include "app/LanguageSwitcher.h"
 
-#include "app/CaptionPatterns.h"
-#include "app/InterfaceCaptions.h"
-#include "app/InterfaceTexts.h"
 #include "app/MainWindow.h"
 #include "app/QtTranslations.h"
-#include "app/Version.h"
 #include "i18n/LanguageSetting.h"
 #include "i18n/Languages.h"
+#include "shared/CaptionPatterns.h"
+#include "shared/InterfaceCaptions.h"
+#include "shared/InterfaceTexts.h"
+#include "shared/Version.h"
 
 #include <QActionGroup>
 #include <QComboBox>
@@ -28,37 +28,35 @@ const char* const kSheetStamp = "tabrixCaptionGeneration";
 
 } // namespace
 
-LanguageSwitcher::LanguageSwitcher(MainWindow& window, const QString& configFolder)
-    : QObject(&window), window_(window), configFolder_(configFolder) {
-    popm_ = new QMenu(&window);
-    popm_->setObjectName(QStringLiteral("popm"));
-    items_ = new QActionGroup(popm_);
+LanguageSwitcher::LanguageSwitcher(MainWindow& window, const QString& configFolder, QComboBox* languageList,
+                                   const QList<QWidget*>& menuHolders)
+    : QObject(&window), window_(window), configFolder_(configFolder), combo_(languageList) {
+    languageMenu_ = new QMenu(&window);
+    languageMenu_->setObjectName(QStringLiteral("languageMenu"));
+    items_ = new QActionGroup(languageMenu_);
     items_->setExclusive(true);
     for (int i = 0; i < kLanguageCount; ++i) {
-        QAction* item = popm_->addAction(QString::fromUtf8(kMenuCaptions[i]));
+        QAction* item = languageMenu_->addAction(QString::fromUtf8(kMenuCaptions[i]));
         item->setObjectName(QString::fromLatin1(languageInfo(i).menuItem.data(),
                                                 static_cast<int>(languageInfo(i).menuItem.size())));
         item->setCheckable(true);
         items_->addAction(item);
-        connect(item, &QAction::triggered, this, [this, i] { SetLanguage(i); });
+        connect(item, &QAction::triggered, this, [this, i] { setLanguage(i); });
     }
-    popm_->addSeparator();
-    QAction* version = popm_->addAction(QString::fromUtf8(kVersionText));
-    version->setObjectName(QStringLiteral("Tabrixv270"));
+    languageMenu_->addSeparator();
+    QAction* version = languageMenu_->addAction(QString::fromUtf8(kVersionText));
+    version->setObjectName(QStringLiteral("versionItem"));
     connect(version, &QAction::triggered, &window, &MainWindow::showStartSheet);
 
-    for (const char* name : {"ToolBar2", "titular"}) {
-        QWidget* w = window.findChild<QWidget*>(QString::fromLatin1(name));
-        if (!w) continue;
+    for (QWidget* w : menuHolders) {
         w->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(w, &QWidget::customContextMenuRequested, popm_,
-                [this, w](const QPoint& at) { popm_->popup(w->mapToGlobal(at)); });
+        connect(w, &QWidget::customContextMenuRequested, languageMenu_,
+                [this, w](const QPoint& at) { languageMenu_->popup(w->mapToGlobal(at)); });
     }
     connect(&window, &MainWindow::sheetChanged, this, [this](int, int to) { sheetShown(to); });
 }
 
-void LanguageSwitcher::crearbotonesmenu() {
-    combo_ = window_.findChild<QComboBox*>(QStringLiteral("comboidiomas"));
+void LanguageSwitcher::buildLanguageChoices() {
     if (combo_) {
         combo_->setUpdatesEnabled(false);
         combo_->clear();
@@ -69,34 +67,34 @@ void LanguageSwitcher::crearbotonesmenu() {
         combo_->setUpdatesEnabled(true);
         combo_->setCurrentIndex(0);
         // Only the user's pick saves a choice; setting the list from code does not.
-        connect(combo_, &QComboBox::activated, this, [this](int index) { SetLanguage(index); });
+        connect(combo_, &QComboBox::activated, this, [this](int index) { setLanguage(index); });
     }
-    cambiacomboidiomas(interfaceLanguage().languageIndex());
-    cambiartextos();
+    showLanguageChosen(interfaceLanguage().languageIndex());
+    retranslate();
 }
 
-void LanguageSwitcher::SetLanguage(int index) {
+void LanguageSwitcher::setLanguage(int index) {
     if (!isBuiltInLanguage(index)) return;
     // A configuration that cannot be written only loses the choice at the next start; the language
     // changes all the same.
     (void)interfaceLanguage().SetLanguage(configFolder_.toStdString(), index);
-    cambiacomboidiomas(index);
-    cambiartextos();
+    showLanguageChosen(index);
+    retranslate();
 }
 
-void LanguageSwitcher::ApplyLanguage(int index) {
-    cambiacomboidiomas(index);
+void LanguageSwitcher::applyLanguage(int index) {
+    showLanguageChosen(index);
     interfaceLanguage().ApplyLanguage(index);
-    cambiartextos();
+    retranslate();
 }
 
-void LanguageSwitcher::cambiacomboidiomas(int index) {
+void LanguageSwitcher::showLanguageChosen(int index) {
     if (!isBuiltInLanguage(index)) return;
     if (combo_) combo_->setCurrentIndex(index);
     items_->actions().at(index)->setChecked(true);
 }
 
-void LanguageSwitcher::cambiartextos() {
+void LanguageSwitcher::retranslate() {
     // The first time is the window's own start: its components were just made in this language.
     const bool change = generation_ > 0;
     ++generation_;

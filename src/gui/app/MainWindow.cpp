@@ -1,22 +1,25 @@
 #include "app/MainWindow.h"
 
 #include "app/AutoSave.h"
+#include "app/BookMediaTargets.h"
 #include "app/BookPropertiesSheet.h"
 #include "app/ButtonBar.h"
-#include "app/DialogProvider.h"
-#include "app/InterfaceTexts.h"
 #include "app/LanguageSwitcher.h"
 #include "app/StartSheet.h"
-#include "app/UnsavedChanges.h"
-#include "app/Version.h"
 #include "editor/PageEditor.h"
+#include "editor/TypePanel.h"
 #include "i18n/LanguageSetting.h"
+#include "pages/PageCatalogue.h"
 #include "publish/ExportSheet.h"
 #include "publish/ImportSheet.h"
 #include "publish/PublishSheets.h"
-#include "resources/BookMediaTargets.h"
 #include "resources/ResourcePanel.h"
 #include "resources/SoundPlayer.h"
+#include "shared/DialogProvider.h"
+#include "shared/InterfaceTexts.h"
+#include "shared/UnsavedChanges.h"
+#include "shared/Version.h"
+#include "shared/WidgetNames.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,22 +36,15 @@
 
 namespace tabrix {
 
-namespace {
-
-template <class W> W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-} // namespace
+namespace {} // namespace
 
 MainWindow::MainWindow(const ProgramFolders& folders, std::unique_ptr<DialogProvider> dialogs,
                        QWidget* parent)
-    : QWidget(parent), folders_(folders), dialogs_(std::move(dialogs)) {
+    : BookWindow(parent), folders_(folders), dialogs_(std::move(dialogs)) {
     if (!dialogs_) dialogs_ = std::make_unique<QtDialogProvider>();
     // Everything made from here on shows the chosen interface language.
     interfaceLanguage().LoadLanguageSetting(folders_.ConfigFolder.toStdString());
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QString::fromUtf8(kVersionText));
 
     // Each return to the foreground lets the resource lists pick up files other programs added.
@@ -58,84 +54,94 @@ MainWindow::MainWindow(const ProgramFolders& folders, std::unique_ptr<DialogProv
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* panel113 = named(new QWidget(this), "Panel113");
-    outer->addWidget(panel113);
-    auto* main = new QVBoxLayout(panel113);
+    auto* body = named(new QWidget(this), "windowBody");
+    outer->addWidget(body);
+    auto* main = new QVBoxLayout(body);
     main->setContentsMargins(0, 0, 0, 0);
     main->setSpacing(0);
 
     buildToolbar();
-    main->addWidget(toolBar2_);
+    main->addWidget(toolBar_);
 
-    sprspl_ = new QSplitter(Qt::Horizontal, panel113);
-    sprspl_->setObjectName(QStringLiteral("sprspl"));
-    sprspl_->setChildrenCollapsible(false);
-    main->addWidget(sprspl_, 1);
+    splitter_ = new QSplitter(Qt::Horizontal, body);
+    splitter_->setObjectName(QStringLiteral("splitter"));
+    splitter_->setChildrenCollapsible(false);
+    main->addWidget(splitter_, 1);
 
     // The resources panel: its lists and previews belong to the resources folder code.
-    panel1_ = named(new QWidget, "Panel1");
-    panel1_->setMinimumWidth(180);
-    new QVBoxLayout(panel1_);
-    sprspl_->addWidget(panel1_);
+    resourcesArea_ = named(new QWidget, "resourcesArea");
+    resourcesArea_->setMinimumWidth(180);
+    new QVBoxLayout(resourcesArea_);
+    splitter_->addWidget(resourcesArea_);
 
-    auto* panel112 = named(new QWidget, "Panel112");
-    sprspl_->addWidget(panel112);
-    sprspl_->setStretchFactor(1, 1);
-    auto* column = new QVBoxLayout(panel112);
+    auto* sheetColumn = named(new QWidget, "sheetColumn");
+    splitter_->addWidget(sheetColumn);
+    splitter_->setStretchFactor(1, 1);
+    auto* column = new QVBoxLayout(sheetColumn);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    titular_ = new QLabel(panel112);
-    titular_->setObjectName(QStringLiteral("titular"));
-    titular_->setFixedHeight(19);
+    titleBar_ = new QLabel(sheetColumn);
+    titleBar_->setObjectName(QStringLiteral("titleBar"));
+    titleBar_->setFixedHeight(19);
     QFont titleFont(QStringLiteral("Verdana"));
     titleFont.setBold(true);
-    titular_->setFont(titleFont);
-    titular_->setContentsMargins(8, 0, 8, 0);
-    QPalette titlePalette = titular_->palette();
+    titleBar_->setFont(titleFont);
+    titleBar_->setContentsMargins(8, 0, 8, 0);
+    QPalette titlePalette = titleBar_->palette();
     titlePalette.setColor(QPalette::Window, QColor(0xe8, 0xf4, 0xf8));
     titlePalette.setColor(QPalette::WindowText, QColor(0x00, 0x5a, 0x70));
-    titular_->setPalette(titlePalette);
-    titular_->setAutoFillBackground(true);
-    column->addWidget(titular_);
+    titleBar_->setPalette(titlePalette);
+    titleBar_->setAutoFillBackground(true);
+    column->addWidget(titleBar_);
 
     // Header and footer of a page: filled by the page editor, hidden while no page is shown.
-    pcab_ = named(new QWidget(panel112), "pcab");
-    new QHBoxLayout(pcab_);
-    column->addWidget(pcab_);
+    header_ = named(new QWidget(sheetColumn), "pageHeader");
+    new QHBoxLayout(header_);
+    column->addWidget(header_);
 
-    modelos_ = new QScrollArea(panel112);
-    modelos_->setObjectName(QStringLiteral("modelos"));
-    modelos_->setWidgetResizable(true);
-    modelos_->setFrameShape(QFrame::NoFrame);
-    tipaxinas_ = new QStackedWidget;
-    tipaxinas_->setObjectName(QStringLiteral("tipaxinas"));
-    modelos_->setWidget(tipaxinas_);
-    column->addWidget(modelos_, 1);
+    sheetScroll_ = new QScrollArea(sheetColumn);
+    sheetScroll_->setObjectName(QStringLiteral("sheetScroll"));
+    sheetScroll_->setWidgetResizable(true);
+    sheetScroll_->setFrameShape(QFrame::NoFrame);
+    sheetStack_ = new QStackedWidget;
+    sheetStack_->setObjectName(QStringLiteral("sheetStack"));
+    sheetScroll_->setWidget(sheetStack_);
+    column->addWidget(sheetScroll_, 1);
 
-    ptxtpe_ = named(new QWidget(panel112), "ptxtpe");
-    new QHBoxLayout(ptxtpe_);
-    column->addWidget(ptxtpe_);
+    footer_ = named(new QWidget(sheetColumn), "pageFooter");
+    new QHBoxLayout(footer_);
+    column->addWidget(footer_);
 
     buildNavigation();
-    column->addWidget(panelsonavega_);
+    column->addWidget(navigation_);
 
     // The page-properties panel floats over the sheets; the page editor fills and shows it.
-    auto* proppax = named(new QFrame(panel112), "proppax");
-    proppax->move(150, 80);
-    proppax->hide();
+    auto* pageProperties = named(new QFrame(sheetColumn), "pageProperties");
+    pageProperties->move(150, 80);
+    pageProperties->hide();
+    areas_.title = titleBar_;
+    areas_.header = header_;
+    areas_.footer = footer_;
+    areas_.pageProperties = pageProperties;
+    areas_.navigation = navigation_;
+    areas_.resources = resourcesArea_;
 
     buildSheets();
 
     // Sound, the resource lists in Panel1, and the book-properties controls that take their items.
     sound_ = new SoundPlayer(this);
-    resources_ = new ResourcePanel(*this, panel1_);
+    resources_ = new ResourcePanel(*this, resourcesArea_, *sound_, properties_->resourceFolderEdit());
+    connect(properties_, &BookPropertiesSheet::resourceFolderChosen, resources_,
+            &ResourcePanel::applyResourceFolder);
     installBookMediaTargets(*properties_, resourceSelection_, *sound_);
 
     // The texts were loaded before the components were made; now the list, the menu and the caption
     // table follow the choice.
-    language_ = new LanguageSwitcher(*this, folders_.ConfigFolder);
-    language_->crearbotonesmenu();
+    language_ =
+        new LanguageSwitcher(*this, folders_.ConfigFolder,
+                             need<QComboBox>(sheets_[sheet::Start], "languageList"), {toolBar_, titleBar_});
+    language_->buildLanguageChoices();
 
     resize(892, 636);
     if (QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->logicalDotsPerInch() > 100)
@@ -143,20 +149,20 @@ MainWindow::MainWindow(const ProgramFolders& folders, std::unique_ptr<DialogProv
     setMinimumSize(790, 560);
     // The page panels are laid out for the room the resource lists leave at the smallest window; the
     // splitter must not hand the lists more of it (they would ask for it when the window shrinks).
-    panel112->setMinimumWidth(minimumWidth() - panel1_->minimumWidth() - sprspl_->handleWidth());
+    sheetColumn->setMinimumWidth(minimumWidth() - resourcesArea_->minimumWidth() - splitter_->handleWidth());
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
     book_.DefaultResourceFolder = folders_.WorkingFolder.toStdString();
     book_.settings.recursos = book_.DefaultResourceFolder;
 
-    for (const char* name : {"bgardar", "btinserir", "bgardarcomo", "bconf", "bpaxinas"})
-        findChild<QWidget*>(QString::fromLatin1(name))->setEnabled(false);
+    for (QWidget* command : bookCommands_)
+        command->setEnabled(false);
 
-    panel1_->hide();
-    panelsonavega_->hide();
-    pcab_->hide();
-    ptxtpe_->hide();
+    resourcesArea_->hide();
+    navigation_->hide();
+    header_->hide();
+    footer_->hide();
     showSheet(sheet::Start);
 
     book_.CurrentPage = 0;
@@ -165,7 +171,11 @@ MainWindow::MainWindow(const ProgramFolders& folders, std::unique_ptr<DialogProv
     folders_.createTempFolder();
 
     // Page editing: chooser, page panels, page list commands.
-    PageEditor::install(*this);
+    PageEditor* editor = PageEditor::install(*this, *sound_, resources_);
+    for (int type = 1; type <= kPageTypeCount; ++type)
+        if (typePanel(type))
+            registry_.add(type + sheet::FirstPageType - 1,
+                          [editor, type](QWidget* parent) { return editor->makePanel(type, parent); });
 
     changes_ = new UnsavedChanges(*this);
     connect(changes_, &UnsavedChanges::modifiedChanged, this, &MainWindow::updateTitle);
@@ -194,71 +204,82 @@ QToolButton* MainWindow::toolButton(ButtonBar* bar, const char* name, const QStr
 }
 
 void MainWindow::buildToolbar() {
-    toolBar2_ = new ButtonBar(QStringLiteral("ToolBar2"), 20, true);
-    toolBar2_->setFixedHeight(36);
-    toolButton(toolBar2_, "SpeedButton135", interfaceText(1), ProgramIcon::NewBook, Command::NewBook);
-    toolButton(toolBar2_, "SpeedButton137", interfaceText(0), ProgramIcon::Open, Command::Open);
-    toolButton(toolBar2_, "bconf", interfaceText(4), ProgramIcon::Preferences, Command::Preferences);
-    toolButton(toolBar2_, "bgardar", interfaceText(2) + QStringLiteral("XML"), ProgramIcon::Save,
-               Command::Save);
-    toolButton(toolBar2_, "bgardarcomo", interfaceText(3), ProgramIcon::Publish, Command::Export);
-    toolButton(toolBar2_, "bpaxinas", interfaceText(5), ProgramIcon::Pages, Command::Pages);
-    toolButton(toolBar2_, "btinserir", interfaceText(196), ProgramIcon::Import, Command::Import);
-    toolBar2_->addStretch();
-    toolButton(toolBar2_, "SpeedButton133", QString(), ProgramIcon::Help, Command::Help)
-        ->setToolTip(interfaceText(6));
-    toolButton(toolBar2_, "SpeedButton169", QString(), ProgramIcon::Close, Command::Close);
+    toolBar_ = new ButtonBar(QStringLiteral("toolBar"), 20, true);
+    toolBar_->setFixedHeight(36);
+    toolButton(toolBar_, "newBookButton", interfaceText(entries::New), ProgramIcon::NewBook,
+               Command::NewBook);
+    toolButton(toolBar_, "openButton", interfaceText(entries::Open), ProgramIcon::Open, Command::Open);
+    // These need an open book: disabled until one is made or opened.
+    bookCommands_ = {
+        toolButton(toolBar_, "preferencesButton", interfaceText(entries::Preferences),
+                   ProgramIcon::Preferences, Command::Preferences),
+        toolButton(toolBar_, "saveButton", interfaceText(entries::Save) + QStringLiteral("XML"),
+                   ProgramIcon::Save, Command::Save),
+        toolButton(toolBar_, "exportButton", interfaceText(entries::Export), ProgramIcon::Publish,
+                   Command::Export),
+        toolButton(toolBar_, "pagesButton", interfaceText(entries::Pages), ProgramIcon::Pages,
+                   Command::Pages),
+        toolButton(toolBar_, "importButton", interfaceText(entries::Import), ProgramIcon::Import,
+                   Command::Import),
+    };
+    toolBar_->addStretch();
+    toolButton(toolBar_, "helpButton", QString(), ProgramIcon::Help, Command::Help)
+        ->setToolTip(interfaceText(entries::Help));
+    toolButton(toolBar_, "quitButton", QString(), ProgramIcon::Close, Command::Close);
 }
 
 void MainWindow::buildNavigation() {
-    panelsonavega_ = named(new QWidget, "panelsonavega");
-    auto* row = navigationRow_ = new QBoxLayout(QBoxLayout::LeftToRight, panelsonavega_);
+    navigation_ = named(new QWidget, "navigation");
+    auto* row = navigationRow_ = new QBoxLayout(QBoxLayout::LeftToRight, navigation_);
     row->setContentsMargins(4, 2, 4, 2);
 
-    auto* navega = navega_ = named(new QWidget(panelsonavega_), "navega");
-    auto* nav = new QHBoxLayout(navega);
+    auto* pageButtons = pageButtons_ = named(new QWidget(navigation_), "pageButtons");
+    auto* nav = new QHBoxLayout(pageButtons);
     nav->setContentsMargins(0, 0, 0, 0);
-    auto* toolBar1 = new ButtonBar(QStringLiteral("ToolBar1"), 18, false, navega);
-    const QString saveHint = interfaceText(2) + QStringLiteral("XML");
-    toolButton(toolBar1, "SpeedButton13", QString(), ProgramIcon::Save, Command::QuickSave)
+    auto* pageBar = new ButtonBar(QStringLiteral("pageBar"), 18, false, pageButtons);
+    const QString saveHint = interfaceText(entries::Save) + QStringLiteral("XML");
+    toolButton(pageBar, "quickSaveButton", QString(), ProgramIcon::Save, Command::QuickSave)
         ->setToolTip(saveHint);
-    toolButton(toolBar1, "SpeedButton167", QString(), ProgramIcon::PageList, Command::PageList)
-        ->setToolTip(interfaceText(5));
-    toolButton(toolBar1, "btclona", QString(), ProgramIcon::Clone, Command::Clone);
-    toolButton(toolBar1, "SpeedButton11", QString(), ProgramIcon::NewPage, Command::NewPage)
-        ->setToolTip(interfaceText(81));
-    toolButton(toolBar1, "SpeedButton8", QString(), ProgramIcon::First, Command::First);
-    toolButton(toolBar1, "SpeedButton9", QString(), ProgramIcon::Back, Command::Back)
-        ->setToolTip(interfaceText(83));
-    toolButton(toolBar1, "SpeedButton10", QString(), ProgramIcon::Forward, Command::Forward)
-        ->setToolTip(interfaceText(82));
-    toolButton(toolBar1, "SpeedButton12", QString(), ProgramIcon::Last, Command::Last);
-    toolButton(toolBar1, "SpeedButton7", QString(), ProgramIcon::Delete, Command::DeletePage)
-        ->setToolTip(interfaceText(84));
-    nav->addWidget(toolBar1);
-    auto* numpaxinap = new QComboBox(navega);
-    numpaxinap->setObjectName(QStringLiteral("numpaxinap"));
-    numpaxinap->setMinimumWidth(60);
-    nav->addWidget(numpaxinap);
-    row->addWidget(navega, 0, Qt::AlignLeft);
+    toolButton(pageBar, "pageListButton", QString(), ProgramIcon::PageList, Command::PageList)
+        ->setToolTip(interfaceText(entries::Pages));
+    toolButton(pageBar, "cloneButton", QString(), ProgramIcon::Clone, Command::Clone);
+    toolButton(pageBar, "newPageButton", QString(), ProgramIcon::NewPage, Command::NewPage)
+        ->setToolTip(interfaceText(entries::NewPage));
+    toolButton(pageBar, "firstPageButton", QString(), ProgramIcon::First, Command::First);
+    toolButton(pageBar, "backButton", QString(), ProgramIcon::Back, Command::Back)
+        ->setToolTip(interfaceText(entries::Back));
+    toolButton(pageBar, "forwardButton", QString(), ProgramIcon::Forward, Command::Forward)
+        ->setToolTip(interfaceText(entries::Forward));
+    toolButton(pageBar, "lastPageButton", QString(), ProgramIcon::Last, Command::Last);
+    toolButton(pageBar, "deletePageButton", QString(), ProgramIcon::Delete, Command::DeletePage)
+        ->setToolTip(interfaceText(entries::DeleteCurrentPage));
+    nav->addWidget(pageBar);
+    auto* pageJump = new QComboBox(pageButtons);
+    pageJump->setObjectName(QStringLiteral("pageJump"));
+    pageJump->setMinimumWidth(60);
+    nav->addWidget(pageJump);
+    areas_.pageButtons = pageButtons;
+    areas_.pageJump = pageJump;
+    row->addWidget(pageButtons, 0, Qt::AlignLeft);
     row->addStretch(1);
 
     // The page-sound group: the page editor fills it.
-    auto* grson = new QGroupBox(panelsonavega_);
-    grson_ = grson;
-    grson->setObjectName(QStringLiteral("grson"));
-    new QHBoxLayout(grson);
-    row->addWidget(grson, 0, Qt::AlignLeft);
+    auto* pageSound = new QGroupBox(navigation_);
+    pageSound_ = pageSound;
+    pageSound->setObjectName(QStringLiteral("pageSound"));
+    new QHBoxLayout(pageSound);
+    row->addWidget(pageSound, 0, Qt::AlignLeft);
+    areas_.pageSound = pageSound;
 }
 
 void MainWindow::fitNavigation() {
     QBoxLayout* row = navigationRow_;
     const QMargins m = row->contentsMargins();
-    int need = m.left() + navega_->sizeHint().width() + m.right();
-    if (grson_->isVisibleTo(panelsonavega_)) need += row->spacing() + grson_->sizeHint().width();
+    int need = m.left() + pageButtons_->sizeHint().width() + m.right();
+    if (pageSound_->isVisibleTo(navigation_)) need += row->spacing() + pageSound_->sizeHint().width();
     // Side by side the page buttons and the page's sound outgrow the smallest window (long captions);
     // squeezed, the buttons would shrink to slivers, so the sound goes below them instead.
-    row->setDirection(need <= panelsonavega_->width() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    row->setDirection(need <= navigation_->width() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 QWidget* MainWindow::buildStartSheet() {
@@ -268,11 +289,12 @@ QWidget* MainWindow::buildStartSheet() {
 void MainWindow::buildSheets() {
     // Sheets 0..6 exist from the start; the page-type sheets are made when first shown.
     sheets_[sheet::Start] = buildStartSheet();
-    auto* chooser = named(new QWidget, "TabSheet22");
-    new QVBoxLayout(named(new QWidget(chooser), "paneltipos"));
+    auto* chooser = named(new QWidget, "chooserSheet");
+    areas_.chooserArea = named(new QWidget(chooser), "chooserArea");
+    new QVBoxLayout(areas_.chooserArea);
     sheets_[sheet::Chooser] = chooser;
-    sheets_[sheet::Transit] = named(new QWidget, "TabSheet2");
-    sheets_[sheet::PageOrder] = named(new QWidget, "TabSheet30");
+    sheets_[sheet::Transit] = named(new QWidget, "transitSheet");
+    sheets_[sheet::PageOrder] = areas_.pageOrderSheet = named(new QWidget, "pageOrderSheet");
     properties_ = new BookPropertiesSheet(*dialogs_);
     connect(properties_, &BookPropertiesSheet::bookNameChanged, this, [this](const QString& name) {
         shownName_ = name;
@@ -284,23 +306,23 @@ void MainWindow::buildSheets() {
     sheets_[sheet::Export] = publishing->exportSheet();
     sheets_[sheet::Import] = publishing->importSheet();
     for (int i = 0; i < sheet::FirstPageType; ++i)
-        tipaxinas_->addWidget(sheets_[i]);
+        sheetStack_->addWidget(sheets_[i]);
 }
 
-void MainWindow::SetLanguage(int index) {
-    language_->SetLanguage(index);
+void MainWindow::setLanguage(int index) {
+    language_->setLanguage(index);
 }
 
-void MainWindow::ApplyLanguage(int index) {
-    language_->ApplyLanguage(index);
+void MainWindow::applyLanguage(int index) {
+    language_->applyLanguage(index);
 }
 
 void MainWindow::showStartSheet() {
     showSheet(sheet::Start);
-    panelsonavega_->hide();
-    pcab_->hide();
-    ptxtpe_->hide();
-    titular_->clear();
+    navigation_->hide();
+    header_->hide();
+    footer_->hide();
+    titleBar_->clear();
 }
 
 QString MainWindow::captionFor(const QString& bookName, bool modified) {

@@ -1,10 +1,12 @@
 #pragma once
-#include "app/DialogProvider.h"
-#include "app/ProgramFolders.h"
-#include "app/ProgramIcons.h"
 #include "app/SheetRegistry.h"
 #include "book/Book.h"
-#include "resources/ResourceSelection.h"
+#include "shared/BookWindow.h"
+#include "shared/DialogProvider.h"
+#include "shared/PagePanel.h"
+#include "shared/ProgramFolders.h"
+#include "shared/ProgramIcons.h"
+#include "shared/ResourceSelection.h"
 
 #include <QWidget>
 
@@ -13,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QBoxLayout;
 class QLabel;
@@ -32,31 +35,9 @@ class ResourcePanel;
 class SoundPlayer;
 class LanguageSwitcher;
 
-// What the toolbars and the keyboard ask the window to do.
-enum class Command {
-    Help,        // SpeedButton133, F1
-    NewBook,     // SpeedButton135, F2
-    Open,        // SpeedButton137, F3
-    Save,        // bgardar, F4: save with the dialog
-    Export,      // bgardarcomo, F5
-    Preferences, // bconf, F6
-    Pages,       // bpaxinas, F7
-    NewPage,     // SpeedButton11, F8
-    Clone,       // btclona, F9
-    DeletePage,  // SpeedButton7, F10
-    PageList,    // SpeedButton167, F11
-    First,       // SpeedButton8, Home
-    Back,        // SpeedButton9, PageDown
-    Forward,     // SpeedButton10, PageUp
-    Last,        // SpeedButton12, End
-    QuickSave,   // SpeedButton13
-    Import,      // btinserir
-    Close,       // SpeedButton169
-};
-
 // The main window (Form1): owns the one open book, the page control `tipaxinas` with its sheets, the
 // toolbars and the keyboard routes. Every change of the shown sheet goes through showSheet().
-class MainWindow : public QWidget {
+class MainWindow : public BookWindow {
     Q_OBJECT
   public:
     // `dialogs` answers every question the window asks; null means the desktop's own dialogs.
@@ -64,13 +45,14 @@ class MainWindow : public QWidget {
                         QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    Book& book() { return book_; }
-    const ProgramFolders& folders() const { return folders_; }
-    DialogProvider& dialogs() { return *dialogs_; }
+    Book& book() override { return book_; }
+    const ProgramFolders& folders() const override { return folders_; }
+    DialogProvider& dialogs() override { return *dialogs_; }
     SheetRegistry& sheetRegistry() { return registry_; }
+    const PageAreas& pageAreas() const override { return areas_; }
     BookPropertiesSheet* propertiesSheet() const { return properties_; }
     // What the resource lists last published; drop targets read it.
-    ResourceSelection& resourceSelection() { return resourceSelection_; }
+    ResourceSelection& resourceSelection() override { return resourceSelection_; }
     // Sound playback (one sound at a time) for every part of the window.
     SoundPlayer& sound() { return *sound_; }
     // The resource lists in the resources panel `Panel1`.
@@ -79,17 +61,17 @@ class MainWindow : public QWidget {
     // Shows sheet `index` of the page control: stores the panel it leaves into the book (the current
     // page, or the book settings) and loads the one it enters. A page-type sheet is made the first time
     // it is shown; a type with no panel yet shows the transit sheet.
-    void showSheet(int index);
-    int currentSheet() const { return currentSheet_; }
+    void showSheet(int index) override;
+    int currentSheet() const override { return currentSheet_; }
     // The widget showing sheet `index`, or nullptr while it has not been made.
-    QWidget* sheetWidget(int index) const { return sheets_[index]; }
+    QWidget* sheetWidget(int index) const override { return sheets_[index]; }
     // The page type of the page shown in the editor, 0 when none.
     uint8_t currentPageType() const { return currentPageType_; }
 
     // Runs a command as its button would, also while the button is disabled.
-    void runCommand(Command command);
+    void runCommand(Command command) override;
     // Routes a command to code outside the shell (page list operations, export, import ...).
-    void setCommandHandler(Command command, std::function<void()> handler);
+    void setCommandHandler(Command command, std::function<void()> handler) override;
     // The keyboard rule: the key code alone picks the command; navigation keys act only while the
     // navigation panel is shown. Returns whether a command ran.
     bool formKeyDown(int key);
@@ -107,9 +89,9 @@ class MainWindow : public QWidget {
     bool saveAs();
     bool quickSave();
     // Stores the shown editor (a page panel, the book properties) into the book, staying on its sheet.
-    void storeShownEditor();
+    void storeShownEditor() override;
     // Whether the book differs from what was last opened or saved.
-    UnsavedChanges& changes() { return *changes_; }
+    UnsavedChanges& changes() override { return *changes_; }
     // Asked before the open book is replaced or the window closes: with unsaved changes, Save / Don't
     // save / Cancel (Save runs the quick save; a save that fails or is cancelled cancels). Returns
     // whether to go on. `unsaved` tells the caller whether the question was asked.
@@ -123,7 +105,7 @@ class MainWindow : public QWidget {
     // The window title: the version, and the book's name with "*" before it while changes are unsaved.
     void updateTitle();
     // The book name changed outside the properties sheet (the export sheet's rule): the title follows.
-    void showBookName(const QString& name);
+    void showBookName(const QString& name) override;
     // The name the save dialog keeps: the last name chosen for saving; empty after New and Open.
     QString saveFileName() const { return saveFileName_; }
 
@@ -133,27 +115,12 @@ class MainWindow : public QWidget {
     // Interface language (the menu `popm`, the list `comboidiomas`, the captions).
     LanguageSwitcher& language() { return *language_; }
     // The user's choice of language 0..11: saved in tabrix.cfg and applied at once.
-    void SetLanguage(int index);
+    void setLanguage(int index);
     // Applies a language 0..11 for this run without saving it.
-    void ApplyLanguage(int index);
+    void applyLanguage(int index);
     // The version item of `popm`: stores the shown editor, shows the start sheet, hides the navigation
     // and the page controls and empties the title bar. The book stays loaded.
     void showStartSheet();
-
-  signals:
-    // The program came back to the foreground: the resource lists re-read their folder.
-    void applicationActivated();
-    // The shown sheet changed (after the entered sheet was loaded).
-    void sheetChanged(int from, int to);
-    // The book was reset to an empty book (New, and the first step of Open): the other sheets reset
-    // their own state (rich-text buffers, export switches, resource views).
-    void bookReset();
-    // A book file was read (successfully or not) and the book-properties sheet shows it.
-    void bookOpened(bool ok);
-    // The interface language changed: emitted first thing when the texts are written into the window,
-    // so the page-type chooser rebuilds its buttons before the shell's captions are set, and panels
-    // retitle the components the caption table does not name.
-    void languageChanged();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -175,7 +142,7 @@ class MainWindow : public QWidget {
 
     bool confirmDiscard();
     // The reset shared by New and Open: the book model and the save name.
-    void inicializar();
+    void resetBook();
     void enableBookCommands();
     bool writeBook(const QString& path);
     void help();
@@ -195,19 +162,22 @@ class MainWindow : public QWidget {
     uint8_t currentPageType_ = 0;
     int currentSheet_ = -1;
     std::array<QWidget*, sheet::Count> sheets_{};
+    PageAreas areas_;
+    // The toolbar's commands that need an open book (save, import, export, preferences, pages).
+    std::vector<QWidget*> bookCommands_;
 
-    ButtonBar* toolBar2_ = nullptr;
-    QWidget* panel1_ = nullptr;
-    QSplitter* sprspl_ = nullptr;
-    QLabel* titular_ = nullptr;
-    QWidget* pcab_ = nullptr;
-    QWidget* ptxtpe_ = nullptr;
-    QScrollArea* modelos_ = nullptr;
-    QStackedWidget* tipaxinas_ = nullptr;
-    QWidget* panelsonavega_ = nullptr;
-    QBoxLayout* navigationRow_ = nullptr; // the page buttons (navega_) and the page's sound (grson_)
-    QWidget* navega_ = nullptr;
-    QWidget* grson_ = nullptr;
+    ButtonBar* toolBar_ = nullptr;
+    QWidget* resourcesArea_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    QLabel* titleBar_ = nullptr;
+    QWidget* header_ = nullptr;
+    QWidget* footer_ = nullptr;
+    QScrollArea* sheetScroll_ = nullptr;
+    QStackedWidget* sheetStack_ = nullptr;
+    QWidget* navigation_ = nullptr;
+    QBoxLayout* navigationRow_ = nullptr; // the page buttons (pageButtons_) and the page's sound (pageSound_)
+    QWidget* pageButtons_ = nullptr;
+    QWidget* pageSound_ = nullptr;
     BookPropertiesSheet* properties_ = nullptr;
     SoundPlayer* sound_ = nullptr;
     ResourcePanel* resources_ = nullptr;

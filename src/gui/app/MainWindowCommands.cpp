@@ -1,14 +1,14 @@
 // The main window's behaviour: sheet changes, command routes, keyboard rule, book commands, closing.
 #include "app/AutoSave.h"
 #include "app/BookPropertiesSheet.h"
-#include "app/DialogProvider.h"
-#include "app/InterfaceTexts.h"
 #include "app/MainWindow.h"
-#include "app/UnsavedChanges.h"
-#include "app/Version.h"
 #include "book/BookReader.h"
 #include "book/BookWriter.h"
 #include "i18n/LanguageSetting.h"
+#include "shared/DialogProvider.h"
+#include "shared/InterfaceTexts.h"
+#include "shared/UnsavedChanges.h"
+#include "shared/Version.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -45,10 +45,10 @@ bool hasExtension(const QString& path) {
 
 QWidget* MainWindow::ensureSheet(int index) {
     if (sheets_[index]) return sheets_[index];
-    QWidget* made = registry_.create(index, tipaxinas_);
+    QWidget* made = registry_.create(index, sheetStack_);
     if (!made) return sheets_[sheet::Transit];
     sheets_[index] = made;
-    tipaxinas_->addWidget(made);
+    sheetStack_->addWidget(made);
     return made;
 }
 
@@ -85,13 +85,13 @@ void MainWindow::showSheet(int index) {
     currentSheet_ = index;
     // Only the shown sheet counts for the page control's size, so a small sheet needs no scroll bars
     // because a large one exists.
-    for (int i = 0; i < tipaxinas_->count(); ++i) {
-        QWidget* w = tipaxinas_->widget(i);
+    for (int i = 0; i < sheetStack_->count(); ++i) {
+        QWidget* w = sheetStack_->widget(i);
         w->setSizePolicy(w == shown ? QSizePolicy::Preferred : QSizePolicy::Ignored,
                          w == shown ? QSizePolicy::Preferred : QSizePolicy::Ignored);
     }
-    tipaxinas_->setCurrentWidget(shown);
-    tipaxinas_->adjustSize();
+    sheetStack_->setCurrentWidget(shown);
+    sheetStack_->adjustSize();
     enterSheet(index);
     emit sheetChanged(from, index);
 }
@@ -139,7 +139,7 @@ void MainWindow::runCommand(Command command) {
         break;
     case Command::Export:
         if (book_.CurrentPage == 0) break;
-        panelsonavega_->hide();
+        navigation_->hide();
         showSheet(sheet::Export);
         break;
     case Command::NewPage:
@@ -157,80 +157,14 @@ void MainWindow::runCommand(Command command) {
     }
 }
 
-bool MainWindow::formKeyDown(int key) {
-    struct Route {
-        int key;
-        Command command;
-        bool onlyWithNavigation;
-    };
-    static constexpr Route routes[] = {
-        {Qt::Key_F1, Command::Help, false},       {Qt::Key_F2, Command::NewBook, false},
-        {Qt::Key_F3, Command::Open, false},       {Qt::Key_F4, Command::Save, false},
-        {Qt::Key_F5, Command::Export, false},     {Qt::Key_F6, Command::Preferences, false},
-        {Qt::Key_F7, Command::Pages, false},      {Qt::Key_F8, Command::NewPage, false},
-        {Qt::Key_PageUp, Command::Forward, true}, {Qt::Key_PageDown, Command::Back, true},
-        {Qt::Key_End, Command::Last, true},       {Qt::Key_Home, Command::First, true},
-        {Qt::Key_F9, Command::Clone, true},       {Qt::Key_F10, Command::DeletePage, true},
-        {Qt::Key_F11, Command::PageList, true},
-    };
-    for (const Route& r : routes) {
-        if (r.key != key) continue;
-        if (r.onlyWithNavigation && panelsonavega_->isHidden()) return false;
-        runCommand(r.command);
-        return true;
-    }
-    return false;
-}
-
-bool MainWindow::isPageKey(int key) {
-    return key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End;
-}
-
-bool MainWindow::editsTextOrList(const QWidget* widget) {
-    // A cell editor is a line edit inside the table, so the control and every parent count.
-    for (const QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
-        if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
-            qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
-            qobject_cast<const QAbstractSlider*>(w))
-            return true;
-        // Every other control that takes typed text says so (the character grids); text views that
-        // only show text (the HTML preview panes) do not, and have nothing to move in.
-        if (w->testAttribute(Qt::WA_InputMethodEnabled)) return true;
-        if (qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w)) return false;
-    }
-    return false;
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == panelsonavega_ &&
-        (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
-        fitNavigation();
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        // A key travels from the focused control up to its parents; act on its first delivery only.
-        auto* target = static_cast<QWidget*>(watched);
-        QWidget* focus = QApplication::focusWidget();
-        QWidget* first = focus && focus->window() == this ? focus : this;
-        if (target != first) return QWidget::eventFilter(watched, event);
-        auto* key = static_cast<QKeyEvent*>(event);
-        // The page keys belong to the control while it edits text or a list: the cursor moves there and
-        // the typing stays on this page.
-        if (isPageKey(key->key()) && editsTextOrList(focus && focus->window() == this ? focus : nullptr))
-            return QWidget::eventFilter(watched, event);
-        // A command that ran has used the key: were it passed on, a parent would see it again, and
-        // when the command moved the focus (a page deleted, a dialog closed) that parent may be the new
-        // focus, so the command would run a second time.
-        if (formKeyDown(key->key())) return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
     bool unsaved = false;
     bool go = keepChanges(&unsaved);
     // With nothing unsaved the window asks its usual question.
     if (go && !unsaved)
-        go = dialogs_->message(this, QMessageBox::NoIcon, programTitle(), interfaceText(195),
-                               QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+        go =
+            dialogs_->message(this, QMessageBox::NoIcon, programTitle(), interfaceText(entries::ExitQuestion),
+                              QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
     if (go)
         event->accept();
     else
@@ -242,7 +176,7 @@ void MainWindow::help() {
     // pages in its share folder.
     const QString installed = folders_.ProgramFolder + QStringLiteral("../share/tabrix/help/");
     for (const QString& folder : {folders_.ProgramFolder, installed}) {
-        const QString stem = folder + interfaceText(220);
+        const QString stem = folder + interfaceText(entries::HelpPageName);
         for (const char* ext : {".htm", ".pdf"}) {
             const QString file = stem + QString::fromLatin1(ext);
             if (QFileInfo::exists(file)) {
@@ -251,7 +185,8 @@ void MainWindow::help() {
             }
         }
     }
-    if (dialogs_->message(this, QMessageBox::Warning, programTitle(), interfaceText(159),
+    if (dialogs_->message(this, QMessageBox::Warning, programTitle(),
+                          interfaceText(entries::NoHelpFileQuestion),
                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
         QDesktopServices::openUrl(QUrl(QString::fromLatin1(kWebSite)));
 }
@@ -284,19 +219,20 @@ bool MainWindow::confirmDiscard() {
     if (!keepChanges(&unsaved)) return false;
     if (unsaved) return true;
     if (book_.CurrentPage == 0) return true;
-    return dialogs_->message(this, QMessageBox::Warning, programTitle(), interfaceText(116),
+    return dialogs_->message(this, QMessageBox::Warning, programTitle(),
+                             interfaceText(entries::DeleteAllPagesQuestion),
                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-void MainWindow::inicializar() {
+void MainWindow::resetBook() {
     book_.inicializar(interfaceLanguage().playerLanguage());
     if (fullOpen_) saveFileName_.clear();
     emit bookReset();
 }
 
 void MainWindow::enableBookCommands() {
-    for (const char* name : {"bgardar", "btinserir", "bgardarcomo", "bconf", "bpaxinas"})
-        findChild<QWidget*>(QString::fromLatin1(name))->setEnabled(true);
+    for (QWidget* command : bookCommands_)
+        command->setEnabled(true);
 }
 
 void MainWindow::newBook() {
@@ -305,8 +241,8 @@ void MainWindow::newBook() {
     showSheet(sheet::Transit);
     fullOpen_ = true;
     currentPageType_ = 0;
-    inicializar();
-    panelsonavega_->hide();
+    resetBook();
+    navigation_->hide();
     enableBookCommands();
     showSheet(sheet::Properties);
     changes_->markSaved();
@@ -314,7 +250,7 @@ void MainWindow::newBook() {
 
 void MainWindow::openBook() {
     if (!confirmDiscard()) return;
-    const QString path = dialogs_->openFile(this, interfaceText(0), kOpenFilter);
+    const QString path = dialogs_->openFile(this, interfaceText(entries::Open), kOpenFilter);
     if (path.isEmpty()) return;
     openBookFile(path);
 }
@@ -340,7 +276,7 @@ void MainWindow::openBookFile(const QString& path) {
     book_ = std::move(*fresh);
     fresh.reset();
     emit bookReset();
-    panelsonavega_->hide();
+    navigation_->hide();
     showSheet(sheet::Properties);
     changes_->markSaved();
     if (!result.missingMedia.empty()) {
@@ -371,8 +307,8 @@ bool MainWindow::writeBook(const QString& path) {
         dialogs_->message(this, QMessageBox::Critical, programTitle(), QString::fromStdString(result.reason),
                           QMessageBox::Ok);
     else if (result.fault == SaveResult::Fault::Write)
-        dialogs_->message(this, QMessageBox::Critical, programTitle(), interfaceText(123), QMessageBox::Ok,
-                          QString::fromStdString(result.reason));
+        dialogs_->message(this, QMessageBox::Critical, programTitle(), interfaceText(entries::BookNotCreated),
+                          QMessageBox::Ok, QString::fromStdString(result.reason));
     return false;
 }
 
@@ -389,7 +325,7 @@ bool MainWindow::saveAs() {
             !start.isEmpty() && hasExtension(start) ? QFileInfo(start).suffix() : QStringLiteral("kibe");
         start = QDir(folder).filePath(bookName + QLatin1Char('.') + ext);
     }
-    QString name = dialogs_->saveFile(this, interfaceText(2), start, kSaveFilter);
+    QString name = dialogs_->saveFile(this, interfaceText(entries::Save), start, kSaveFilter);
     bool written = false;
     if (!name.isEmpty()) {
         if (!hasExtension(name)) name += QStringLiteral(".kibe");

@@ -1,6 +1,6 @@
 #include "app/SplashWindow.h"
 
-#include "app/Version.h"
+#include "shared/Version.h"
 
 #include <QFont>
 #include <QFrame>
@@ -11,14 +11,14 @@
 namespace tabrix {
 
 SplashWindow::SplashWindow(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
-    setObjectName(QStringLiteral("frmsplash"));
+    setObjectName(QStringLiteral("splashWindow"));
     setFixedSize(240, 200);
 
     // Colours through palettes rather than style sheets: the splash is the first thing drawn, and a
     // style sheet would have its parser start up first.
     const QColor teal(0x00, 0x80, 0x80);
     auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("Shape1"));
+    frame->setObjectName(QStringLiteral("splashFrame"));
     frame->setGeometry(0, 0, 240, 200);
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
     frame->setLineWidth(2);
@@ -30,7 +30,7 @@ SplashWindow::SplashWindow(QWidget* parent) : QWidget(parent, Qt::SplashScreen |
 
     // The program's mark: its name drawn large where the picture sits.
     auto* mark = new QLabel(QStringLiteral("Tabrix"), this);
-    mark->setObjectName(QStringLiteral("Image1"));
+    mark->setObjectName(QStringLiteral("splashPicture"));
     mark->setGeometry(58, 16, 124, 124);
     mark->setAlignment(Qt::AlignCenter);
     QFont markFont(QStringLiteral("Sans"));
@@ -41,18 +41,18 @@ SplashWindow::SplashWindow(QWidget* parent) : QWidget(parent, Qt::SplashScreen |
     markPalette.setColor(QPalette::WindowText, teal);
     mark->setPalette(markPalette);
 
-    lbsplash_ = new QLabel(QString::fromUtf8(kVersionText), this);
-    lbsplash_->setObjectName(QStringLiteral("lbsplash"));
-    lbsplash_->setGeometry(0, 156, 240, 28);
-    lbsplash_->setAlignment(Qt::AlignCenter);
+    splashPicture_ = new QLabel(QString::fromUtf8(kVersionText), this);
+    splashPicture_->setObjectName(QStringLiteral("splashText"));
+    splashPicture_->setGeometry(0, 156, 240, 28);
+    splashPicture_->setAlignment(Qt::AlignCenter);
     QFont font(QStringLiteral("Sans"));
     font.setPixelSize(16);
-    lbsplash_->setFont(font);
-    lbsplash_->setAutoFillBackground(true);
-    QPalette bandPalette = lbsplash_->palette();
+    splashPicture_->setFont(font);
+    splashPicture_->setAutoFillBackground(true);
+    QPalette bandPalette = splashPicture_->palette();
     bandPalette.setColor(QPalette::Window, teal);
     bandPalette.setColor(QPalette::WindowText, Qt::white);
-    lbsplash_->setPalette(bandPalette);
+    splashPicture_->setPalette(bandPalette);
 
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();

@@ -12,7 +12,7 @@ class SplashWindow : public QWidget {
     explicit SplashWindow(QWidget* parent = nullptr);
 
   private:
-    QLabel* lbsplash_;
+    QLabel* splashPicture_;
 };
 
 } // namespace tabrix

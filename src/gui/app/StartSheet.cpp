@@ -1,7 +1,7 @@
 #include "app/StartSheet.h"
 
-#include "app/InterfaceTexts.h"
-#include "app/Version.h"
+#include "shared/InterfaceTexts.h"
+#include "shared/Version.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -122,7 +122,7 @@ class StartCard : public QFrame {
 
 QWidget* makeStartSheet() {
     auto* sheet = new QWidget;
-    sheet->setObjectName(QStringLiteral("TabSheet3"));
+    sheet->setObjectName(QStringLiteral("startSheet"));
     auto* outer = new QVBoxLayout(sheet);
     outer->setContentsMargins(24, 24, 24, 24);
     outer->addStretch(2);
@@ -137,20 +137,21 @@ QWidget* makeStartSheet() {
 
     auto* picture = new StartPicture(150, card);
     // Not "Image2": a page editor has a picture of that name.
-    picture->setObjectName(QStringLiteral("imaxeinicio"));
+    picture->setObjectName(QStringLiteral("startPicture"));
     v->addWidget(picture, 0, Qt::AlignHCenter);
 
-    auto* name = label(card, "lbtabrix", QStringLiteral("Tabrix"), 44, kTeal);
+    auto* name = label(card, "programName", QStringLiteral("Tabrix"), 44, kTeal);
     QFont nameFont = name->font();
     nameFont.setBold(true);
     name->setFont(nameFont);
     v->addWidget(name);
-    v->addWidget(label(card, "Label36", interfaceText(130), 19, kDeepTeal));
+    v->addWidget(
+        label(card, "programDescription", interfaceText(entries::ProgramDescription), 19, kDeepTeal));
     v->addSpacing(14);
 
     // The interface language, centred under the title.
     auto* languages = new QComboBox(card);
-    languages->setObjectName(QStringLiteral("comboidiomas"));
+    languages->setObjectName(QStringLiteral("languageList"));
     // Wide enough for the longest language name; measuring the items instead would build the
     // drop-down list at start-up.
     languages->setMinimumWidth(200);
@@ -162,9 +163,9 @@ QWidget* makeStartSheet() {
     v->addSpacing(14);
 
     const QColor grey(0x55, 0x60, 0x66);
-    v->addWidget(label(card, "Label1", QString::fromUtf8(kVersionText), 12, grey));
-    v->addWidget(label(card, "Label44", QStringLiteral("\u00a9 The Tabrix authors"), 12, grey));
-    v->addWidget(label(card, "Label45", interfaceText(162), 12, grey));
+    v->addWidget(label(card, "versionLabel", QString::fromUtf8(kVersionText), 12, grey));
+    v->addWidget(label(card, "copyright", QStringLiteral("\u00a9 The Tabrix authors"), 12, grey));
+    v->addWidget(label(card, "translationCredit", interfaceText(entries::TranslationCredit), 12, grey));
 
     auto* centre = new QHBoxLayout;
     centre->addStretch(1);

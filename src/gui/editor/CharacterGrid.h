@@ -1,5 +1,5 @@
 #pragma once
-#include "editor/PageRows.h"
+#include "shared/PageBinding.h"
 
 #include <QColor>
 #include <QWidget>

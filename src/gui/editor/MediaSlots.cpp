@@ -1,10 +1,10 @@
 #include "editor/MediaSlots.h"
 
 #include "book/Book.h"
-#include "editor/MediaNameEdit.h"
-#include "editor/PictureBox.h"
 #include "resources/FileKind.h"
-#include "resources/ResourceSelection.h"
+#include "shared/MediaNameEdit.h"
+#include "shared/PictureBox.h"
+#include "shared/ResourceSelection.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -49,8 +49,8 @@ void showPicture(PictureBox* image, const QString& path) {
         image->loadPicture(path); // a picture that cannot be read leaves the box empty, as it should
 }
 
-bool ponerim(PictureBox* image, QLineEdit* edit, const ResourceSelection& selection, Book& book, int page,
-             int slot) {
+bool putPicture(PictureBox* image, QLineEdit* edit, const ResourceSelection& selection, Book& book, int page,
+                int slot) {
     if (selection.ResourceListState != ResourceSelection::Images &&
         selection.ResourceListState != ResourceSelection::Animations)
         return false;
@@ -64,7 +64,7 @@ bool ponerim(PictureBox* image, QLineEdit* edit, const ResourceSelection& select
     return true;
 }
 
-void quitarim(PictureBox* image, QLineEdit* edit, Book& book, int page, int slot, int flag) {
+void showOrClearPicture(PictureBox* image, QLineEdit* edit, Book& book, int page, int slot, int flag) {
     if (image) image->clearPicture();
     showFileName(edit, QString());
     if (slot == 0) return;
@@ -78,7 +78,7 @@ void quitarim(PictureBox* image, QLineEdit* edit, Book& book, int page, int slot
     showPicture(image, path);
 }
 
-bool ponerson(QAbstractButton* play, QLineEdit* edit, const ResourceSelection& selection, Book& book,
+bool putSound(QAbstractButton* play, QLineEdit* edit, const ResourceSelection& selection, Book& book,
               int page, int slot) {
     if (selection.ResourceListState != ResourceSelection::Sounds ||
         kindOf(selection.SelectedResource) != static_cast<int>(MediaKind::Sound))
@@ -89,7 +89,7 @@ bool ponerson(QAbstractButton* play, QLineEdit* edit, const ResourceSelection& s
     return true;
 }
 
-void quitarson(QAbstractButton* play, QLineEdit* edit, Book& book, int page, int slot, int flag) {
+void showOrClearSound(QAbstractButton* play, QLineEdit* edit, Book& book, int page, int slot, int flag) {
     if (play) play->setEnabled(false);
     if (flag == 0) {
         showFileName(edit, QString());

@@ -21,22 +21,22 @@ bool acceptsSound(const ResourceSelection& selection);
 // Shows a path in a name edit: the file name without its folder (the whole of a web address).
 void showFileName(QLineEdit* edit, const QString& path);
 
-// ponerim: puts the picked picture or animation into the slot and shows it (the placeholder for an
+// putPicture: puts the picked picture or animation into the slot and shows it (the placeholder for an
 // animation or video). Nothing happens unless the selection comes from the image or animation list.
 // `edit` may be null. Returns whether the slot was written.
-bool ponerim(PictureBox* image, QLineEdit* edit, const ResourceSelection& selection, Book& book, int page,
-             int slot);
-// quitarim: flag 1 shows the slot's picture (a picture that cannot be read leaves the box empty);
+bool putPicture(PictureBox* image, QLineEdit* edit, const ResourceSelection& selection, Book& book, int page,
+                int slot);
+// showOrClearPicture: flag 1 shows the slot's picture (a picture that cannot be read leaves the box empty);
 // flag 0 takes it off and empties the slot. Slot 0 names no slot: only the controls are cleared.
-void quitarim(PictureBox* image, QLineEdit* edit, Book& book, int page, int slot, int flag);
+void showOrClearPicture(PictureBox* image, QLineEdit* edit, Book& book, int page, int slot, int flag);
 
-// ponerson: puts the picked sound into the slot, when it comes from the sound list and is a sound file.
-bool ponerson(QAbstractButton* play, QLineEdit* edit, const ResourceSelection& selection, Book& book,
+// putSound: puts the picked sound into the slot, when it comes from the sound list and is a sound file.
+bool putSound(QAbstractButton* play, QLineEdit* edit, const ResourceSelection& selection, Book& book,
               int page, int slot);
-// quitarson: flag 1 shows the slot (the play button enabled when it names a sound), flag 0 empties it.
-void quitarson(QAbstractButton* play, QLineEdit* edit, Book& book, int page, int slot, int flag);
+// showOrClearSound: flag 1 shows the slot (the play button enabled when it names a sound), flag 0 empties it.
+void showOrClearSound(QAbstractButton* play, QLineEdit* edit, Book& book, int page, int slot, int flag);
 
-// Shows a path in a picture box as ponerim and quitarim do: placeholder, picture or nothing.
+// Shows a path in a picture box as putPicture and showOrClearPicture do: placeholder, picture or nothing.
 void showPicture(PictureBox* image, const QString& path);
 
 } // namespace tabrix

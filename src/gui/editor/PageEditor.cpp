@@ -1,12 +1,6 @@
 #include "editor/PageEditor.h"
 
-#include "app/CaptionPatterns.h"
-#include "app/DialogProvider.h"
-#include "app/InterfaceTexts.h"
-#include "app/MainWindow.h"
-#include "app/ProgramIcons.h"
 #include "book/Book.h"
-#include "editor/DropNameEdit.h"
 #include "editor/MediaSlots.h"
 #include "editor/PageHistory.h"
 #include "editor/TypeChooser.h"
@@ -16,6 +10,13 @@
 #include "resources/ResourceFolder.h"
 #include "resources/ResourcePanel.h"
 #include "resources/SoundPlayer.h"
+#include "shared/BookWindow.h"
+#include "shared/CaptionPatterns.h"
+#include "shared/DialogProvider.h"
+#include "shared/DropNameEdit.h"
+#include "shared/InterfaceTexts.h"
+#include "shared/ProgramIcons.h"
+#include "shared/ResourceSelection.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,10 +33,6 @@
 namespace tabrix {
 
 namespace {
-
-template <class T> T* child(QWidget* root, const char* name) {
-    return root->findChild<T*>(QString::fromLatin1(name));
-}
 
 QLineEdit* edit(QWidget* parent, const char* name, int hint) {
     auto* e = new QLineEdit(parent);
@@ -67,32 +64,30 @@ QWidget* pageOption(QWidget* parent, const char* name, ProgramIcon icon) {
 
 } // namespace
 
-PageEditor* PageEditor::install(MainWindow& window) {
-    auto* editor = new PageEditor(window);
-    return editor;
+PageEditor* PageEditor::install(BookWindow& window, SoundPlayer& sound, ResourcePanel* resources) {
+    return new PageEditor(window, sound, resources);
 }
 
-PageEditor::PageEditor(MainWindow& window) : QObject(&window), window_(window) {
+PageEditor::PageEditor(BookWindow& window, SoundPlayer& sound, ResourcePanel* resources)
+    : QObject(&window), window_(window), areas_(window.pageAreas()), sound_(sound), resources_(resources) {
     setObjectName(QStringLiteral("pageEditor"));
-    titular_ = child<QLabel>(&window, "titular");
-    jump_ = child<QComboBox>(&window, "numpaxinap");
+    titleBar_ = areas_.title;
+    jump_ = areas_.pageJump;
     buildSharedControls();
     buildPageOrderSheet();
 
     // The chooser's 57 buttons are made when it is first shown (a start-up with a book never needs
     // them) and made anew on a change of language once they exist.
-    chooser_ = new TypeChooser(child<QWidget>(&window, "paneltipos"));
-    connect(chooser_, &TypeChooser::typeChosen, this, &PageEditor::iniciatipo);
-    if (window.metaObject()->indexOfSignal("languageChanged()") >= 0)
-        connect(&window, SIGNAL(languageChanged()), chooser_, SLOT(rebuild()));
+    chooser_ = new TypeChooser(areas_.chooserArea);
+    connect(chooser_, &TypeChooser::typeChosen, this, &PageEditor::startPageOfType);
+    connect(&window, &BookWindow::languageChanged, chooser_, &TypeChooser::rebuild);
 
-    registerPanels();
     registerCommands();
     history_ = new PageHistory(*this);
-    connect(&window, &MainWindow::sheetChanged, this, &PageEditor::onSheetChanged);
-    connect(&window, &MainWindow::bookOpened, this, [this] { refreshJumpList(); });
-    connect(&window, &MainWindow::bookReset, this, [this] { refreshJumpList(); });
-    connect(jump_, &QComboBox::activated, this, [this](int index) { saltaapaxina(index + 1); });
+    connect(&window, &BookWindow::sheetChanged, this, &PageEditor::onSheetChanged);
+    connect(&window, &BookWindow::bookOpened, this, [this] { refreshJumpList(); });
+    connect(&window, &BookWindow::bookReset, this, [this] { refreshJumpList(); });
+    connect(jump_, &QComboBox::activated, this, [this](int index) { goToPage(index + 1); });
 }
 
 TypeChooser* PageEditor::chooser() const {
@@ -113,12 +108,13 @@ const ResourceSelection& PageEditor::selection() {
 QString PageEditor::chooseResource(QWidget* parent, bool sound) {
     const std::string masks =
         sound ? std::string(kSoundMask) : std::string(kImageMask) + ";" + std::string(kAnimationMask);
-    const QString filter = interfaceText(sound ? 34 : 33) + QLatin1Char('|') + QString::fromStdString(masks);
-    return chooseResourceFile(parent, interfaceText(sound ? 34 : 33), filter);
+    const QString filter = interfaceText(sound ? entries::Sounds : entries::Images) + QLatin1Char('|') +
+                           QString::fromStdString(masks);
+    return chooseResourceFile(parent, interfaceText(sound ? entries::Sounds : entries::Images), filter);
 }
 
 QString PageEditor::chooseResourceFile(QWidget* parent, const QString& title, const QString& filter) {
-    ResourcePanel* resources = window_.resourcePanel();
+    ResourcePanel* resources = resources_;
     const QString folder = resources ? resources->resourceFolder() : QString();
     const QString chosen = dialogs().openFile(parent, title, filter, folder);
     if (chosen.isEmpty() || folder.isEmpty()) return chosen;
@@ -130,7 +126,7 @@ QString PageEditor::chooseResourceFile(QWidget* parent, const QString& title, co
                           QMessageBox::Ok);
         return {};
     }
-    resources->refresca();
+    resources->refresh();
     return folder + file.fileName();
 }
 
@@ -140,122 +136,123 @@ bool PageEditor::pageShowing() const {
 
 void PageEditor::buildSharedControls() {
     using K = BindingKind;
-    QWidget* pcab = child<QWidget>(&window_, "pcab");
-    auto* head = static_cast<QHBoxLayout*>(pcab->layout());
+    QWidget* header = areas_.header;
+    auto* head = static_cast<QHBoxLayout*>(header->layout());
     head->setContentsMargins(6, 3, 6, 3);
-    auto* btproppax = new QToolButton(pcab);
-    btproppax->setObjectName(QStringLiteral("btproppax"));
-    btproppax->setIcon(programIcon(ProgramIcon::PageProperties));
-    setCaption(btproppax, QStringLiteral("{31}"), CaptionPart::Hint);
-    btproppax->setCheckable(true);
-    head->addWidget(btproppax);
-    head->addWidget(pageOption(pcab, "chpasa", ProgramIcon::PassOn));
-    head->addWidget(pageOption(pcab, "chpasam", ProgramIcon::Warning));
-    head->addWidget(edit(pcab, "txtcabe", 77), 1);
+    auto* pagePropertiesButton = new QToolButton(header);
+    pagePropertiesButton->setObjectName(QStringLiteral("pagePropertiesButton"));
+    pagePropertiesButton->setIcon(programIcon(ProgramIcon::PageProperties));
+    setCaption(pagePropertiesButton, QStringLiteral("{31}"), CaptionPart::Hint);
+    pagePropertiesButton->setCheckable(true);
+    head->addWidget(pagePropertiesButton);
+    head->addWidget(pageOption(header, "passOn", ProgramIcon::PassOn));
+    head->addWidget(pageOption(header, "passOnWarning", ProgramIcon::Warning));
+    head->addWidget(edit(header, "pageHeaderText", 77), 1);
 
-    QWidget* ptxtpe = child<QWidget>(&window_, "ptxtpe");
-    ptxtpe->layout()->setContentsMargins(6, 3, 6, 3);
-    ptxtpe->layout()->addWidget(edit(ptxtpe, "txtpe", 78));
+    QWidget* footer = areas_.footer;
+    footer->layout()->setContentsMargins(6, 3, 6, 3);
+    footer->layout()->addWidget(edit(footer, "pageFooterText", 78));
 
-    // The page properties float over the sheet, opened and closed by btproppax.
-    auto* proppax = child<QFrame>(&window_, "proppax");
-    proppax->setFrameShape(QFrame::StyledPanel);
-    proppax->setAutoFillBackground(true);
-    auto* form = new QFormLayout(proppax);
-    form->addRow(captionLabel(QStringLiteral("{47}")), edit(proppax, "proppaxltxt", -1));
-    form->addRow(captionLabel(QStringLiteral("{87}")), edit(proppax, "proppaxld", -1));
-    form->addRow(captionLabel(QStringLiteral("{53}")), edit(proppax, "benpax", -1));
-    form->addRow(captionLabel(QStringLiteral("{54}")), edit(proppax, "malpax", -1));
-    proppax->setMinimumWidth(320);
-    proppax->adjustSize();
-    connect(btproppax, &QToolButton::toggled, proppax, [proppax](bool on) {
-        proppax->setVisible(on);
-        if (on) proppax->raise();
+    // The page properties float over the sheet, opened and closed by pagePropertiesButton.
+    QFrame* pageProperties = areas_.pageProperties;
+    pageProperties->setFrameShape(QFrame::StyledPanel);
+    pageProperties->setAutoFillBackground(true);
+    auto* form = new QFormLayout(pageProperties);
+    form->addRow(captionLabel(QStringLiteral("{47}")), edit(pageProperties, "moreText", -1));
+    form->addRow(captionLabel(QStringLiteral("{87}")), edit(pageProperties, "moreLink", -1));
+    form->addRow(captionLabel(QStringLiteral("{53}")), edit(pageProperties, "pageCorrectText", -1));
+    form->addRow(captionLabel(QStringLiteral("{54}")), edit(pageProperties, "pageWrongText", -1));
+    pageProperties->setMinimumWidth(320);
+    pageProperties->adjustSize();
+    connect(pagePropertiesButton, &QToolButton::toggled, pageProperties, [pageProperties](bool on) {
+        pageProperties->setVisible(on);
+        if (on) pageProperties->raise();
     });
 
-    auto* grson = child<QGroupBox>(&window_, "grson");
-    grson->setTitle(interfaceText(30));
-    auto* row = static_cast<QHBoxLayout*>(grson->layout());
+    QGroupBox* pageSound = areas_.pageSound;
+    pageSound->setTitle(interfaceText(entries::Sound));
+    auto* row = static_cast<QHBoxLayout*>(pageSound->layout());
     row->setContentsMargins(4, 0, 4, 0);
-    auto* plson = new QToolButton(grson);
-    plson->setObjectName(QStringLiteral("plson"));
-    plson->setIcon(programIcon(ProgramIcon::Play));
-    plson->setEnabled(false);
-    auto* txtson = new DropNameEdit(QStringLiteral("txtson"), grson);
-    txtson->setMinimumWidth(120);
-    auto* quita = new QToolButton(grson);
-    quita->setObjectName(QStringLiteral("quitason"));
-    quita->setText(QStringLiteral("\u2715"));
-    quita->setToolTip(interfaceText(132));
-    auto* autoson = captioned(new QCheckBox(grson), QStringLiteral("{auto_play}"));
-    autoson->setObjectName(QStringLiteral("autoson"));
-    row->addWidget(plson);
-    row->addWidget(txtson);
-    row->addWidget(quita);
-    row->addWidget(autoson);
+    auto* play = new QToolButton(pageSound);
+    play->setObjectName(QStringLiteral("playPageSound"));
+    play->setIcon(programIcon(ProgramIcon::Play));
+    play->setEnabled(false);
+    auto* soundName = new DropNameEdit(QStringLiteral("pageSoundName"), pageSound);
+    soundName->setMinimumWidth(120);
+    auto* remove = new QToolButton(pageSound);
+    remove->setObjectName(QStringLiteral("removePageSound"));
+    remove->setText(QStringLiteral("\u2715"));
+    remove->setToolTip(interfaceText(entries::Delete));
+    auto* autoPlay = captioned(new QCheckBox(pageSound), QStringLiteral("{auto_play}"));
+    autoPlay->setObjectName(QStringLiteral("autoPlayPageSound"));
+    row->addWidget(play);
+    row->addWidget(soundName);
+    row->addWidget(remove);
+    row->addWidget(autoPlay);
 
-    txtson->canDrop = [this] { return pageShowing() && acceptsSound(selection()); };
-    txtson->dropped = [this, plson, txtson, autoson] {
+    soundName->canDrop = [this] { return pageShowing() && acceptsSound(selection()); };
+    soundName->dropped = [this, play, soundName, autoPlay] {
         history_->record("undo", [&] {
             Book& b = book();
-            if (ponerson(plson, txtson, selection(), b, b.CurrentPage, slot::Sound))
-                b.at(b.CurrentPage, slot::SoundAuto) = autoson->isChecked() ? "1" : "0";
+            if (putSound(play, soundName, selection(), b, b.CurrentPage, slot::Sound))
+                b.at(b.CurrentPage, slot::SoundAuto) = autoPlay->isChecked() ? "1" : "0";
         });
     };
-    connect(quita, &QToolButton::clicked, this, [this, plson, txtson] {
+    connect(remove, &QToolButton::clicked, this, [this, play, soundName] {
         if (!pageShowing()) return;
-        history_->record("undo",
-                         [&] { quitarson(plson, txtson, book(), book().CurrentPage, slot::Sound, 0); });
+        history_->record(
+            "undo", [&] { showOrClearSound(play, soundName, book(), book().CurrentPage, slot::Sound, 0); });
     });
-    connect(autoson, &QCheckBox::clicked, this, [this](bool on) {
+    connect(autoPlay, &QCheckBox::clicked, this, [this](bool on) {
         if (pageShowing()) book().at(book().CurrentPage, slot::SoundAuto) = on ? "1" : "0";
     });
-    connect(plson, &QToolButton::clicked, this, [this] {
+    connect(play, &QToolButton::clicked, this, [this] {
         if (pageShowing()) playSound(QString::fromStdString(book().at(book().CurrentPage, slot::Sound)));
     });
 
     shared_ = {
-        {slot::Header, "txtcabe", K::Text},        {slot::Footer, "txtpe", K::Text},
-        {slot::MoreText, "proppaxltxt", K::Text},  {slot::MoreLink, "proppaxld", K::Text},
-        {slot::EvalCorrect, "benpax", K::Text},    {slot::EvalWrong, "malpax", K::Text},
-        {slot::NoPass, "chpasa", K::InvertedFlag}, {slot::NoBack, "chpasam", K::InvertedFlag},
+        {slot::Header, "pageHeaderText", K::Text},       {slot::Footer, "pageFooterText", K::Text},
+        {slot::MoreText, "moreText", K::Text},           {slot::MoreLink, "moreLink", K::Text},
+        {slot::EvalCorrect, "pageCorrectText", K::Text}, {slot::EvalWrong, "pageWrongText", K::Text},
+        {slot::NoPass, "passOn", K::InvertedFlag},       {slot::NoBack, "passOnWarning", K::InvertedFlag},
     };
-    sharedBound_ = resolvePageRows(&window_, shared_);
-    plson_ = plson;
-    txtson_ = child<QLineEdit>(&window_, "txtson");
-    autoson_ = autoson;
-    grson_ = child<QWidget>(&window_, "grson");
+    sharedBound_ = resolveRows(&window_, shared_);
+    playPageSound_ = play;
+    pageSoundName_ = soundName;
+    autoPlay_ = autoPlay;
+    pageSound_ = pageSound;
+    pagePropertiesButton_ = pagePropertiesButton;
 }
 
-void PageEditor::vercomunes(bool show) {
-    QWidget* pcab = child<QWidget>(&window_, "pcab");
-    QWidget* ptxtpe = child<QWidget>(&window_, "ptxtpe");
-    QWidget* nav = child<QWidget>(&window_, "panelsonavega");
+void PageEditor::showSharedControls(bool show) {
+    QWidget* header = areas_.header;
+    QWidget* footer = areas_.footer;
+    QWidget* nav = areas_.navigation;
     if (!show) {
-        pcab->hide();
-        ptxtpe->hide();
-        child<QWidget>(&window_, "proppax")->hide();
-        child<QToolButton>(&window_, "btproppax")->setChecked(false);
+        header->hide();
+        footer->hide();
+        areas_.pageProperties->hide();
+        pagePropertiesButton_->setChecked(false);
         nav->hide();
     } else {
-        pcab->show();
-        ptxtpe->show();
+        header->show();
+        footer->show();
         nav->show();
     }
 }
 
 void PageEditor::setTitle(const QString& pattern) {
-    setCaption(titular_, pattern);
+    setCaption(titleBar_, pattern);
 }
 
 void PageEditor::loadShared(int type) {
     Book& b = book();
     const int page = b.CurrentPage;
-    vercomunes(true);
-    grson_->show();
+    showSharedControls(true);
+    pageSound_->show();
     loadPageRows(sharedBound_, b, page, {});
-    quitarson(plson_, txtson_, b, page, slot::Sound, 1);
-    autoson_->setChecked(b.at(page, slot::SoundAuto) == "1");
+    showOrClearSound(playPageSound_, pageSoundName_, b, page, slot::Sound, 1);
+    autoPlay_->setChecked(b.at(page, slot::SoundAuto) == "1");
     b.at(page, slot::Type) = std::to_string(type);
     refreshJumpList();
 }
@@ -266,45 +263,41 @@ void PageEditor::storeShared(int type) {
     const int page = b.CurrentPage;
     b.at(page, slot::Type) = std::to_string(type);
     storePageRows(sharedBound_, b, page);
-    // A word search keeps the sound flag it has; an empty flag stays empty while the box is unticked.
+    // An empty flag stays empty while the box is unticked.
+    const PanelTable* table = typePanel(type);
     std::string& soundAuto = b.at(page, slot::SoundAuto);
-    if (type != 4 && (autoson_->isChecked() || !soundAuto.empty()))
-        soundAuto = autoson_->isChecked() ? "1" : "0";
+    if (!(table && table->keepsSoundFlag) && (autoPlay_->isChecked() || !soundAuto.empty()))
+        soundAuto = autoPlay_->isChecked() ? "1" : "0";
 }
 
 void PageEditor::onSheetChanged(int from, int to) {
     if (to == sheet::Chooser) {
         chooser_->ensureBuilt();
-        vercomunes(false);
+        showSharedControls(false);
         setTitle(QString());
     } else if (to == sheet::Properties) {
         // The book-properties sheet edits no page: no page controls, no page sound.
-        vercomunes(false);
-        child<QWidget>(&window_, "grson")->hide();
-        child<QLineEdit>(&window_, "txtson")->clear();
+        showSharedControls(false);
+        pageSound_->hide();
+        pageSoundName_->clear();
         setTitle(QStringLiteral("{4}"));
     } else if (to == sheet::Start) {
-        vercomunes(false);
+        showSharedControls(false);
         setTitle(QString());
     } else if (to == sheet::Export || to == sheet::Import) {
         // Those sheets set their own title; no page controls beside them.
-        vercomunes(false);
+        showSharedControls(false);
     }
-    if (from == sheet::Chooser) child<QWidget>(&window_, "navega")->setEnabled(true);
+    if (from == sheet::Chooser) areas_.pageButtons->setEnabled(true);
 }
 
-void PageEditor::registerPanels() {
-    for (int type = 1; type <= kPageTypeCount; ++type) {
-        const PanelTable* table = typePanel(type);
-        if (!table) continue;
-        window_.sheetRegistry().add(
-            type + sheet::FirstPageType - 1,
-            [this, table](QWidget* parent) -> QWidget* { return new TypePanel(*this, *table, parent); });
-    }
+QWidget* PageEditor::makePanel(int type, QWidget* parent) {
+    const PanelTable* table = typePanel(type);
+    return table ? new TypePanel(*this, *table, parent) : nullptr;
 }
 
 void PageEditor::playSound(const QString& path) {
-    if (!path.isEmpty()) window_.sound().sonar(path);
+    if (!path.isEmpty()) sound_.play(path);
 }
 
 } // namespace tabrix

@@ -1,6 +1,6 @@
 #pragma once
 #include "book/PageLinks.h"
-#include "editor/PageRows.h"
+#include "shared/PageBinding.h"
 
 #include <QObject>
 
@@ -11,12 +11,16 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QToolButton;
 
 namespace tabrix {
 
 class Book;
 class DialogProvider;
-class MainWindow;
+class BookWindow;
+class ResourcePanel;
+class SoundPlayer;
+struct PageAreas;
 class PageHistory;
 class TypeChooser;
 struct PageSnapshot;
@@ -29,10 +33,14 @@ class PageEditor : public QObject {
     Q_OBJECT
   public:
     // Makes the editor of a window: fills the shared page controls, the chooser and the page order
-    // sheet, registers the page-type panels and the page list commands.
-    static PageEditor* install(MainWindow& window);
+    // sheet, and routes the page list commands. Sounds play through `sound`; files chosen for a slot
+    // come from the folder of `resources` (none: anywhere).
+    static PageEditor* install(BookWindow& window, SoundPlayer& sound, ResourcePanel* resources);
 
-    MainWindow& window() { return window_; }
+    // The panel of page type `type` on a new sheet, or nullptr for a type without a panel.
+    QWidget* makePanel(int type, QWidget* parent);
+
+    BookWindow& window() { return window_; }
     Book& book();
     DialogProvider& dialogs();
     const ResourceSelection& selection();
@@ -55,22 +63,22 @@ class PageEditor : public QObject {
     void loadShared(int type);
     // pasar, the shared part.
     void storeShared(int type);
-    void vercomunes(bool show);
+    void showSharedControls(bool show);
     // The title bar `titular` shows a caption pattern (see CaptionPatterns.h); "" empties it.
     void setTitle(const QString& pattern);
 
     // Page list commands.
-    void saltaapaxina(int n);
+    void goToPage(int n);
     void forward();
     void back();
     void first();
     void last();
-    void bpaxinas();
+    void showPagesSheet();
     void clone();
     void deleteCurrentPage();
     void newPage();
-    // iniciatipo: a new page of the type after the current page, shown in its panel.
-    void iniciatipo(int type);
+    // startPageOfType: a new page of the type after the current page, shown in its panel.
+    void startPageOfType(int type);
     void showPageOrder();
     void applyPageOrder();
 
@@ -86,10 +94,9 @@ class PageEditor : public QObject {
     void tellEmptiedLinks(const std::vector<EmptiedLink>& emptied);
 
   private:
-    explicit PageEditor(MainWindow& window);
+    PageEditor(BookWindow& window, SoundPlayer& sound, ResourcePanel* resources);
     void buildSharedControls();
     void buildPageOrderSheet();
-    void registerPanels();
     void registerCommands();
     void onSheetChanged(int from, int to);
     // Shows the current page in the panel of its type; a page without a valid type stays on the
@@ -98,18 +105,22 @@ class PageEditor : public QObject {
     void transit();
     bool pageShowing() const;
 
-    MainWindow& window_;
+    BookWindow& window_;
+    const PageAreas& areas_;
+    SoundPlayer& sound_;
+    ResourcePanel* resources_;
     TypeChooser* chooser_ = nullptr;
     PageHistory* history_ = nullptr;
     QComboBox* jump_ = nullptr;
-    QLabel* titular_ = nullptr;
+    QLabel* titleBar_ = nullptr;
     QListWidget* order_ = nullptr;
-    PageRows shared_;
+    BindingRows shared_;
     BoundRows sharedBound_;
-    QAbstractButton* plson_ = nullptr;
-    QLineEdit* txtson_ = nullptr;
-    QAbstractButton* autoson_ = nullptr;
-    QWidget* grson_ = nullptr;
+    QAbstractButton* playPageSound_ = nullptr;
+    QLineEdit* pageSoundName_ = nullptr;
+    QAbstractButton* autoPlay_ = nullptr;
+    QWidget* pageSound_ = nullptr;
+    QToolButton* pagePropertiesButton_ = nullptr;
 };
 
 } // namespace tabrix

@@ -1,11 +1,12 @@
 #include "editor/PageHistory.h"
 
-#include "app/CaptionPatterns.h"
-#include "app/InterfaceTexts.h"
-#include "app/MainWindow.h"
-#include "app/UnsavedChanges.h"
+#include "book/Book.h"
 #include "book/BookWriter.h"
 #include "editor/PageEditor.h"
+#include "shared/BookWindow.h"
+#include "shared/CaptionPatterns.h"
+#include "shared/InterfaceTexts.h"
+#include "shared/UnsavedChanges.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -75,9 +76,9 @@ class PageStep : public QUndoCommand {
 PageHistory::PageHistory(PageEditor& editor) : QObject(&editor.window()), editor_(editor) {
     setObjectName(QStringLiteral("pageHistory"));
     stack_.setUndoLimit(kSteps);
-    MainWindow& w = editor.window();
-    connect(&w, &MainWindow::bookReset, this, &PageHistory::clear);
-    connect(&w, &MainWindow::bookOpened, this, [this](bool ok) {
+    BookWindow& w = editor.window();
+    connect(&w, &BookWindow::bookReset, this, &PageHistory::clear);
+    connect(&w, &BookWindow::bookOpened, this, [this](bool ok) {
         if (ok) clear();
     });
     buildControls();
@@ -148,7 +149,7 @@ void PageHistory::clear() {
 }
 
 void PageHistory::buildControls() {
-    MainWindow& w = editor_.window();
+    BookWindow& w = editor_.window();
     undoAction_ = new QAction(this);
     undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     redoAction_ = new QAction(this);
@@ -165,8 +166,8 @@ void PageHistory::buildControls() {
     connect(&stack_, &QUndoStack::canUndoChanged, undoAction_, &QAction::setEnabled);
     connect(&stack_, &QUndoStack::canRedoChanged, redoAction_, &QAction::setEnabled);
 
-    auto* navega = w.findChild<QWidget*>(QStringLiteral("navega"));
-    auto* row = navega ? qobject_cast<QHBoxLayout*>(navega->layout()) : nullptr;
+    QWidget* pageButtons = w.pageAreas().pageButtons;
+    auto* row = pageButtons ? qobject_cast<QHBoxLayout*>(pageButtons->layout()) : nullptr;
     if (!row) return;
     const struct {
         QAction* action;
@@ -176,7 +177,7 @@ void PageHistory::buildControls() {
     } buttons[] = {{undoAction_, "btdesfai", "edit-undo", "{undo}"},
                    {redoAction_, "btrefai", "edit-redo", "{redo}"}};
     for (const auto& b : buttons) {
-        auto* button = new QToolButton(navega);
+        auto* button = new QToolButton(pageButtons);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setIcon(QIcon::fromTheme(QString::fromLatin1(b.icon)));
         button->setAutoRaise(true);

@@ -25,7 +25,7 @@ class PageHistory : public QObject {
 
     explicit PageHistory(PageEditor& editor);
 
-    // The history of the window `window` (a MainWindow), or nullptr.
+    // The history of the window `window` (a BookWindow), or nullptr.
     static PageHistory* of(QObject* window);
     // Runs `change` as one step named by caption key `caption` through the history of `window`; without
     // one, just runs it.

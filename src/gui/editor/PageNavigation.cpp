@@ -1,13 +1,15 @@
 // The page list commands of the editor: jumping, moving, new page, clone, delete and the page order
 // window. Every change of page leaves the shown panel through the transit sheet, which stores it.
-#include "app/DialogProvider.h"
-#include "app/InterfaceTexts.h"
-#include "app/MainWindow.h"
-#include "app/ProgramIcons.h"
+#include "book/Book.h"
 #include "book/PageList.h"
 #include "editor/PageEditor.h"
 #include "editor/PageHistory.h"
+#include "editor/TypePanel.h"
 #include "pages/PageCatalogue.h"
+#include "shared/BookWindow.h"
+#include "shared/DialogProvider.h"
+#include "shared/InterfaceTexts.h"
+#include "shared/ProgramIcons.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -20,12 +22,12 @@
 namespace tabrix {
 
 void PageEditor::registerCommands() {
-    MainWindow& w = window_;
+    BookWindow& w = window_;
     w.setCommandHandler(Command::NewPage, [this] { newPage(); });
     w.setCommandHandler(Command::Clone, [this] { clone(); });
     w.setCommandHandler(Command::DeletePage, [this] { deleteCurrentPage(); });
     w.setCommandHandler(Command::PageList, [this] { showPageOrder(); });
-    w.setCommandHandler(Command::Pages, [this] { bpaxinas(); });
+    w.setCommandHandler(Command::Pages, [this] { showPagesSheet(); });
     w.setCommandHandler(Command::First, [this] { first(); });
     w.setCommandHandler(Command::Back, [this] { back(); });
     w.setCommandHandler(Command::Forward, [this] { forward(); });
@@ -53,7 +55,7 @@ void PageEditor::transit() {
 void PageEditor::showCurrentPage() {
     Book& b = book();
     refreshJumpList();
-    window_.findChild<QWidget*>(QStringLiteral("panelsonavega"))->show();
+    areas_.navigation->show();
     const int type = b.CurrentPage > 0 ? shownPageType(b, b.CurrentPage) : 0;
     if (type == 0) {
         // No panel may load a page that has no valid type: it would write its own type into it.
@@ -64,7 +66,7 @@ void PageEditor::showCurrentPage() {
     window_.showSheet(type + sheet::FirstPageType - 1);
 }
 
-void PageEditor::saltaapaxina(int n) {
+void PageEditor::goToPage(int n) {
     Book& b = book();
     if (n == b.CurrentPage) return;
     n = clampJump(b, n);
@@ -106,9 +108,9 @@ void PageEditor::last() {
     showCurrentPage();
 }
 
-void PageEditor::bpaxinas() {
+void PageEditor::showPagesSheet() {
     Book& b = book();
-    window_.findChild<QWidget*>(QStringLiteral("Panel1"))->show();
+    areas_.resources->show();
     if (b.CurrentPage > 0 && !b.at(b.CurrentPage, slot::Type).empty()) {
         transit();
         showCurrentPage();
@@ -126,7 +128,7 @@ void PageEditor::tellPageLimit() {
                       QMessageBox::Ok);
 }
 
-void PageEditor::iniciatipo(int type) {
+void PageEditor::startPageOfType(int type) {
     if (type < 1 || type > kPageTypeCount) return;
     history_->record("undo", [this, type] {
         Book& b = book();
@@ -137,9 +139,10 @@ void PageEditor::iniciatipo(int type) {
             return;
         }
         b.at(b.CurrentPage, slot::Type) = std::to_string(type);
-        if (type == 39) b.at(b.CurrentPage, 26) = "1";
+        if (const PanelTable* table = typePanel(type); table && table->newPage)
+            table->newPage(b, b.CurrentPage);
         refreshJumpList();
-        window_.findChild<QWidget*>(QStringLiteral("panelsonavega"))->show();
+        areas_.navigation->show();
         window_.showSheet(type + sheet::FirstPageType - 1);
     });
 }
@@ -157,7 +160,8 @@ void PageEditor::clone() {
 void PageEditor::deleteCurrentPage() {
     Book& b = book();
     if (b.CurrentPage < 1) return;
-    const QString question = interfaceText(115) + QString::number(b.CurrentPage) + QStringLiteral("?");
+    const QString question =
+        interfaceText(entries::DeletePage) + QString::number(b.CurrentPage) + QStringLiteral("?");
     if (dialogs().message(&window_, QMessageBox::Question, programTitle(), question,
                           QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return;
@@ -221,13 +225,13 @@ void PageEditor::buildPageOrderSheet() {
     auto* v = new QVBoxLayout(sheet);
     v->setContentsMargins(12, 10, 12, 10);
     order_ = new QListWidget(sheet);
-    order_->setObjectName(QStringLiteral("ListBox1"));
+    order_->setObjectName(QStringLiteral("pageOrderList"));
     order_->setDragDropMode(QAbstractItemView::InternalMove);
     order_->setDefaultDropAction(Qt::MoveAction);
     order_->setSelectionMode(QAbstractItemView::SingleSelection);
     order_->setMinimumHeight(300);
-    auto* apply = new QPushButton(programIcon(ProgramIcon::Apply), interfaceText(131), sheet);
-    apply->setObjectName(QStringLiteral("SpeedButton168"));
+    auto* apply = new QPushButton(programIcon(ProgramIcon::Apply), interfaceText(entries::Apply), sheet);
+    apply->setObjectName(QStringLiteral("applyPageOrder"));
     v->addWidget(order_, 1);
     v->addWidget(apply, 0, Qt::AlignLeft);
     connect(apply, &QPushButton::clicked, this, &PageEditor::applyPageOrder);
@@ -237,7 +241,7 @@ void PageEditor::showPageOrder() {
     // Show the sheet first: leaving the panel stores the page, so its item shows the header just typed.
     window_.showSheet(sheet::PageOrder);
     setTitle(QStringLiteral("{5}"));
-    vercomunes(false);
+    showSharedControls(false);
     order_->clear();
     const Book& b = book();
     for (int k = 1; k <= b.PageCount; ++k)

@@ -1,8 +1,8 @@
 #include "editor/PanelTables.h"
 
-#include "editor/ColorSwatch.h"
-#include "editor/HtmlView.h"
 #include "pages/PageCatalogue.h"
+#include "shared/ColorSwatch.h"
+#include "shared/HtmlView.h"
 #include "tools/TextEditors.h"
 
 #include <QChildEvent>
@@ -174,12 +174,18 @@ QLineEdit* coordinateEdit(QWidget* parent, const char* name) {
     return e;
 }
 
+HtmlView* textPane(const QString& name, QWidget* parent) {
+    auto* pane = new HtmlView(name, parent);
+    QObject::connect(pane, &HtmlView::clicked, pane,
+                     [pane] { TextEditors::of(pane).openVisualEditor(pane); });
+    return pane;
+}
+
 QToolButton* plainEditorButton(QWidget* parent, const char* name, HtmlView* pane) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setText(QStringLiteral("HTML"));
-    QObject::connect(b, &QToolButton::clicked, pane,
-                     [pane] { TextEditors::of(pane).abrireditortexto(pane); });
+    QObject::connect(b, &QToolButton::clicked, pane, [pane] { TextEditors::of(pane).openPlainEditor(pane); });
     return b;
 }
 

@@ -29,6 +29,14 @@ PanelTable classifyTextsPanel();
 PanelTable sentencesPanel();
 PanelTable dragTextsPanel();
 PanelTable tagsPanel();
+PanelTable sortTextsPanel();
+PanelTable pyramidPanel();
+PanelTable orthographyPanel();
+PanelTable dictationPanel();
+PanelTable relationsPanel();
+PanelTable classifyPanel();
+PanelTable sentences2Panel();
+PanelTable lettersPanel();
 // Images: PanelsImages.cpp, and PanelsImagesPlaced.cpp for those placed on a preview area
 PanelTable puzzlePanel();
 PanelTable xRaysPanel();
@@ -40,22 +48,17 @@ PanelTable pairsPanel();
 PanelTable soundGalleryPanel();
 PanelTable identifySoundsPanel();
 PanelTable moveImagesPanel();
-// Text: PanelsText.cpp
+// Text: PanelsText.cpp, and PanelsNavigation.cpp for the menu and the external activity
 PanelTable imageTextPanel();
 PanelTable linksPanel();
+PanelTable panelPanel();
+PanelTable links2Panel();
+PanelTable textPanel();
+PanelTable templatePanel();
+PanelTable schemePanel();
 PanelTable menuPanel();
 PanelTable externalActivityPanel();
-
-// Later word pages: PanelsWords2.cpp
-PanelTable sortTextsPanel();
-PanelTable pyramidPanel();
-PanelTable orthographyPanel();
-PanelTable dictationPanel();
-PanelTable relationsPanel();
-PanelTable classifyPanel();
-PanelTable sentences2Panel();
-PanelTable lettersPanel();
-// Later picture pages: PanelsImages2.cpp
+// Images where the student picks, pairs or orders pictures: PanelsImageMatching.cpp
 PanelTable choosePanel();
 PanelTable tags2Panel();
 PanelTable seriesPanel();
@@ -73,12 +76,6 @@ PanelTable fractions2Panel();
 // Grids of characters: PanelsGrids.cpp
 PanelTable symmetryPanel();
 PanelTable formulaePanel();
-// Later text pages: PanelsText2.cpp
-PanelTable panelPanel();
-PanelTable links2Panel();
-PanelTable textPanel();
-PanelTable templatePanel();
-PanelTable schemePanel();
 
 // An area of the designed size in which movable pictures and frames lie at their pixel positions; it
 // grows to hold an item placed or dragged beyond its edges.
@@ -89,6 +86,8 @@ QPixmap blankSquare(int number);
 QFrame* previewFrame(QWidget* parent, const char* name, const QString& style);
 // A read-only edit of 52 pixels showing a coordinate.
 QLineEdit* coordinateEdit(QWidget* parent, const char* name);
+// An HTML pane of a page text; a click on it opens the visual editor.
+HtmlView* textPane(const QString& name, QWidget* parent);
 // The "HTML" button that opens the plain text editor on an HTML pane of the panel.
 QToolButton* plainEditorButton(QWidget* parent, const char* name, HtmlView* pane);
 

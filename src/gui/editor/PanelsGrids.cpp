@@ -1,8 +1,8 @@
 // Panels whose page is a grid of characters: the symmetry figure and the formulae.
 #include "book/Book.h"
 #include "editor/CharacterGrid.h"
-#include "editor/PageRowHelpers.h"
 #include "editor/PanelTables.h"
+#include "shared/PageRowHelpers.h"
 #include "text/Utf.h"
 
 #include <QAbstractButton>

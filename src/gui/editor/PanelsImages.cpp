@@ -1,9 +1,9 @@
 // Panel tables of the image family whose pictures sit in a row of boxes: puzzle, classify images,
 // identify images, the two galleries, drag images, pairs and identify sounds.
 #include "book/Book.h"
-#include "editor/PageRowHelpers.h"
 #include "editor/PanelTables.h"
-#include "editor/PictureBox.h"
+#include "shared/PageRowHelpers.h"
+#include "shared/PictureBox.h"
 
 #include <QLineEdit>
 #include <QPainter>

@@ -1,13 +1,13 @@
 // Panel tables of the image family placed on a preview area: X rays and move images.
-#include "app/CaptionPatterns.h"
-#include "app/DialogProvider.h"
 #include "book/Book.h"
-#include "editor/ColorSwatch.h"
 #include "editor/MediaSlots.h"
 #include "editor/PageEditor.h"
-#include "editor/PageRowHelpers.h"
 #include "editor/PanelTables.h"
-#include "editor/PictureBox.h"
+#include "shared/CaptionPatterns.h"
+#include "shared/ColorSwatch.h"
+#include "shared/DialogProvider.h"
+#include "shared/PageRowHelpers.h"
+#include "shared/PictureBox.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -60,23 +60,23 @@ PanelTable xRaysPanel() {
             previewFrame(area, "cbura", QStringLiteral("border: 2px solid #202020; border-radius: 25px;"));
         lens->setGeometry(20, 20, 50, 50);
         lens->setAttribute(Qt::WA_TransparentForMouseEvents);
-        auto* panel41 = new QWidget(&p);
-        panel41->setObjectName(QStringLiteral("Panel41"));
-        new QVBoxLayout(panel41);
-        panel41->layout()->setContentsMargins(0, 0, 0, 0);
-        p.top()->addWidget(panel41);
-        auto* raitext = new QPlainTextEdit(panel41);
-        raitext->setObjectName(QStringLiteral("raitext"));
-        raitext->setMaximumHeight(100);
-        panel41->layout()->addWidget(raitext);
+        auto* lensTextArea = new QWidget(&p);
+        lensTextArea->setObjectName(QStringLiteral("Panel41"));
+        new QVBoxLayout(lensTextArea);
+        lensTextArea->layout()->setContentsMargins(0, 0, 0, 0);
+        p.top()->addWidget(lensTextArea);
+        auto* lensText = new QPlainTextEdit(lensTextArea);
+        lensText->setObjectName(QStringLiteral("raitext"));
+        lensText->setMaximumHeight(100);
+        lensTextArea->layout()->addWidget(lensText);
         auto* open = new QToolButton(&p);
         open->setObjectName(QStringLiteral("btPanel41"));
         setCaption(open, QStringLiteral("{47}"));
-        QObject::connect(open, &QToolButton::clicked, panel41, &QWidget::show);
+        QObject::connect(open, &QToolButton::clicked, lensTextArea, &QWidget::show);
         p.top()->addWidget(open, 0, Qt::AlignLeft);
         // The lens colour reaches the page as soon as it is chosen.
-        auto* raicol = new ColorSwatch(QStringLiteral("raicol"), &p);
-        QObject::connect(raicol, &ColorSwatch::pickRequested, &p, [&p](ColorSwatch* sw) {
+        auto* lensColour = new ColorSwatch(QStringLiteral("raicol"), &p);
+        QObject::connect(lensColour, &ColorSwatch::pickRequested, &p, [&p](ColorSwatch* sw) {
             if (auto c = p.editor().dialogs().colour(&p, sw->colour())) {
                 sw->setHex(ColorSwatch::toHex(*c));
                 if (p.currentPage() > 0) p.book().at(p.currentPage(), 29) = sw->hex().toStdString();
@@ -84,7 +84,7 @@ PanelTable xRaysPanel() {
         });
         auto* line = new QHBoxLayout;
         line->addWidget(captionLabel(QStringLiteral("{43}"), &p));
-        line->addWidget(raicol);
+        line->addWidget(lensColour);
         line->addStretch(1);
         p.top()->addLayout(line);
     };
@@ -189,7 +189,7 @@ PanelTable moveImagesPanel() {
             const auto& parts = p.parts<MoveImagesParts>();
             const int k = parts.pressed;
             if (k < 1 || k > 6 || p.currentPage() < 1) return;
-            quitarim(parts.pictures[k - 1], parts.name, p.book(), p.currentPage(), k, 0);
+            showOrClearPicture(parts.pictures[k - 1], parts.name, p.book(), p.currentPage(), k, 0);
             parts.blank(k);
         });
     };
@@ -223,7 +223,7 @@ PanelTable moveImagesPanel() {
         for (PictureBox* picture : parts.pictures)
             picture->raise();
     };
-    s.afterMedia = [](TypePanel& p, const PageRow& row) {
+    s.afterMedia = [](TypePanel& p, const BindingRow& row) {
         if (row.slot >= 1 && row.slot <= 6) {
             auto& parts = p.parts<MoveImagesParts>();
             parts.pressed = row.slot;

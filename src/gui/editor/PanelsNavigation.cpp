@@ -1,17 +1,17 @@
 // Panel tables of the pages that lead elsewhere: the menu and the external activity.
-#include "app/CaptionPatterns.h"
-#include "app/InterfaceTexts.h"
-#include "app/ProgramIcons.h"
 #include "book/Book.h"
-#include "editor/ColorSwatch.h"
-#include "editor/DropNameEdit.h"
-#include "editor/HtmlView.h"
 #include "editor/MediaSlots.h"
 #include "editor/PageEditor.h"
-#include "editor/PageRowHelpers.h"
 #include "editor/PanelTables.h"
-#include "editor/PictureBox.h"
-#include "resources/ResourceSelection.h"
+#include "shared/CaptionPatterns.h"
+#include "shared/ColorSwatch.h"
+#include "shared/DropNameEdit.h"
+#include "shared/HtmlView.h"
+#include "shared/InterfaceTexts.h"
+#include "shared/PageRowHelpers.h"
+#include "shared/PictureBox.h"
+#include "shared/ProgramIcons.h"
+#include "shared/ResourceSelection.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -65,7 +65,7 @@ void selectMenuButton(TypePanel& p, int k, bool keepShown) {
     parts.marker->move(2, kMarkerTops[k - 1]);
     if (page < 1) return;
     parts.viewer->setHtmlSource(QString::fromStdU16String(b.text(page, k - 1)));
-    quitarim(parts.picture, parts.pictureName, b, page, 21 + k, 1);
+    showOrClearPicture(parts.picture, parts.pictureName, b, page, 21 + k, 1);
 }
 
 } // namespace
@@ -90,7 +90,7 @@ PanelTable menuPanel() {
     s.build = [](TypePanel& p) {
         auto* row = new QHBoxLayout;
         auto* buttons = new QWidget(&p);
-        buttons->setObjectName(QStringLiteral("panelmenu"));
+        buttons->setObjectName(QStringLiteral("menuPanel"));
         buttons->setFixedSize(250, 410);
         auto* marker = new QLabel(QStringLiteral("\u25b6"), buttons);
         marker->setObjectName(QStringLiteral("marcamenu"));
@@ -107,7 +107,7 @@ PanelTable menuPanel() {
         auto* title = captionLabel(QStringLiteral("{94}"), buttons);
         title->setGeometry(20, 100, 220, 24);
         row->addWidget(buttons);
-        auto* viewer = new HtmlView(QStringLiteral("navmenu"), &p);
+        auto* viewer = textPane(QStringLiteral("navmenu"), &p);
         viewer->setMinimumSize(300, 300);
         viewer->setFrameShape(QFrame::StyledPanel);
         row->addWidget(viewer, 1);
@@ -129,7 +129,7 @@ PanelTable menuPanel() {
         for (int k = 0; k < 6; ++k)
             parts.captions[k] = p.find<QLineEdit>(QStringLiteral("txtmenu%1").arg(k + 1));
     };
-    s.mediaSlot = [](TypePanel& p, const PageRow&) {
+    s.mediaSlot = [](TypePanel& p, const BindingRow&) {
         return 21 + std::clamp(p.parts<MenuParts>().selected, 1, 6);
     };
     s.afterLoad = [](TypePanel& p, Book&, int) {
@@ -181,7 +181,7 @@ PanelTable externalActivityPanel() {
         // Without a mouse drag: the file dialog on the resources folder, any kind of file (an activity
         // is mostly a web page, but may be any file the player can frame).
         auto* choose = new QToolButton(&p);
-        choose->setObjectName(QStringLiteral("elixir_txtext"));
+        choose->setObjectName(QStringLiteral("choose_txtext"));
         choose->setIcon(programIcon(ProgramIcon::Open));
         setCaption(choose, QStringLiteral("{0}"), CaptionPart::Hint);
         choose->setAutoRaise(true);
@@ -194,8 +194,9 @@ PanelTable externalActivityPanel() {
         };
         QObject::connect(choose, &QToolButton::clicked, &p, [&p, name] {
             if (p.currentPage() < 1) return;
-            const QString path = p.editor().chooseResourceFile(&p, interfaceText(95).trimmed(),
-                                                               QStringLiteral("HTML|*.html;*.htm|*.*|*.*"));
+            const QString path =
+                p.editor().chooseResourceFile(&p, interfaceText(entries::ExternalActivity).trimmed(),
+                                              QStringLiteral("HTML|*.html;*.htm|*.*|*.*"));
             if (!path.isEmpty()) name(path);
         });
         // Any picked file or a typed address names the activity.

@@ -1,7 +1,7 @@
 // Panels of the number pages: clock, operations, measure, random operations and the two fractions.
 #include "book/Book.h"
-#include "editor/PageRowHelpers.h"
 #include "editor/PanelTables.h"
+#include "shared/PageRowHelpers.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

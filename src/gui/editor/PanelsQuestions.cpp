@@ -1,7 +1,7 @@
 // Panel tables of the question family: multiple answer, questions, complete and secret word.
-#include "app/CaptionPatterns.h"
-#include "editor/PageRowHelpers.h"
 #include "editor/PanelTables.h"
+#include "shared/CaptionPatterns.h"
+#include "shared/PageRowHelpers.h"
 
 #include <QLabel>
 #include <QLineEdit>

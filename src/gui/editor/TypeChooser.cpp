@@ -1,9 +1,9 @@
 #include "editor/TypeChooser.h"
 
-#include "app/InterfaceTexts.h"
 #include "editor/PanelButton.h"
 #include "pages/PageCatalogue.h"
 #include "pages/PageTitles.h"
+#include "shared/InterfaceTexts.h"
 
 #include <QWidget>
 
@@ -40,7 +40,7 @@ PanelButton* TypeChooser::categoryButton(int category) const {
     return category >= 0 && category < 6 ? categories_[category] : nullptr;
 }
 
-void TypeChooser::crearbotonestipo() {
+void TypeChooser::buildButtons() {
     for (auto*& b : categories_) {
         delete b;
         b = nullptr;
@@ -59,7 +59,7 @@ void TypeChooser::crearbotonestipo() {
         b->setObjectName(QStringLiteral("bcategoria%1").arg(i));
         b->setGeometry(1, 30 * i + 5, 96, 24);
         b->setTag(i);
-        connect(b, &PanelButton::clicked, this, &TypeChooser::picaseleccion);
+        connect(b, &PanelButton::clicked, this, &TypeChooser::categoryClicked);
         categories_[i] = b;
     }
     const std::vector<int> order = chooserOrder(text);
@@ -71,7 +71,7 @@ void TypeChooser::crearbotonestipo() {
         b->setTag(type - 1);
         const int row = j % 17, column = j / 17;
         b->setGeometry(column == 0 ? 107 : 206 * column + 106, 32 * row + 4, 200, 26);
-        connect(b, &PanelButton::clicked, this, &TypeChooser::iniciatipo);
+        connect(b, &PanelButton::clicked, this, &TypeChooser::typeClicked);
         types_[type - 1] = b;
     }
     built_ = kPageTypeCount;
@@ -82,18 +82,18 @@ void TypeChooser::crearbotonestipo() {
     panel_->show();
 }
 
-void TypeChooser::marcacategoria(int category) {
+void TypeChooser::markCategory(int category) {
     for (auto* b : types_)
         if (b) b->setMarked(false);
     for (int tag : categoryTags(category))
         if (PanelButton* b = typeButton(tag + 1)) b->setMarked(true);
 }
 
-void TypeChooser::picaseleccion(PanelButton* sender) {
-    marcacategoria(sender->tag());
+void TypeChooser::categoryClicked(PanelButton* sender) {
+    markCategory(sender->tag());
 }
 
-void TypeChooser::iniciatipo(PanelButton* sender) {
+void TypeChooser::typeClicked(PanelButton* sender) {
     emit typeChosen(sender->tag() + 1);
 }
 

@@ -23,19 +23,19 @@ class TypeChooser : public QObject {
 
     bool built() const { return built_ > 0; }
     void ensureBuilt() {
-        if (!built()) crearbotonestipo();
+        if (!built()) buildButtons();
     }
 
   public slots:
     // Builds (or rebuilds, in the current language) every button, all unmarked.
-    void crearbotonestipo();
+    void buildButtons();
     // Builds the buttons anew in the current language, when they exist.
     void rebuild() {
-        if (built()) crearbotonestipo();
+        if (built()) buildButtons();
     }
-    void marcacategoria(int category);
-    void picaseleccion(tabrix::PanelButton* sender);
-    void iniciatipo(tabrix::PanelButton* sender);
+    void markCategory(int category);
+    void categoryClicked(tabrix::PanelButton* sender);
+    void typeClicked(tabrix::PanelButton* sender);
 
   signals:
     // A type button was clicked.

@@ -1,21 +1,22 @@
 #include "editor/TypePanel.h"
 
-#include "app/CaptionPatterns.h"
-#include "app/DialogProvider.h"
-#include "app/InterfaceTexts.h"
-#include "app/MainWindow.h"
-#include "app/ProgramIcons.h"
 #include "book/Book.h"
-#include "editor/ColorSwatch.h"
-#include "editor/DropNameEdit.h"
-#include "editor/HtmlView.h"
 #include "editor/MediaSlots.h"
 #include "editor/PageEditor.h"
-#include "editor/PictureBox.h"
+#include "editor/PanelTables.h"
 #include "pages/PageCatalogue.h"
 #include "pages/PageTitles.h"
 #include "resources/FileKind.h"
-#include "resources/ResourceSelection.h"
+#include "shared/BookWindow.h"
+#include "shared/CaptionPatterns.h"
+#include "shared/ColorSwatch.h"
+#include "shared/DialogProvider.h"
+#include "shared/DropNameEdit.h"
+#include "shared/HtmlView.h"
+#include "shared/InterfaceTexts.h"
+#include "shared/PictureBox.h"
+#include "shared/ProgramIcons.h"
+#include "shared/ResourceSelection.h"
 #include "tools/SpellCheck.h"
 
 #include <QCheckBox>
@@ -72,23 +73,17 @@ TypePanel::TypePanel(PageEditor& editor, const PanelTable& table, QWidget* paren
     v->addLayout(top_);
     // Pictures without a name edit of their own show their file in this one.
     hiddenEdit_ = new QLineEdit(this);
-    hiddenEdit_->setObjectName(QStringLiteral("editoculto"));
+    hiddenEdit_->setObjectName(QStringLiteral("hiddenNameEdit"));
     hiddenEdit_->hide();
     if (table.build) table.build(*this);
     buildRows();
     checkSpelling(this);
     v->addStretch(1);
-    bound_ = resolvePageRows(this, table.rows, hiddenEdit_);
+    bound_ = resolveRows(this, table.rows, hiddenEdit_);
     if (table.resolve) table.resolve(*this);
 }
 
 TypePanel::~TypePanel() = default;
-
-void TypePanel::missing(const QString& name) const {
-    throw PanelError(QStringLiteral("panel %1: no control \"%2\" of the class its hook needs")
-                         .arg(objectName(), name)
-                         .toStdString());
-}
 
 Book& TypePanel::book() {
     return editor_.book();
@@ -98,15 +93,15 @@ int TypePanel::currentPage() const {
     return editor_.window().book().CurrentPage;
 }
 
-int TypePanel::slotOf(const PageRow& row) {
+int TypePanel::slotOf(const BindingRow& row) {
     return table_.mediaSlot ? table_.mediaSlot(*this, row) : row.slot;
 }
 
-const BoundRow& TypePanel::boundOf(const PageRow& row) const {
+const BoundRow& TypePanel::boundOf(const BindingRow& row) const {
     return bound_[static_cast<size_t>(&row - table_.rows.data())];
 }
 
-QWidget* TypePanel::buildPicture(const PageRow& row) {
+QWidget* TypePanel::buildPicture(const BindingRow& row) {
     auto* box = new QWidget(this);
     auto* v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 0);
@@ -128,7 +123,7 @@ QWidget* TypePanel::buildPicture(const PageRow& row) {
     }
     line->addWidget(chooseButton(row, box));
     auto* remove = new QToolButton(box);
-    remove->setObjectName(QStringLiteral("quitar_") + picture->objectName());
+    remove->setObjectName(QStringLiteral("remove_") + picture->objectName());
     remove->setIcon(programIcon(ProgramIcon::Remove));
     setCaption(remove, QStringLiteral("{132}"), CaptionPart::Hint);
     remove->setAutoRaise(true);
@@ -136,14 +131,14 @@ QWidget* TypePanel::buildPicture(const PageRow& row) {
     line->addStretch(1);
     v->addLayout(line);
     picture->canDrop = [this] { return currentPage() > 0 && acceptsPicture(editor_.selection()); };
-    const PageRow* r = &row;
+    const BindingRow* r = &row;
     picture->dropped = [this, r] { putMedia(boundOf(*r)); };
     picture->setChoose([this, r] { chooseMedia(boundOf(*r)); });
     connect(remove, &QToolButton::clicked, this, [this, r] { removeMedia(boundOf(*r)); });
     return box;
 }
 
-QWidget* TypePanel::buildField(const PageRow& row, QString& label) {
+QWidget* TypePanel::buildField(const BindingRow& row, QString& label) {
     const QString name = QString::fromLatin1(row.control);
     label = row.caption ? captionPattern(row.caption) : QString();
     switch (row.kind) {
@@ -186,7 +181,7 @@ QWidget* TypePanel::buildField(const PageRow& row, QString& label) {
         }
     case BindingKind::Wide:
         if (row.options & Html) {
-            auto* h = new HtmlView(name, this);
+            auto* h = textPane(name, this);
             h->setMinimumHeight(120);
             return h;
         } else {
@@ -241,14 +236,14 @@ QWidget* TypePanel::buildField(const PageRow& row, QString& label) {
         play->setEnabled(false);
         auto* e = new DropNameEdit(partOf(row.control, 1), w);
         auto* remove = new QToolButton(w);
-        remove->setObjectName(QStringLiteral("quitar_") + play->objectName());
+        remove->setObjectName(QStringLiteral("remove_") + play->objectName());
         remove->setIcon(programIcon(ProgramIcon::Remove));
         remove->setAutoRaise(true);
         h->addWidget(play);
         h->addWidget(e, 1);
         h->addWidget(chooseButton(row, w));
         h->addWidget(remove);
-        const PageRow* r = &row;
+        const BindingRow* r = &row;
         e->canDrop = [this] { return currentPage() > 0 && acceptsSound(editor_.selection()); };
         e->dropped = [this, r] { putMedia(boundOf(*r)); };
         connect(remove, &QToolButton::clicked, this, [this, r] { removeMedia(boundOf(*r)); });
@@ -266,13 +261,13 @@ QWidget* TypePanel::buildField(const PageRow& row, QString& label) {
         // Wide enough to read a file name when the line is shared with other fields.
         e->setMinimumWidth(90);
         auto* remove = new QToolButton(w);
-        remove->setObjectName(QStringLiteral("quitar_") + name);
+        remove->setObjectName(QStringLiteral("remove_") + name);
         remove->setIcon(programIcon(ProgramIcon::Remove));
         remove->setAutoRaise(true);
         h->addWidget(e, 1);
         h->addWidget(chooseButton(row, w));
         h->addWidget(remove);
-        const PageRow* r = &row;
+        const BindingRow* r = &row;
         e->canDrop = [this] { return currentPage() > 0 && acceptsPicture(editor_.selection()); };
         e->dropped = [this, r] { putMedia(boundOf(*r)); };
         connect(remove, &QToolButton::clicked, this, [this, r] { removeMedia(boundOf(*r)); });
@@ -294,7 +289,7 @@ void TypePanel::buildRows() {
     // The field that opens each line; one left alone on its line spans the columns of the lines that
     // share theirs, so a wide choice does not widen the first column of all of them.
     std::vector<std::pair<QWidget*, int>> opening;
-    for (const PageRow& row : table_.rows) {
+    for (const BindingRow& row : table_.rows) {
         if (row.kind == BindingKind::Left || row.kind == BindingKind::Top || row.kind == BindingKind::Width ||
             row.kind == BindingKind::Height)
             continue;

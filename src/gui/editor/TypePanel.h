@@ -1,6 +1,6 @@
 #pragma once
-#include "app/SheetRegistry.h"
-#include "editor/PageRows.h"
+#include "shared/PageBinding.h"
+#include "shared/PagePanel.h"
 
 #include <QWidget>
 
@@ -30,7 +30,7 @@ struct PanelParts {
 // The panel table of a page type: its binding table and the hooks for what the table cannot say.
 struct PanelTable {
     int type = 0;
-    PageRows rows;
+    BindingRows rows;
     // Builds the parts the table cannot (preview areas with movable items, menu buttons); the panel
     // builds a control for every row whose control does not exist yet.
     std::function<void(TypePanel&)> build;
@@ -40,9 +40,14 @@ struct PanelTable {
     std::function<void(TypePanel&, Book&, int page)> afterLoad;
     std::function<void(TypePanel&, Book&, int page)> afterStore;
     // The slot a media row writes now (a row may stand for several slots); null: the row's slot.
-    std::function<int(TypePanel&, const PageRow&)> mediaSlot;
+    std::function<int(TypePanel&, const BindingRow&)> mediaSlot;
     // Runs after a picture or sound was put into or taken off the page.
-    std::function<void(TypePanel&, const PageRow&)> afterMedia;
+    std::function<void(TypePanel&, const BindingRow&)> afterMedia;
+    // What a new page of the type holds before its panel first shows it; null: nothing.
+    std::function<void(Book&, int page)> newPage;
+    // The page keeps the sound flag it has (the word search, whose player reads it its own way): the
+    // shared controls never write it.
+    bool keepsSoundFlag = false;
 };
 
 // The panel table of a page type, or nullptr for a type without a panel yet.
@@ -50,7 +55,7 @@ const PanelTable* typePanel(int type);
 
 // The editor panel of one page type: a sheet of the page control that loads and stores the current
 // page through the type's panel table. Every control a row or a hook names is found when the panel is
-// built; a missing one throws PanelError there and then.
+// built; a missing one throws BindingError there and then.
 class TypePanel : public PagePanel {
     Q_OBJECT
   public:
@@ -67,16 +72,10 @@ class TypePanel : public PagePanel {
     Book& book();
     int currentPage() const;
 
-    // A control of the panel by its name, for building and resolving only; throws PanelError when the
+    // A control of the panel by its name, for building and resolving only; throws BindingError when the
     // panel has none of that name and class.
-    template <class T = QWidget> T* find(const QString& name) const {
-        T* w = findChild<T*>(name);
-        if (!w) missing(name);
-        return w;
-    }
-    template <class T = QWidget> T* find(const char* name) const {
-        return find<T>(QString::fromLatin1(name));
-    }
+    template <class T = QWidget> T* find(const QString& name) const { return need<T>(this, name); }
+    template <class T = QWidget> T* find(const char* name) const { return need<T>(this, name); }
     // The layout special parts go into (above the generated fields).
     QVBoxLayout* top() const { return top_; }
 
@@ -101,13 +100,12 @@ class TypePanel : public PagePanel {
     void clearMedia(const BoundRow& row);
 
   private:
-    [[noreturn]] void missing(const QString& name) const;
     void buildRows();
-    QWidget* buildField(const PageRow& row, QString& label);
-    QWidget* buildPicture(const PageRow& row);
-    QToolButton* chooseButton(const PageRow& row, QWidget* parent);
-    const BoundRow& boundOf(const PageRow& row) const;
-    int slotOf(const PageRow& row);
+    QWidget* buildField(const BindingRow& row, QString& label);
+    QWidget* buildPicture(const BindingRow& row);
+    QToolButton* chooseButton(const BindingRow& row, QWidget* parent);
+    const BoundRow& boundOf(const BindingRow& row) const;
+    int slotOf(const BindingRow& row);
 
     PageEditor& editor_;
     const PanelTable& table_;

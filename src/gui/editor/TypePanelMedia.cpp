@@ -2,15 +2,15 @@
 // resource lists or the file dialog, and taking it off.
 #include "editor/TypePanel.h"
 
-#include "app/CaptionPatterns.h"
-#include "app/ProgramIcons.h"
 #include "book/Book.h"
 #include "editor/MediaSlots.h"
 #include "editor/PageEditor.h"
 #include "editor/PageHistory.h"
-#include "editor/PictureBox.h"
 #include "resources/FileKind.h"
-#include "resources/ResourceSelection.h"
+#include "shared/CaptionPatterns.h"
+#include "shared/PictureBox.h"
+#include "shared/ProgramIcons.h"
+#include "shared/ResourceSelection.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -31,19 +31,16 @@ void TypePanel::showMedia(const BoundRow& b) {
     Book& bk = book();
     const int page = currentPage();
     const int slot = slotOf(*b.row);
-    switch (b.row->kind) {
-    case BindingKind::Image:
-        quitarim(static_cast<PictureBox*>(b.control), b.edit, bk, page, slot, 1);
-        break;
-    case BindingKind::Sound:
-        quitarson(static_cast<QAbstractButton*>(b.control), b.edit, bk, page, slot, 1);
-        break;
-    case BindingKind::FileName:
-        showFileName(b.edit, QString::fromStdString(bk.at(page, slot)));
-        break;
-    default:
-        break;
-    }
+    std::visit(
+        Overloaded{
+            [&](const bound::PictureSlot& c) { showOrClearPicture(c.picture, c.edit, bk, page, slot, 1); },
+            [&](const bound::SoundSlot& c) { showOrClearSound(c.play, c.edit, bk, page, slot, 1); },
+            [&](const bound::FileSlot& c) {
+                showFileName(c.edit, QString::fromStdString(bk.at(page, slot)));
+            },
+            [](const auto&) {},
+        },
+        b.control);
 }
 
 void TypePanel::putMedia(const BoundRow& b) {
@@ -66,14 +63,14 @@ void TypePanel::chooseMedia(const BoundRow& b) {
     putMedia(b, chosen);
 }
 
-QToolButton* TypePanel::chooseButton(const PageRow& row, QWidget* parent) {
+QToolButton* TypePanel::chooseButton(const BindingRow& row, QWidget* parent) {
     auto* choose = new QToolButton(parent);
-    choose->setObjectName(QStringLiteral("elixir_") +
+    choose->setObjectName(QStringLiteral("choose_") +
                           partOf(row.control, row.kind == BindingKind::Sound ? 1 : 0));
     choose->setIcon(programIcon(ProgramIcon::Open));
     setCaption(choose, QStringLiteral("{0}"), CaptionPart::Hint);
     choose->setAutoRaise(true);
-    const PageRow* r = &row;
+    const BindingRow* r = &row;
     connect(choose, &QToolButton::clicked, this, [this, r] { chooseMedia(boundOf(*r)); });
     return choose;
 }
@@ -84,26 +81,24 @@ void TypePanel::putMedia(const BoundRow& b, const ResourceSelection& sel) {
         const int page = currentPage();
         if (page < 1) return;
         const int slot = slotOf(*b.row);
-        bool put = false;
-        switch (b.row->kind) {
-        case BindingKind::Image:
-            put = ponerim(static_cast<PictureBox*>(b.control), b.edit, sel, bk, page, slot);
-            break;
-        case BindingKind::Sound:
-            put = ponerson(static_cast<QAbstractButton*>(b.control), b.edit, sel, bk, page, slot);
-            break;
-        case BindingKind::FileName:
-            // A big picture of a gallery: only its name is shown.
-            if (sel.ResourceListState == ResourceSelection::Images ||
-                sel.ResourceListState == ResourceSelection::Animations) {
-                bk.at(page, slot) = sel.SelectedResource.toStdString();
-                showFileName(b.edit, sel.SelectedResource);
-                put = true;
-            }
-            break;
-        default:
-            break;
-        }
+        const bool put = std::visit(
+            Overloaded{
+                [&](const bound::PictureSlot& c) {
+                    return putPicture(c.picture, c.edit, sel, bk, page, slot);
+                },
+                [&](const bound::SoundSlot& c) { return putSound(c.play, c.edit, sel, bk, page, slot); },
+                [&](const bound::FileSlot& c) {
+                    // A big picture of a gallery: only its name is shown.
+                    if (sel.ResourceListState != ResourceSelection::Images &&
+                        sel.ResourceListState != ResourceSelection::Animations)
+                        return false;
+                    bk.at(page, slot) = sel.SelectedResource.toStdString();
+                    showFileName(c.edit, sel.SelectedResource);
+                    return true;
+                },
+                [](const auto&) { return false; },
+            },
+            b.control);
         if (put && table_.afterMedia) table_.afterMedia(*this, *b.row);
     });
 }
@@ -114,28 +109,42 @@ void TypePanel::removeMedia(const BoundRow& b) {
         const int page = currentPage();
         if (page < 1) return;
         const int slot = slotOf(*b.row);
-        switch (b.row->kind) {
-        case BindingKind::Image:
-            quitarim(static_cast<PictureBox*>(b.control), b.edit, bk, page, slot, 0);
-            break;
-        case BindingKind::Sound:
-            quitarson(static_cast<QAbstractButton*>(b.control), b.edit, bk, page, slot, 0);
-            break;
-        case BindingKind::FileName:
-            bk.at(page, slot).clear();
-            showFileName(b.edit, QString());
-            break;
-        default:
-            return;
-        }
+        const bool removed = std::visit(Overloaded{
+                                            [&](const bound::PictureSlot& c) {
+                                                showOrClearPicture(c.picture, c.edit, bk, page, slot, 0);
+                                                return true;
+                                            },
+                                            [&](const bound::SoundSlot& c) {
+                                                showOrClearSound(c.play, c.edit, bk, page, slot, 0);
+                                                return true;
+                                            },
+                                            [&](const bound::FileSlot& c) {
+                                                bk.at(page, slot).clear();
+                                                showFileName(c.edit, QString());
+                                                return true;
+                                            },
+                                            [](const auto&) { return false; },
+                                        },
+                                        b.control);
+        if (!removed) return;
         if (table_.afterMedia) table_.afterMedia(*this, *b.row);
     });
 }
 
 void TypePanel::clearMedia(const BoundRow& b) {
-    if (b.edit) b.edit->clear();
-    if (b.row->kind == BindingKind::Image) static_cast<PictureBox*>(b.control)->clearPicture();
-    if (b.row->kind == BindingKind::Sound) b.control->setEnabled(false);
+    std::visit(Overloaded{
+                   [](const bound::PictureSlot& c) {
+                       c.edit->clear();
+                       c.picture->clearPicture();
+                   },
+                   [](const bound::SoundSlot& c) {
+                       c.edit->clear();
+                       c.play->setEnabled(false);
+                   },
+                   [](const bound::FileSlot& c) { c.edit->clear(); },
+                   [](const auto&) {},
+               },
+               b.control);
 }
 
 } // namespace tabrix

@@ -1,6 +1,6 @@
 #include "publish/AttachmentList.h"
 
-#include "resources/ResourceSelection.h"
+#include "shared/ResourceSelection.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -12,7 +12,7 @@ namespace tabrix {
 
 AttachmentList::AttachmentList(const ResourceSelection& selection, QWidget* parent)
     : QListWidget(parent), selection_(selection) {
-    setObjectName(QStringLiteral("adxuntos"));
+    setObjectName(QStringLiteral("attachments"));
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DropOnly);

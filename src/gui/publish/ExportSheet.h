@@ -1,7 +1,7 @@
 #pragma once
-#include "editor/Binding.h"
 #include "publish/ExportFields.h"
 #include "publish/UrlOpener.h"
+#include "shared/Binding.h"
 
 #include <QList>
 #include <QWidget>
@@ -18,7 +18,7 @@ namespace tabrix {
 
 class AttachmentList;
 class Book;
-class MainWindow;
+class BookWindow;
 
 // The export sheet (TabSheet5): the publishing options of the book, the publish and preview buttons,
 // the progress of a run. The fields mirror publish::ExportFields; the core applies their rules and does
@@ -27,13 +27,13 @@ class MainWindow;
 class ExportSheet : public QWidget {
     Q_OBJECT
   public:
-    explicit ExportSheet(MainWindow& window, QWidget* parent = nullptr);
+    explicit ExportSheet(BookWindow& window, QWidget* parent = nullptr);
 
     // The rows tying the book's attachment list and licence to their controls.
-    static const std::vector<Binding<Book>>& bindings();
+    static const BindingRows& bindings();
 
     // The sheet was opened: its defaults from the book, the progress bar at 0.
-    void TabSheet5Show();
+    void prepareSheet();
     // The sheet was left: the attachments and licence go back into the book, HtmlExported is cleared.
     void leave();
     // A new book: the names and folders are emptied, web page on, packing off.
@@ -45,8 +45,8 @@ class ExportSheet : public QWidget {
     void setUrlOpener(UrlOpener opener) { opener_ = std::move(opener); }
 
     // The buttons' actions.
-    void SpeedButton83Click();  // publish
-    void SpeedButton164Click(); // preview of the last export
+    void publishBook();   // publish
+    void previewExport(); // preview of the last export
 
   private:
     QWidget* buildTargetGroup();
@@ -63,45 +63,45 @@ class ExportSheet : public QWidget {
     void updateCovers();
     // The title bar shows a caption pattern (see CaptionPatterns.h), or `text` as it stands when the
     // pattern is empty.
-    void setTitular(const QString& pattern, const QString& detail = {}, const QString& text = {});
+    void showTitle(const QString& pattern, const QString& detail = {}, const QString& text = {});
 
-    void nlibroExit();
-    void txthtmlExit();
-    void txtempaExit();
-    void empaClick();
-    void sihtmlClick();
+    void bookNameEdited();
+    void htmlNameEdited();
+    void packageNameEdited();
+    void packingToggled();
+    void htmlPageToggled();
 
-    MainWindow& window_;
+    BookWindow& window_;
     UrlOpener opener_ = desktopOpener();
     void ensureBuilt();
 
     bool built_ = false;
     bool htmlExported_ = false;
-    BoundBindings<Book> bound_;
-    QLabel* titular_ = nullptr;
+    BoundRows bound_;
+    QLabel* titleBar_ = nullptr;
     QList<QWidget*> shared_; // the page header and footer, hidden while the sheet shows
 
-    QLineEdit* donde_ = nullptr;
-    QLineEdit* nlibro_ = nullptr;
-    QLineEdit* nalmacen_ = nullptr;
-    QCheckBox* sihtml_ = nullptr;
-    QLineEdit* txthtml_ = nullptr;
-    QCheckBox* empa_ = nullptr;
-    QLineEdit* txtempa_ = nullptr;
-    QCheckBox* chscorm_ = nullptr;
-    QLineEdit* edlomes_ = nullptr;
-    QLineEdit* txplant_ = nullptr;
-    QLineEdit* txtlicencia_ = nullptr;
-    QLineEdit* txdimx_ = nullptr;
-    QLineEdit* txdimy_ = nullptr;
-    QLineEdit* dirax_ = nullptr;
-    AttachmentList* adxuntos_ = nullptr;
-    QWidget* panel2_ = nullptr;
-    QWidget* pltempa_ = nullptr;
+    QLineEdit* targetFolder_ = nullptr;
+    QLineEdit* bookName_ = nullptr;
+    QLineEdit* resourceFolderName_ = nullptr;
+    QCheckBox* htmlPage_ = nullptr;
+    QLineEdit* htmlName_ = nullptr;
+    QCheckBox* pack_ = nullptr;
+    QLineEdit* packageName_ = nullptr;
+    QCheckBox* scorm_ = nullptr;
+    QLineEdit* lomFile_ = nullptr;
+    QLineEdit* templateFile_ = nullptr;
+    QLineEdit* licence_ = nullptr;
+    QLineEdit* pageWidth_ = nullptr;
+    QLineEdit* pageHeight_ = nullptr;
+    QLineEdit* helpImagesFolder_ = nullptr;
+    AttachmentList* attachments_ = nullptr;
+    QWidget* coverPanel_ = nullptr;
+    QWidget* packCover_ = nullptr;
     QPushButton* publish_ = nullptr;
     QPushButton* preview_ = nullptr;
-    QProgressBar* progresoexporta_ = nullptr;
-    QLabel* imaxebenexporta_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QLabel* exportedMark_ = nullptr;
 };
 
 } // namespace tabrix

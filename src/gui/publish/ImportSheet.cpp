@@ -1,13 +1,15 @@
 #include "publish/ImportSheet.h"
 
-#include "app/CaptionPatterns.h"
-#include "app/DialogProvider.h"
-#include "app/InterfaceCaptions.h"
-#include "app/InterfaceTexts.h"
-#include "app/MainWindow.h"
-#include "app/ProgramIcons.h"
+#include "book/Book.h"
 #include "book/BookReader.h"
 #include "editor/PageHistory.h"
+#include "shared/BookWindow.h"
+#include "shared/CaptionPatterns.h"
+#include "shared/DialogProvider.h"
+#include "shared/InterfaceCaptions.h"
+#include "shared/InterfaceTexts.h"
+#include "shared/ProgramIcons.h"
+#include "shared/WidgetNames.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -25,11 +27,6 @@ namespace tabrix {
 namespace {
 
 const QString kBookFilter = QStringLiteral("Libros KIB|*.kibe;*.xml;*.kib");
-
-template <class W> W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 // Why an import took no pages, in the interface language.
 QString refusalText(const ImportResult& r) {
@@ -57,62 +54,62 @@ QString refusalText(const ImportResult& r) {
 
 } // namespace
 
-ImportSheet::ImportSheet(MainWindow& window, QWidget* parent) : QWidget(parent), window_(window) {
-    setObjectName(QStringLiteral("TabSheet44"));
+ImportSheet::ImportSheet(BookWindow& window, QWidget* parent) : QWidget(parent), window_(window) {
+    setObjectName(QStringLiteral("importSheet"));
 }
 
 void ImportSheet::ensureBuilt() {
     // Made when first needed, like the export sheet.
-    if (arquivoengadir_) return;
+    if (importPath_) return;
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(10, 8, 10, 10);
     outer->setSpacing(10);
 
-    auto* heading = named(new QLabel(interfaceText(196)), "labelinsert");
+    auto* heading = named(new QLabel(interfaceText(entries::Import)), "importLabel");
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
     outer->addWidget(heading);
 
     auto* box = new QGroupBox;
-    box->setObjectName(QStringLiteral("GroupBoxImport"));
+    box->setObjectName(QStringLiteral("importGroup"));
     box->setMaximumWidth(640);
     auto* inBox = new QVBoxLayout(box);
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     auto* fileRow = new QHBoxLayout;
     fileRow->setSpacing(2);
-    arquivoengadir_ = named(new QLineEdit, "arquivoengadir");
-    arquivoengadir_->setReadOnly(true);
-    auto* choose = named(new QToolButton, "btbuscaengadir");
+    importPath_ = named(new QLineEdit, "importBookFile");
+    importPath_->setReadOnly(true);
+    auto* choose = named(new QToolButton, "chooseImportBook");
     choose->setText(QStringLiteral("..."));
     setCaption(choose, QStringLiteral("{0}"), CaptionPart::Hint);
     connect(choose, &QToolButton::clicked, this, [this] {
-        const QString path = window_.dialogs().openFile(this, interfaceText(0), kBookFilter);
-        if (!path.isEmpty()) paraengadir(path);
+        const QString path = window_.dialogs().openFile(this, interfaceText(entries::Open), kBookFilter);
+        if (!path.isEmpty()) bookChosen(path);
     });
-    fileRow->addWidget(arquivoengadir_, 1);
+    fileRow->addWidget(importPath_, 1);
     fileRow->addWidget(choose);
     form->addRow(captionLabel(QStringLiteral("{0}")), fileRow);
 
     auto* range = new QHBoxLayout;
-    engadedesde_ = named(new QLineEdit, "engadedesde");
-    engadeata_ = named(new QLineEdit, "engadeata");
-    for (QLineEdit* e : {engadedesde_, engadeata_})
+    importFrom_ = named(new QLineEdit, "importFrom");
+    importTo_ = named(new QLineEdit, "importTo");
+    for (QLineEdit* e : {importFrom_, importTo_})
         e->setMaximumWidth(60);
-    range->addWidget(engadedesde_);
+    range->addWidget(importFrom_);
     range->addWidget(new QLabel(QStringLiteral("\u2013")));
-    range->addWidget(engadeata_);
+    range->addWidget(importTo_);
     range->addStretch(1);
     form->addRow(captionLabel(QStringLiteral("{5}")), range);
     inBox->addLayout(form);
 
-    btinserirxa_ = named(new QPushButton(interfaceText(196)), "btinserirxa");
-    btinserirxa_->setIcon(programIcon(ProgramIcon::Import));
-    btinserirxa_->setMinimumHeight(34);
-    connect(btinserirxa_, &QPushButton::clicked, this, &ImportSheet::engadir);
+    importButton_ = named(new QPushButton(interfaceText(entries::Import)), "importPagesButton");
+    importButton_->setIcon(programIcon(ProgramIcon::Import));
+    importButton_->setMinimumHeight(34);
+    connect(importButton_, &QPushButton::clicked, this, &ImportSheet::importPages);
     auto* buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(btinserirxa_);
+    buttonRow->addWidget(importButton_);
     buttonRow->addStretch(1);
     inBox->addLayout(buttonRow);
     outer->addWidget(box);
@@ -122,36 +119,36 @@ void ImportSheet::ensureBuilt() {
 
 void ImportSheet::prepare() {
     ensureBuilt();
-    arquivoengadir_->clear();
-    engadedesde_->clear();
-    engadeata_->clear();
-    btinserirxa_->setEnabled(false);
+    importPath_->clear();
+    importFrom_->clear();
+    importTo_->clear();
+    importButton_->setEnabled(false);
 }
 
-void ImportSheet::paraengadir(const QString& path) {
+void ImportSheet::bookChosen(const QString& path) {
     ensureBuilt();
-    arquivoengadir_->setText(path);
-    btinserirxa_->setEnabled(false);
+    importPath_->setText(path);
+    importButton_->setEnabled(false);
     const ImportProposal proposal = tabrix::paraengadir(path.toStdString());
     if (!proposal.result.ok) {
         window_.dialogs().message(this, QMessageBox::Critical, programTitle(), bookNotCorrectText(path),
                                   QMessageBox::Ok);
         return;
     }
-    engadedesde_->setText(QString::number(proposal.first));
-    engadeata_->setText(QString::number(proposal.last));
-    btinserirxa_->setEnabled(true);
+    importFrom_->setText(QString::number(proposal.first));
+    importTo_->setText(QString::number(proposal.last));
+    importButton_->setEnabled(true);
 }
 
-bool ImportSheet::engadir() {
+bool ImportSheet::importPages() {
     ensureBuilt();
-    const QString path = arquivoengadir_->text();
+    const QString path = importPath_->text();
     if (path.isEmpty()) return false;
     Book& book = window_.book();
     ImportResult r;
     PageHistory::run(&window_, "undo", [&] {
-        r = tabrix::engadir(book, path.toStdString(), engadedesde_->text().toStdString(),
-                            engadeata_->text().toStdString());
+        r = tabrix::engadir(book, path.toStdString(), importFrom_->text().toStdString(),
+                            importTo_->text().toStdString());
     });
     if (!r.result.ok) {
         // A file that is no readable book gets the open's message; a refused range says why.
@@ -163,7 +160,7 @@ bool ImportSheet::engadir() {
         return false;
     }
     // The range shrinks to what the book had room for, and the person sees it.
-    engadeata_->setText(QString::number(r.last));
+    importTo_->setText(QString::number(r.last));
     emit imported(r.imported);
     return true;
 }

@@ -6,21 +6,21 @@ class QPushButton;
 
 namespace tabrix {
 
-class MainWindow;
+class BookWindow;
 
 // The import sheet (TabSheet44): pages first..last of another book go in after the current page.
 // Choosing the file proposes its whole range; the core checks the range and does the import.
 class ImportSheet : public QWidget {
     Q_OBJECT
   public:
-    explicit ImportSheet(MainWindow& window, QWidget* parent = nullptr);
+    explicit ImportSheet(BookWindow& window, QWidget* parent = nullptr);
 
     // The sheet was opened: path and range emptied, the import button off until a book is chosen.
     void prepare();
-    // A book file was chosen: shows its path and proposes its range (paraengadir).
-    void paraengadir(const QString& path);
-    // The import button (engadir): true when pages were imported.
-    bool engadir();
+    // A book file was chosen: shows its path and proposes its range.
+    void bookChosen(const QString& path);
+    // The import button: true when pages were imported.
+    bool importPages();
 
   signals:
     // Pages were imported; the window shows the page list.
@@ -29,11 +29,11 @@ class ImportSheet : public QWidget {
   private:
     void ensureBuilt();
 
-    MainWindow& window_;
-    QLineEdit* arquivoengadir_ = nullptr;
-    QLineEdit* engadedesde_ = nullptr;
-    QLineEdit* engadeata_ = nullptr;
-    QPushButton* btinserirxa_ = nullptr;
+    BookWindow& window_;
+    QLineEdit* importPath_ = nullptr;
+    QLineEdit* importFrom_ = nullptr;
+    QLineEdit* importTo_ = nullptr;
+    QPushButton* importButton_ = nullptr;
 };
 
 } // namespace tabrix

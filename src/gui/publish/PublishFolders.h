@@ -1,5 +1,5 @@
 #pragma once
-#include "app/ProgramFolders.h"
+#include "shared/ProgramFolders.h"
 
 #include <string>
 

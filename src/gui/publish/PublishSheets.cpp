@@ -1,16 +1,17 @@
 #include "publish/PublishSheets.h"
 
-#include "app/CaptionPatterns.h"
-#include "app/DialogProvider.h"
-#include "app/InterfaceTexts.h"
-#include "app/MainWindow.h"
-#include "app/ProgramIcons.h"
-#include "editor/Binding.h"
+#include "book/Book.h"
 #include "i18n/LanguageSetting.h"
 #include "publish/Export.h"
 #include "publish/ExportSheet.h"
 #include "publish/ImportSheet.h"
 #include "publish/PublishFolders.h"
+#include "shared/Binding.h"
+#include "shared/BookWindow.h"
+#include "shared/CaptionPatterns.h"
+#include "shared/DialogProvider.h"
+#include "shared/InterfaceTexts.h"
+#include "shared/ProgramIcons.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -21,15 +22,15 @@
 
 namespace tabrix {
 
-PublishSheets::PublishSheets(MainWindow& window) : QObject(&window), window_(window) {
+PublishSheets::PublishSheets(BookWindow& window) : QObject(&window), window_(window) {
     setObjectName(QStringLiteral("PublishSheets"));
     export_ = new ExportSheet(window);
     import_ = new ImportSheet(window);
-    // The window's controls these sheets use, found once: a missing one fails here.
-    titular_ = need<QLabel>(&window, "titular");
-    jump_ = need<QComboBox>(&window, "numpaxinap");
-    for (const char* name : {"panelsonavega", "pcab", "ptxtpe"})
-        shared_ << need<QWidget>(&window, name);
+    // The window's controls these sheets use.
+    const PageAreas& areas = window.pageAreas();
+    titleBar_ = areas.title;
+    jump_ = areas.pageJump;
+    shared_ = {areas.navigation, areas.header, areas.footer};
 
     window.setCommandHandler(Command::Export, [this] {
         if (window_.book().CurrentPage == 0) return;
@@ -42,18 +43,18 @@ PublishSheets::PublishSheets(MainWindow& window) : QObject(&window), window_(win
         hideSharedPageControls();
         window_.showSheet(sheet::Import);
     });
-    connect(&window, &MainWindow::sheetChanged, this, &PublishSheets::onSheetChanged);
-    connect(&window, &MainWindow::bookReset, export_, &ExportSheet::reset);
+    connect(&window, &BookWindow::sheetChanged, this, &PublishSheets::onSheetChanged);
+    connect(&window, &BookWindow::bookReset, export_, &ExportSheet::reset);
     connect(import_, &ImportSheet::imported, this, &PublishSheets::showPageList);
 
-    if (QWidget* pcab = shared_[1]; pcab->layout()) {
-        btmirar_ = new QToolButton(pcab);
-        btmirar_->setObjectName(QStringLiteral("btmirar"));
-        btmirar_->setIcon(programIcon(ProgramIcon::Browser));
-        btmirar_->setToolTip(interfaceText(62));
-        btmirar_->setAutoRaise(true);
-        connect(btmirar_, &QToolButton::clicked, this, &PublishSheets::btmirarClick);
-        pcab->layout()->addWidget(btmirar_);
+    if (QWidget* header = shared_[1]; header->layout()) {
+        previewBookButton_ = new QToolButton(header);
+        previewBookButton_->setObjectName(QStringLiteral("btmirar"));
+        previewBookButton_->setIcon(programIcon(ProgramIcon::Browser));
+        previewBookButton_->setToolTip(interfaceText(entries::Preview));
+        previewBookButton_->setAutoRaise(true);
+        connect(previewBookButton_, &QToolButton::clicked, this, &PublishSheets::previewBook);
+        header->layout()->addWidget(previewBookButton_);
     }
 }
 
@@ -70,10 +71,10 @@ void PublishSheets::hideSharedPageControls() {
 void PublishSheets::onSheetChanged(int from, int to) {
     if (from == to) return;
     if (from == sheet::Export) export_->leave();
-    if (to == sheet::Export) export_->TabSheet5Show();
+    if (to == sheet::Export) export_->prepareSheet();
     if (to == sheet::Import) {
         import_->prepare();
-        setCaption(titular_, QStringLiteral("{196}"));
+        setCaption(titleBar_, QStringLiteral("{196}"));
     }
 }
 
@@ -92,7 +93,7 @@ void PublishSheets::showPageList() {
     if (window_.currentSheet() == sheet::Import) window_.showSheet(sheet::PageOrder);
 }
 
-void PublishSheets::btmirarClick() {
+void PublishSheets::previewBook() {
     // Through the transit sheet and back: the page panel stores the page it shows.
     const int shown = window_.currentSheet();
     window_.showSheet(sheet::Transit);

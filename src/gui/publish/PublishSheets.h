@@ -13,7 +13,7 @@ namespace tabrix {
 
 class ExportSheet;
 class ImportSheet;
-class MainWindow;
+class BookWindow;
 
 // Publishing and importing in the main window: makes the export sheet (5) and the import sheet (6),
 // routes the Export (bgardarcomo, F5) and Import (btinserir) commands to them, keeps the export sheet in
@@ -22,26 +22,26 @@ class MainWindow;
 class PublishSheets : public QObject {
     Q_OBJECT
   public:
-    explicit PublishSheets(MainWindow& window);
+    explicit PublishSheets(BookWindow& window);
 
     ExportSheet* exportSheet() const { return export_; }
     ImportSheet* importSheet() const { return import_; }
     // Where previews are opened; the desktop's browser unless replaced.
     void setUrlOpener(UrlOpener opener);
 
-    // btmirarClick: a throw-away copy of the open book in TempFolder, opened in the browser.
-    void btmirarClick();
+    // previewBook: a throw-away copy of the open book in TempFolder, opened in the browser.
+    void previewBook();
 
   private:
     void onSheetChanged(int from, int to);
     void hideSharedPageControls();
     void showPageList();
 
-    MainWindow& window_;
+    BookWindow& window_;
     ExportSheet* export_ = nullptr;
     ImportSheet* import_ = nullptr;
-    QToolButton* btmirar_ = nullptr;
-    QLabel* titular_ = nullptr;
+    QToolButton* previewBookButton_ = nullptr;
+    QLabel* titleBar_ = nullptr;
     QComboBox* jump_ = nullptr;
     QList<QWidget*> shared_; // the navigation bar, the page header and footer
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "resources/ResourceSelection.h"
+#include "shared/ResourceSelection.h"
 
 #include <QObject>
 

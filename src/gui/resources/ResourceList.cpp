@@ -1,7 +1,7 @@
 #include "resources/ResourceList.h"
 
 #include "resources/ResourceFolder.h"
-#include "resources/ResourceSelection.h"
+#include "shared/ResourceSelection.h"
 
 #include <QDrag>
 #include <QMimeData>

@@ -1,13 +1,17 @@
 #include "resources/ResourcePanel.h"
 
-#include "app/BookPropertiesSheet.h"
-#include "app/InterfaceTexts.h"
-#include "app/MainWindow.h"
-#include "app/ProgramIcons.h"
+#include "book/Book.h"
 #include "resources/FileKind.h"
+#include "resources/ListHeader.h"
 #include "resources/ResourceFolder.h"
 #include "resources/ResourceList.h"
 #include "resources/SoundPlayer.h"
+#include "shared/BookWindow.h"
+#include "shared/DialogProvider.h"
+#include "shared/InterfaceTexts.h"
+#include "shared/ProgramFolders.h"
+#include "shared/ProgramIcons.h"
+#include "shared/ResourceSelection.h"
 #include "tools/ImageEditor.h"
 
 #include <QFile>
@@ -30,31 +34,6 @@ namespace {
 
 constexpr int kHeaderHeight = 22;
 
-// The header of a resource list: a flat bar with its name in bold, lighter under the mouse. Drawn by
-// hand like the other coloured bars of the window (no style sheets on the start-up path).
-class ListHeader : public QPushButton {
-  public:
-    ListHeader(const QString& text, QWidget* parent) : QPushButton(text, parent) {
-        setAttribute(Qt::WA_Hover);
-        QFont bold = font();
-        bold.setBold(true);
-        setFont(bold);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), underMouse() ? QColor(0xc4, 0xe4, 0xe9) : QColor(0xd9, 0xee, 0xf1));
-        p.setPen(QColor(0xb4, 0xd7, 0xdc));
-        p.drawLine(0, 0, width() - 1, 0);
-        p.setPen(QColor(0x00, 0x4e, 0x57));
-        p.drawText(rect().adjusted(2, 1, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
-        if (hasFocus()) {
-            p.setPen(QPen(QColor(0x00, 0x4e, 0x57), 1, Qt::DotLine));
-            p.drawRect(rect().adjusted(1, 2, -2, -2));
-        }
-    }
-};
 constexpr int kPreviewHeight = 130;
 // The window height the expanded list leaves to the rest of the panel.
 constexpr int kWindowMargin = 300;
@@ -65,40 +44,42 @@ QString q(std::string_view s) {
 
 } // namespace
 
-ResourcePanel::ResourcePanel(MainWindow& window, QWidget* panel1)
-    : QWidget(panel1), window_(window), selection_(window.resourceSelection()), panel1_(panel1) {
-    setObjectName(QStringLiteral("ResourceStore"));
-    panel1_->layout()->setContentsMargins(0, 0, 0, 0);
-    panel1_->layout()->addWidget(this);
+ResourcePanel::ResourcePanel(BookWindow& window, QWidget* resourcesArea, SoundPlayer& sound,
+                             QLineEdit* folderEdit)
+    : QWidget(resourcesArea), window_(window), selection_(window.resourceSelection()), sound_(sound),
+      folderEdit_(folderEdit), resourcesArea_(resourcesArea) {
+    setObjectName(QStringLiteral("resourcePanel"));
+    resourcesArea_->layout()->setContentsMargins(0, 0, 0, 0);
+    resourcesArea_->layout()->addWidget(this);
 
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
 
-    precur_ = new QWidget(this);
-    precur_->setObjectName(QStringLiteral("precur"));
-    precur_->setFixedHeight(kHeaderHeight);
-    QPalette barPalette = precur_->palette();
+    resourcesCaption_ = new QWidget(this);
+    resourcesCaption_->setObjectName(QStringLiteral("resourcesCaption"));
+    resourcesCaption_->setFixedHeight(kHeaderHeight);
+    QPalette barPalette = resourcesCaption_->palette();
     barPalette.setColor(QPalette::Window, QColor(0x00, 0x7f, 0x8c));
     barPalette.setColor(QPalette::WindowText, Qt::white);
-    precur_->setPalette(barPalette);
-    precur_->setAutoFillBackground(true);
-    auto* caption = new QHBoxLayout(precur_);
+    resourcesCaption_->setPalette(barPalette);
+    resourcesCaption_->setAutoFillBackground(true);
+    auto* caption = new QHBoxLayout(resourcesCaption_);
     caption->setContentsMargins(0, 0, 2, 0);
-    auto* title = new QLabel(QStringLiteral("   ") + interfaceText(32), precur_);
+    auto* title = new QLabel(QStringLiteral("   ") + interfaceText(entries::Resources), resourcesCaption_);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
     caption->addWidget(title, 1);
-    auto* fold = new QToolButton(precur_);
-    fold->setObjectName(QStringLiteral("SpeedButton162"));
+    auto* fold = new QToolButton(resourcesCaption_);
+    fold->setObjectName(QStringLiteral("foldButton"));
     fold->setAutoRaise(true);
     fold->setArrowType(Qt::UpArrow);
     fold->setFixedSize(18, 18);
     fold->hide(); // hidden in the designed window; folding stays available to code
-    connect(fold, &QToolButton::clicked, this, &ResourcePanel::SpeedButton162Click);
+    connect(fold, &QToolButton::clicked, this, &ResourcePanel::toggleFolded);
     caption->addWidget(fold);
-    v->addWidget(precur_);
+    v->addWidget(resourcesCaption_);
 
     // Past the window's smallest height the lists scroll rather than push the window taller.
     auto* scroll = new QScrollArea(this);
@@ -111,13 +92,14 @@ ResourcePanel::ResourcePanel(MainWindow& window, QWidget* panel1)
     b->setContentsMargins(0, 0, 0, 0);
     b->setSpacing(0);
     b->addWidget(buildToolRow());
+    b->addWidget(buildListPanel(ResourceSelection::Images, "imagePanel", "imagesHeader", "imageList", 33,
+                                q(kImageMask)));
+    b->addWidget(buildListPanel(ResourceSelection::Sounds, "soundPanel", "soundsHeader", "soundList", 34,
+                                q(kSoundMask)));
+    b->addWidget(buildListPanel(ResourceSelection::Animations, "animationPanel", "animationsHeader",
+                                "animationList", 35, q(kAnimationMask)));
     b->addWidget(
-        buildListPanel(ResourceSelection::Images, "pflimaxe", "ALIMAXES", "flimaxe", 33, q(kImageMask)));
-    b->addWidget(buildListPanel(ResourceSelection::Sounds, "pflsons", "ALSONS", "flsons", 34, q(kSoundMask)));
-    b->addWidget(buildListPanel(ResourceSelection::Animations, "pflanima", "ALANIMA", "flanima", 35,
-                                q(kAnimationMask)));
-    b->addWidget(
-        buildListPanel(ResourceSelection::Texts, "pfltextos", "ALTEXTOS", "fltextos", 36, q(kTextMask)));
+        buildListPanel(ResourceSelection::Texts, "textPanel", "textsHeader", "textList", 36, q(kTextMask)));
     b->addStretch(1);
     b->addWidget(buildPreview());
     scroll->setWidget(body_);
@@ -128,33 +110,25 @@ ResourcePanel::ResourcePanel(MainWindow& window, QWidget* panel1)
         setPanelHeight(kind, collapsedHeight());
         lists_[kind]->setFolder(window_.folders().WorkingFolder);
     }
-    previaimx_->hide();
-    previosonido_->hide();
-    pararpreviosonido_->hide();
+    previewFrame_->hide();
+    playSoundButton_->hide();
+    stopSoundButton_->hide();
 
     // The window's size decides how tall the open list is.
     window_.installEventFilter(this);
 
-    connect(&window_, &MainWindow::applicationActivated, this, &ResourcePanel::refresca);
+    connect(&window_, &BookWindow::applicationActivated, this, &ResourcePanel::refresh);
     // New and Open: the folder of the book just made or read, resolved against its book folder.
-    connect(&window_, &MainWindow::bookReset, this,
-            [this] { ponrecursos(QString::fromStdString(window_.book().settings.recursos)); });
-    connect(&window_, &MainWindow::sheetChanged, this, [this](int from, int) {
+    connect(&window_, &BookWindow::bookReset, this,
+            [this] { applyResourceFolder(QString::fromStdString(window_.book().settings.recursos)); });
+    connect(&window_, &BookWindow::sheetChanged, this, [this](int from, int) {
         if (from == sheet::Properties)
-            if (QLineEdit* edit = folderEdit()) ponrecursos(edit->text());
+            if (folderEdit_) applyResourceFolder(folderEdit_->text());
     });
-    if (BookPropertiesSheet* sheet = window_.propertiesSheet()) {
-        connect(sheet, &BookPropertiesSheet::resourceFolderChosen, this,
-                [this](const QString& folder) { ponrecursos(folder); });
-        // Enter (which the edit keeps to itself) and leaving the edit apply what was typed.
-        if (QLineEdit* edit = folderEdit())
-            connect(edit, &QLineEdit::editingFinished, this, [this, edit] { ponrecursos(edit->text()); });
-    }
-}
-
-QLineEdit* ResourcePanel::folderEdit() const {
-    BookPropertiesSheet* sheet = window_.propertiesSheet();
-    return sheet ? sheet->findChild<QLineEdit*>(QStringLiteral("txtdirrec")) : nullptr;
+    // Enter (which the edit keeps to itself) and leaving the edit apply what was typed.
+    if (folderEdit_)
+        connect(folderEdit_, &QLineEdit::editingFinished, this,
+                [this] { applyResourceFolder(folderEdit_->text()); });
 }
 
 QAbstractButton* ResourcePanel::toolButton(const char* name, ProgramIcon icon, const QString& hint) {
@@ -170,19 +144,19 @@ QAbstractButton* ResourcePanel::toolButton(const char* name, ProgramIcon icon, c
 
 QWidget* ResourcePanel::buildToolRow() {
     auto* row = new QWidget;
-    row->setObjectName(QStringLiteral("Panel4"));
+    row->setObjectName(QStringLiteral("resourceBody"));
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(2, 2, 2, 2);
     h->setSpacing(2);
-    auto* edit = toolButton("SpeedButton2", ProgramIcon::ResizePicture, interfaceText(126));
-    auto* importButton = toolButton("btraer", ProgramIcon::Open, interfaceText(196));
-    auto* refresh = toolButton("SpeedButton3", ProgramIcon::Refresh, QString());
-    auto* remove = toolButton("SpeedButton4", ProgramIcon::Delete, interfaceText(132));
-    connect(edit, &QAbstractButton::clicked, this, &ResourcePanel::SpeedButton2Click);
-    connect(importButton, &QAbstractButton::clicked, this, &ResourcePanel::btraerClick);
-    connect(refresh, &QAbstractButton::clicked, this, &ResourcePanel::refresca);
-    connect(remove, &QAbstractButton::clicked, this, &ResourcePanel::SpeedButton4Click);
-    for (QAbstractButton* button : {edit, importButton, refresh, remove})
+    auto* edit = toolButton("editPicture", ProgramIcon::ResizePicture, interfaceText(entries::Image));
+    auto* importButton = toolButton("importResource", ProgramIcon::Open, interfaceText(entries::Import));
+    auto* refreshButton = toolButton("refreshResources", ProgramIcon::Refresh, QString());
+    auto* remove = toolButton("deleteResource", ProgramIcon::Delete, interfaceText(entries::Delete));
+    connect(edit, &QAbstractButton::clicked, this, &ResourcePanel::editSelectedPicture);
+    connect(importButton, &QAbstractButton::clicked, this, &ResourcePanel::importFile);
+    connect(refreshButton, &QAbstractButton::clicked, this, &ResourcePanel::refresh);
+    connect(remove, &QAbstractButton::clicked, this, &ResourcePanel::deleteSelected);
+    for (QAbstractButton* button : {edit, importButton, refreshButton, remove})
         h->addWidget(button);
     h->addStretch(1);
     return row;
@@ -217,34 +191,34 @@ QWidget* ResourcePanel::buildPreview() {
     v->setContentsMargins(2, 2, 2, 2);
     v->setSpacing(2);
 
-    previaimx_ = new QFrame;
-    previaimx_->setObjectName(QStringLiteral("previaimx"));
-    previaimx_->setFixedHeight(kPreviewHeight);
-    previaimx_->setFrameShape(QFrame::StyledPanel);
-    auto* p = new QVBoxLayout(previaimx_);
+    previewFrame_ = new QFrame;
+    previewFrame_->setObjectName(QStringLiteral("picturePreview"));
+    previewFrame_->setFixedHeight(kPreviewHeight);
+    previewFrame_->setFrameShape(QFrame::StyledPanel);
+    auto* p = new QVBoxLayout(previewFrame_);
     p->setContentsMargins(2, 2, 2, 2);
     p->setSpacing(1);
-    image7_ = new QLabel(previaimx_);
-    image7_->setObjectName(QStringLiteral("Image7"));
-    image7_->setAlignment(Qt::AlignCenter);
-    image7_->setMinimumSize(1, 1);
-    image7_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    infoimaxe_ = new QLabel(previaimx_);
-    infoimaxe_->setObjectName(QStringLiteral("infoimaxe"));
-    infoimaxe_->setAlignment(Qt::AlignCenter);
-    p->addWidget(image7_, 1);
-    p->addWidget(infoimaxe_);
-    v->addWidget(previaimx_);
+    previewImage_ = new QLabel(previewFrame_);
+    previewImage_->setObjectName(QStringLiteral("previewPicture"));
+    previewImage_->setAlignment(Qt::AlignCenter);
+    previewImage_->setMinimumSize(1, 1);
+    previewImage_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    pictureInfo_ = new QLabel(previewFrame_);
+    pictureInfo_->setObjectName(QStringLiteral("pictureInfo"));
+    pictureInfo_->setAlignment(Qt::AlignCenter);
+    p->addWidget(previewImage_, 1);
+    p->addWidget(pictureInfo_);
+    v->addWidget(previewFrame_);
 
     auto* sounds = new QHBoxLayout;
     sounds->setSpacing(2);
-    previosonido_ = toolButton("previosonido", ProgramIcon::Play, interfaceText(110));
-    pararpreviosonido_ = toolButton("pararpreviosonido", ProgramIcon::Stop, QString());
-    connect(previosonido_, &QAbstractButton::clicked, this, &ResourcePanel::previosonidoClick);
-    connect(pararpreviosonido_, &QAbstractButton::clicked, this, &ResourcePanel::pararpreviosonidoClick);
+    playSoundButton_ = toolButton("playSoundPreview", ProgramIcon::Play, interfaceText(entries::PlaySound));
+    stopSoundButton_ = toolButton("stopSoundPreview", ProgramIcon::Stop, QString());
+    connect(playSoundButton_, &QAbstractButton::clicked, this, &ResourcePanel::playSoundPreview);
+    connect(stopSoundButton_, &QAbstractButton::clicked, this, &ResourcePanel::stopSoundPreview);
     sounds->addStretch(1);
-    sounds->addWidget(previosonido_);
-    sounds->addWidget(pararpreviosonido_);
+    sounds->addWidget(playSoundButton_);
+    sounds->addWidget(stopSoundButton_);
     sounds->addStretch(1);
     v->addLayout(sounds);
     return area;
@@ -264,15 +238,15 @@ void ResourcePanel::setPanelHeight(int kind, int height) {
     lists_[kind]->setVisible(height > collapsedHeight());
 }
 
-void ResourcePanel::ponrecursos(const QString& text) {
+void ResourcePanel::applyResourceFolder(const QString& text) {
     const auto folder = ResolveResourceFolder(text.toStdString(), window_.book().BookFolder);
     if (!folder) return;
     resourceFolder_ = QString::fromStdString(*folder);
     window_.book().settings.recursos = *folder;
-    if (QLineEdit* edit = folderEdit()) edit->setText(resourceFolder_);
+    if (folderEdit_) folderEdit_->setText(resourceFolder_);
 
-    previaimx_->show();
-    panel1_->show();
+    previewFrame_->show();
+    resourcesArea_->show();
     clearPreview();
     selection_.SelectedResource.clear();
     selection_.ResourceListState = ResourceSelection::None;
@@ -282,10 +256,10 @@ void ResourcePanel::ponrecursos(const QString& text) {
                      ResourceSelection::Texts})
         ok = lists_[kind]->setFolder(resourceFolder_) && ok;
     // A folder that exists but cannot be read: no message, the lists go out of sight.
-    if (!ok) panel1_->hide();
+    if (!ok) resourcesArea_->hide();
 }
 
-void ResourcePanel::refresca() {
+void ResourcePanel::refresh() {
     for (int kind : {ResourceSelection::Sounds, ResourceSelection::Animations, ResourceSelection::Texts,
                      ResourceSelection::Images})
         lists_[kind]->reread();
@@ -298,20 +272,20 @@ void ResourcePanel::headerClick(int kind) {
         setPanelHeight(kind, collapsedHeight());
         selection_.ResourceListState = ResourceSelection::None;
         if (kind == ResourceSelection::Images) {
-            previaimx_->hide();
+            previewFrame_->hide();
             clearPreview();
         } else if (soundButtons) {
-            previosonido_->hide();
-            pararpreviosonido_->hide();
+            playSoundButton_->hide();
+            stopSoundButton_->hide();
         }
     } else {
         for (int other = 1; other <= 4; ++other)
             setPanelHeight(other, other == kind ? expandedHeight_ : collapsedHeight());
         selection_.ResourceListState = kind;
-        previaimx_->setVisible(kind == ResourceSelection::Images);
+        previewFrame_->setVisible(kind == ResourceSelection::Images);
         if (kind != ResourceSelection::Images) clearPreview();
-        previosonido_->setVisible(soundButtons);
-        pararpreviosonido_->setVisible(soundButtons);
+        playSoundButton_->setVisible(soundButtons);
+        stopSoundButton_->setVisible(soundButtons);
     }
     selection_.SelectedResource.clear();
     lists_[kind]->clearSelection();
@@ -323,10 +297,10 @@ void ResourcePanel::selectionChanged(ResourceList* list) {
     if (items.isEmpty()) return;
     selection_.ResourceListState = list->kind();
     selection_.SelectedResource = list->pathOf(items.first());
-    if (list->kind() == ResourceSelection::Images) selecionaimaxe(selection_.SelectedResource);
+    if (list->kind() == ResourceSelection::Images) previewPicture(selection_.SelectedResource);
 }
 
-void ResourcePanel::selecionaimaxe(const QString& path) {
+void ResourcePanel::previewPicture(const QString& path) {
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QImage image = reader.read();
@@ -336,71 +310,74 @@ void ResourcePanel::selecionaimaxe(const QString& path) {
         return;
     }
     preview_ = QPixmap::fromImage(image);
-    infoimaxe_->setText(QStringLiteral("%1 x %2").arg(image.width()).arg(image.height()));
+    pictureInfo_->setText(QStringLiteral("%1 x %2").arg(image.width()).arg(image.height()));
     showPreviewPicture();
 }
 
 void ResourcePanel::showPreviewPicture() {
     if (preview_.isNull()) {
-        image7_->clear();
+        previewImage_->clear();
         return;
     }
-    const QSize box = image7_->contentsRect().size().expandedTo(QSize(1, 1));
+    const QSize box = previewImage_->contentsRect().size().expandedTo(QSize(1, 1));
     // Scaled down to fit, never up: a small picture is shown as it is.
     const bool fits = preview_.width() <= box.width() && preview_.height() <= box.height();
-    image7_->setPixmap(fits ? preview_ : preview_.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    previewImage_->setPixmap(fits ? preview_
+                                  : preview_.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void ResourcePanel::clearPreview() {
     preview_ = QPixmap();
-    image7_->clear();
-    infoimaxe_->clear();
+    previewImage_->clear();
+    pictureInfo_->clear();
 }
 
-void ResourcePanel::btraerClick() {
-    const QString chosen = window_.dialogs().openFile(this, interfaceText(196), q(ImportFilter()));
+void ResourcePanel::importFile() {
+    const QString chosen =
+        window_.dialogs().openFile(this, interfaceText(entries::Import), q(ImportFilter()));
     if (chosen.isEmpty()) return;
-    QLineEdit* edit = folderEdit();
+    QLineEdit* edit = folderEdit_;
     if (edit && !edit->text().isEmpty() &&
         !CopyIntoFolder(chosen.toStdString(), resourceFolder_.toStdString()))
         window_.dialogs().message(this, QMessageBox::NoIcon, programTitle(),
                                   QStringLiteral("O arquivo xa existe no almac\u00e9n"), QMessageBox::Ok);
-    refresca();
+    refresh();
 }
 
-void ResourcePanel::SpeedButton4Click() {
+void ResourcePanel::deleteSelected() {
     if (selection_.SelectedResource.isEmpty()) return;
     const QString path = selection_.SelectedResource;
-    const QString question = interfaceText(143) + QStringLiteral(" :  ") + QFileInfo(path).fileName();
+    const QString question =
+        interfaceText(entries::DeleteSelectedQuestion) + QStringLiteral(" :  ") + QFileInfo(path).fileName();
     if (window_.dialogs().message(this, QMessageBox::Question, programTitle(), question,
                                   QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     // A file already gone is not an error: the lists simply show the folder as it is.
     if (QFileInfo::exists(path)) QFile::remove(path);
     clearPreview();
-    refresca();
+    refresh();
 }
 
-void ResourcePanel::SpeedButton2Click() {
+void ResourcePanel::editSelectedPicture() {
     const QString path = selection_.SelectedResource;
     if (selection_.ResourceListState == ResourceSelection::Images && !path.isEmpty()) {
         ImageEditor editor(window_.dialogs(), &window_);
         if (editor.open(path)) editor.exec();
-        selecionaimaxe(path);
+        previewPicture(path);
     }
-    refresca();
+    refresh();
 }
 
-void ResourcePanel::SpeedButton162Click() {
+void ResourcePanel::toggleFolded() {
     scroll_->setVisible(scroll_->isHidden());
 }
 
-void ResourcePanel::previosonidoClick() {
-    window_.sound().sonar(selection_.SelectedResource);
+void ResourcePanel::playSoundPreview() {
+    sound_.play(selection_.SelectedResource);
 }
 
-void ResourcePanel::pararpreviosonidoClick() {
-    window_.sound().pararson();
+void ResourcePanel::stopSoundPreview() {
+    sound_.stop();
 }
 
 bool ResourcePanel::eventFilter(QObject* watched, QEvent* event) {

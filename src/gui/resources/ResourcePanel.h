@@ -1,5 +1,5 @@
 #pragma once
-#include "app/ProgramIcons.h"
+#include "shared/ProgramIcons.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -13,8 +13,9 @@ class QLineEdit;
 
 namespace tabrix {
 
-class MainWindow;
+class BookWindow;
 class ResourceList;
+class SoundPlayer;
 struct ResourceSelection;
 
 // The resources folder shown as four lists stacked like an accordion (images, sounds, animations,
@@ -25,8 +26,9 @@ class ResourcePanel : public QWidget {
     Q_OBJECT
   public:
     // Fills `panel1` (the window's resources panel) and ties itself to the window's book, sheets and
-    // signals.
-    ResourcePanel(MainWindow& window, QWidget* panel1);
+    // signals. `folderEdit` is the edit that shows and takes the resources folder (the book-properties
+    // sheet's); sounds play through `sound`.
+    ResourcePanel(BookWindow& window, QWidget* panel1, SoundPlayer& sound, QLineEdit* folderEdit);
 
     // The folder the lists show, ending in "/" (empty before any was applied).
     QString resourceFolder() const { return resourceFolder_; }
@@ -35,24 +37,24 @@ class ResourcePanel : public QWidget {
     // Applies a folder text as the resources folder (see ResolveResourceFolder): the folder edit and
     // the book take the result, the selection is reset and the lists read it. An empty text changes
     // nothing. A folder that cannot be read hides the panel.
-    void ponrecursos(const QString& text);
+    void applyResourceFolder(const QString& text);
     // Every list reads its folder again.
-    void refresca();
+    void refresh();
     // A header click: opens the list of `kind` (closing the others) or closes it when open.
     void headerClick(int kind);
     // Shows a picture file and its size in the preview.
-    void selecionaimaxe(const QString& path);
+    void previewPicture(const QString& path);
     // Copies a file chosen by the author into the resources folder.
-    void btraerClick();
+    void importFile();
     // Opens the selected picture in the image editor; afterwards its preview and the lists are read
     // again.
-    void SpeedButton2Click();
+    void editSelectedPicture();
     // Deletes the selected file after asking.
-    void SpeedButton4Click();
+    void deleteSelected();
     // Folds the panel to its caption, or unfolds it.
-    void SpeedButton162Click();
-    void previosonidoClick();
-    void pararpreviosonidoClick();
+    void toggleFolded();
+    void playSoundPreview();
+    void stopSoundPreview();
 
     int collapsedHeight() const;
     int expandedHeight() const { return expandedHeight_; }
@@ -71,26 +73,27 @@ class ResourcePanel : public QWidget {
     void clearPreview();
     void showPreviewPicture();
     void setPanelHeight(int kind, int height);
-    QLineEdit* folderEdit() const;
 
-    MainWindow& window_;
+    BookWindow& window_;
     ResourceSelection& selection_;
-    QWidget* panel1_;
+    SoundPlayer& sound_;
+    QLineEdit* folderEdit_;
+    QWidget* resourcesArea_;
     QString resourceFolder_;
     int expandedHeight_ = 350;
 
-    QWidget* precur_ = nullptr;
+    QWidget* resourcesCaption_ = nullptr;
     QWidget* scroll_ = nullptr; // everything under the caption; folding hides it
     QWidget* body_ = nullptr;
     std::array<QFrame*, 5> panels_{};           // by kind 1..4
     std::array<QAbstractButton*, 5> headers_{}; // by kind 1..4
     std::array<ResourceList*, 5> lists_{};      // by kind 1..4
-    QFrame* previaimx_ = nullptr;
-    QLabel* image7_ = nullptr;
-    QLabel* infoimaxe_ = nullptr;
+    QFrame* previewFrame_ = nullptr;
+    QLabel* previewImage_ = nullptr;
+    QLabel* pictureInfo_ = nullptr;
     QPixmap preview_;
-    QAbstractButton* previosonido_ = nullptr;
-    QAbstractButton* pararpreviosonido_ = nullptr;
+    QAbstractButton* playSoundButton_ = nullptr;
+    QAbstractButton* stopSoundButton_ = nullptr;
 };
 
 } // namespace tabrix

@@ -45,13 +45,13 @@ SoundBackend* SoundPlayer::backend() {
     return backend_.get();
 }
 
-bool SoundPlayer::SoundAvailable() {
+bool SoundPlayer::soundAvailable() {
     SoundBackend* b = backend();
     return b && b->available();
 }
 
-void SoundPlayer::sonar(const QString& path) {
-    if (SoundAvailable()) {
+void SoundPlayer::play(const QString& path) {
+    if (soundAvailable()) {
         backend_->release();
         if (!path.isEmpty()) backend_->play(path);
         return;
@@ -76,8 +76,8 @@ std::unique_ptr<SoundBackend> SoundPlayer::loadSoundModule(const QStringList& fo
     return nullptr;
 }
 
-void SoundPlayer::pararson() {
-    if (SoundAvailable()) backend_->stop();
+void SoundPlayer::stop() {
+    if (soundAvailable()) backend_->stop();
 }
 
 } // namespace tabrix

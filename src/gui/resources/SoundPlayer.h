@@ -31,12 +31,12 @@ class SoundPlayer : public QObject {
     SoundBackend* backend();
 
     // Whether sounds play here rather than on the desktop.
-    bool SoundAvailable();
+    bool soundAvailable();
     // Plays a file: the sound playing is freed first. Without sound, a non-empty name is opened with
     // the desktop's handler for documents; errors are ignored.
-    void sonar(const QString& path);
+    void play(const QString& path);
     // Stops the sound playing; nothing without sound.
-    void pararson();
+    void stop();
 
     // The back end of the first of `folders` that holds a usable sound module; null when none does.
     static std::unique_ptr<SoundBackend> loadSoundModule(const QStringList& folders);

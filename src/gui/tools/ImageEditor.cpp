@@ -1,7 +1,7 @@
 #include "tools/ImageEditor.h"
 
-#include "app/DialogProvider.h"
-#include "app/InterfaceTexts.h"
+#include "shared/DialogProvider.h"
+#include "shared/InterfaceTexts.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -55,101 +55,101 @@ int sideOf(const QString& text) {
 } // namespace
 
 ImageEditor::ImageEditor(DialogProvider& dialogs, QWidget* parent) : QDialog(parent), dialogs_(dialogs) {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QStringLiteral("imageEditor"));
     setModal(true);
     resize(720, 560);
 
     auto* v = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    btgrd_ = new QPushButton(this);
-    btgrd_->setObjectName(QStringLiteral("btgrd"));
-    btgrdc_ = new QPushButton(this);
-    btgrdc_->setObjectName(QStringLiteral("btgrdc"));
-    btccel_ = new QPushButton(this);
-    btccel_->setObjectName(QStringLiteral("btccel"));
-    editim_ = new QLabel(this);
-    editim_->setObjectName(QStringLiteral("editim"));
-    for (QPushButton* b : {btgrd_, btgrdc_, btccel_}) {
+    saveButton_ = new QPushButton(this);
+    saveButton_->setObjectName(QStringLiteral("saveOverButton"));
+    saveAsButton_ = new QPushButton(this);
+    saveAsButton_->setObjectName(QStringLiteral("saveAsButton"));
+    cancelButton_ = new QPushButton(this);
+    cancelButton_->setObjectName(QStringLiteral("cancelButton"));
+    heading_ = new QLabel(this);
+    heading_->setObjectName(QStringLiteral("heading"));
+    for (QPushButton* b : {saveButton_, saveAsButton_, cancelButton_}) {
         b->setAutoDefault(false);
         top->addWidget(b);
     }
     top->addSpacing(12);
-    top->addWidget(editim_, 1);
+    top->addWidget(heading_, 1);
     v->addLayout(top);
 
     auto* sizes = new QHBoxLayout;
     // Digits only: anything else is refused as it is typed, so no conversion can fail.
     auto* digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), this);
-    imxaLabel_ = new QLabel(this);
-    imxa_ = new QLineEdit(this);
-    imxa_->setObjectName(QStringLiteral("imxa"));
-    imxlLabel_ = new QLabel(this);
-    imxl_ = new QLineEdit(this);
-    imxl_->setObjectName(QStringLiteral("imxl"));
-    for (auto [label, field] : {std::pair{imxaLabel_, imxa_}, std::pair{imxlLabel_, imxl_}}) {
+    heightLabel_ = new QLabel(this);
+    heightEdit_ = new QLineEdit(this);
+    heightEdit_->setObjectName(QStringLiteral("heightEdit"));
+    widthLabel_ = new QLabel(this);
+    widthEdit_ = new QLineEdit(this);
+    widthEdit_->setObjectName(QStringLiteral("widthEdit"));
+    for (auto [label, field] : {std::pair{heightLabel_, heightEdit_}, std::pair{widthLabel_, widthEdit_}}) {
         field->setValidator(digits);
         field->setMaximumWidth(80);
         label->setBuddy(field);
         sizes->addWidget(label);
         sizes->addWidget(field);
     }
-    connect(imxa_, &QLineEdit::textChanged, this, &ImageEditor::imxaChange);
-    connect(imxl_, &QLineEdit::textChanged, this, &ImageEditor::imxlChange);
+    connect(heightEdit_, &QLineEdit::textChanged, this, &ImageEditor::heightEdited);
+    connect(widthEdit_, &QLineEdit::textChanged, this, &ImageEditor::widthEdited);
 
-    ltitulo_ = new QLabel(this);
-    ltitulo_->setObjectName(QStringLiteral("ltitulo"));
-    bttamorg_ = new QPushButton(QStringLiteral("1:1"), this);
-    bttamorg_->setObjectName(QStringLiteral("bttamorg"));
-    barra_ = new QSlider(Qt::Horizontal, this);
-    barra_->setObjectName(QStringLiteral("barra"));
-    barra_->setRange(1, 200);
-    barra_->setSingleStep(2);
-    barra_->setValue(100);
-    barra_->setMinimumWidth(160);
-    txtporc_ = new QLineEdit(QStringLiteral("100 %"), this);
-    txtporc_->setObjectName(QStringLiteral("txtporc"));
-    txtporc_->setReadOnly(true);
-    txtporc_->setMaximumWidth(70);
-    btfixar_ = new QPushButton(this);
-    btfixar_->setObjectName(QStringLiteral("btfixar"));
+    titleLabel_ = new QLabel(this);
+    titleLabel_->setObjectName(QStringLiteral("fileTitle"));
+    loadedSizeButton_ = new QPushButton(QStringLiteral("1:1"), this);
+    loadedSizeButton_->setObjectName(QStringLiteral("loadedSizeButton"));
+    zoomSlider_ = new QSlider(Qt::Horizontal, this);
+    zoomSlider_->setObjectName(QStringLiteral("zoomSlider"));
+    zoomSlider_->setRange(1, 200);
+    zoomSlider_->setSingleStep(2);
+    zoomSlider_->setValue(100);
+    zoomSlider_->setMinimumWidth(160);
+    zoomPercent_ = new QLineEdit(QStringLiteral("100 %"), this);
+    zoomPercent_->setObjectName(QStringLiteral("zoomPercent"));
+    zoomPercent_->setReadOnly(true);
+    zoomPercent_->setMaximumWidth(70);
+    applySizeButton_ = new QPushButton(this);
+    applySizeButton_->setObjectName(QStringLiteral("applySizeButton"));
     sizes->addSpacing(12);
-    sizes->addWidget(ltitulo_);
-    sizes->addWidget(bttamorg_);
-    sizes->addWidget(barra_, 1);
-    sizes->addWidget(txtporc_);
-    sizes->addWidget(btfixar_);
-    for (QPushButton* b : {bttamorg_, btfixar_})
+    sizes->addWidget(titleLabel_);
+    sizes->addWidget(loadedSizeButton_);
+    sizes->addWidget(zoomSlider_, 1);
+    sizes->addWidget(zoomPercent_);
+    sizes->addWidget(applySizeButton_);
+    for (QPushButton* b : {loadedSizeButton_, applySizeButton_})
         b->setAutoDefault(false);
     v->addLayout(sizes);
-    connect(barra_, &QSlider::valueChanged, this, &ImageEditor::barraChange);
+    connect(zoomSlider_, &QSlider::valueChanged, this, &ImageEditor::zoomChanged);
 
     scroll_ = new QScrollArea(this);
-    panel4_ = new QWidget;
-    panel4_->setObjectName(QStringLiteral("Panel4"));
-    imaxe_ = new StretchedPicture(panel4_);
-    imaxe_->setObjectName(QStringLiteral("imaxe"));
-    imaxe_->move(2, 2);
-    scroll_->setWidget(panel4_);
+    pictureArea_ = new QWidget;
+    pictureArea_->setObjectName(QStringLiteral("pictureArea"));
+    stretchedPicture_ = new StretchedPicture(pictureArea_);
+    stretchedPicture_->setObjectName(QStringLiteral("picture"));
+    stretchedPicture_->move(2, 2);
+    scroll_->setWidget(pictureArea_);
     v->addWidget(scroll_, 1);
 
-    connect(btgrd_, &QPushButton::clicked, this, &ImageEditor::btgrdClick);
-    connect(btgrdc_, &QPushButton::clicked, this, &ImageEditor::btgrdcClick);
-    connect(btccel_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btfixar_, &QPushButton::clicked, this, &ImageEditor::btfixarClick);
-    connect(bttamorg_, &QPushButton::clicked, this, &ImageEditor::bttamorgClick);
+    connect(saveButton_, &QPushButton::clicked, this, &ImageEditor::saveOver);
+    connect(saveAsButton_, &QPushButton::clicked, this, &ImageEditor::saveUnderNewName);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(applySizeButton_, &QPushButton::clicked, this, &ImageEditor::applySize);
+    connect(loadedSizeButton_, &QPushButton::clicked, this, &ImageEditor::restoreLoadedSize);
 }
 
 void ImageEditor::applyTexts() {
-    btgrd_->setText(interfaceText(2));
-    btgrd_->setToolTip(interfaceText(2));
-    btgrdc_->setText(interfaceText(136));
-    btgrdc_->setToolTip(interfaceText(136));
-    btccel_->setText(interfaceText(137));
-    btccel_->setToolTip(interfaceText(137));
-    imxaLabel_->setText(interfaceText(134));
-    imxlLabel_->setText(interfaceText(135));
-    ltitulo_->setText(interfaceText(133));
-    btfixar_->setText(interfaceText(131));
+    saveButton_->setText(interfaceText(entries::Save));
+    saveButton_->setToolTip(interfaceText(entries::Save));
+    saveAsButton_->setText(interfaceText(entries::SaveAs));
+    saveAsButton_->setToolTip(interfaceText(entries::SaveAs));
+    cancelButton_->setText(interfaceText(entries::Cancel));
+    cancelButton_->setToolTip(interfaceText(entries::Cancel));
+    heightLabel_->setText(interfaceText(entries::Width));
+    widthLabel_->setText(interfaceText(entries::Height));
+    titleLabel_->setText(interfaceText(entries::Zoom));
+    applySizeButton_->setText(interfaceText(entries::Apply));
 }
 
 bool ImageEditor::open(const QString& path) {
@@ -169,16 +169,16 @@ bool ImageEditor::open(const QString& path) {
     working_ = loaded;
     applyTexts();
     const QString name = QFileInfo(path).fileName();
-    setWindowTitle(QStringLiteral("Tabrix [") + interfaceText(133) + QStringLiteral(": ") + name +
+    setWindowTitle(QStringLiteral("Tabrix [") + interfaceText(entries::Zoom) + QStringLiteral(": ") + name +
                    QStringLiteral("]"));
-    editim_->setText(name);
-    barra_->setEnabled(true);
+    heading_->setText(name);
+    zoomSlider_->setEnabled(true);
     {
         // The size comes from the loaded picture below, not from a zoom of the previous one.
-        const QSignalBlocker block(barra_);
-        barra_->setValue(100);
+        const QSignalBlocker block(zoomSlider_);
+        zoomSlider_->setValue(100);
     }
-    txtporc_->setText(QStringLiteral("100 %"));
+    zoomPercent_->setText(QStringLiteral("100 %"));
     loaded_ = base_ = current_ = source_.size();
     showWorking();
     setPictureSize(current_);
@@ -192,36 +192,36 @@ void ImageEditor::showWorking() {
     if (extension_ == QLatin1String(".jpg") || extension_ == QLatin1String(".jpeg"))
         image = image.convertToFormat(QImage::Format_RGB32);
     shown_ = image;
-    static_cast<StretchedPicture*>(imaxe_)->setImage(image);
+    static_cast<StretchedPicture*>(stretchedPicture_)->setImage(image);
 }
 
 void ImageEditor::setPictureSize(QSize size) {
-    imaxe_->setGeometry(2, 2, size.width(), size.height());
-    panel4_->resize(size.width() + 4, size.height() + 4);
+    stretchedPicture_->setGeometry(2, 2, size.width(), size.height());
+    pictureArea_->resize(size.width() + 4, size.height() + 4);
 }
 
 void ImageEditor::setFields(QSize size) {
     // Setting the texts runs their change handlers, which set the same size again.
-    imxa_->setText(QString::number(size.width()));
-    imxl_->setText(QString::number(size.height()));
+    heightEdit_->setText(QString::number(size.width()));
+    widthEdit_->setText(QString::number(size.height()));
 }
 
-void ImageEditor::imxaChange(const QString& text) {
+void ImageEditor::heightEdited(const QString& text) {
     const int width = sideOf(text);
     if (width == 0 || source_.isNull()) return; // an empty field, or one being typed, changes nothing
     current_.setWidth(width);
     setPictureSize(current_);
 }
 
-void ImageEditor::imxlChange(const QString& text) {
+void ImageEditor::widthEdited(const QString& text) {
     const int height = sideOf(text);
     if (height == 0 || source_.isNull()) return;
     current_.setHeight(height);
     setPictureSize(current_);
 }
 
-void ImageEditor::barraChange(int percent) {
-    txtporc_->setText(QString::number(percent) + QStringLiteral(" %"));
+void ImageEditor::zoomChanged(int percent) {
+    zoomPercent_->setText(QString::number(percent) + QStringLiteral(" %"));
     const QSize zoomed(base_.width() * percent / 100, base_.height() * percent / 100);
     // A picture of one pixel or less cannot be shown nor saved usefully: such a zoom is ignored, the
     // size stays what it was.
@@ -231,24 +231,24 @@ void ImageEditor::barraChange(int percent) {
     setFields(current_);
 }
 
-void ImageEditor::btfixarClick() {
+void ImageEditor::applySize() {
     if (source_.isNull()) return;
     // From the picture as loaded, so that fixing several times in a row does not blur it.
     working_ = source_.resampled(current_);
     base_ = current_;
     setPictureSize(current_);
     showWorking();
-    barra_->setValue(100);
+    zoomSlider_->setValue(100);
 }
 
-void ImageEditor::bttamorgClick() {
+void ImageEditor::restoreLoadedSize() {
     if (source_.isNull()) return;
     base_ = loaded_;
     {
-        const QSignalBlocker block(barra_);
-        barra_->setValue(100);
+        const QSignalBlocker block(zoomSlider_);
+        zoomSlider_->setValue(100);
     }
-    txtporc_->setText(QStringLiteral("100 %"));
+    zoomPercent_->setText(QStringLiteral("100 %"));
     current_ = loaded_;
     working_ = source_;
     showWorking();
@@ -256,7 +256,7 @@ void ImageEditor::bttamorgClick() {
     setFields(current_);
 }
 
-bool ImageEditor::gardarimaxe(const QString& fileName) {
+bool ImageEditor::saveImage(const QString& fileName) {
     if (source_.isNull() || fileName.isEmpty()) return false;
     const QString failure = source_.resampled(current_).save(fileName);
     if (failure.isEmpty()) return true;
@@ -266,26 +266,26 @@ bool ImageEditor::gardarimaxe(const QString& fileName) {
     return false;
 }
 
-void ImageEditor::btgrdClick() {
-    gardarimaxe(path_);
+void ImageEditor::saveOver() {
+    saveImage(path_);
 }
 
-void ImageEditor::btgrdcClick() {
+void ImageEditor::saveUnderNewName() {
     const QString filter = QStringLiteral("IMG|*.jpg;*.jpeg;*.gif;*.png");
-    QString name = dialogs_.saveFile(this, interfaceText(136), path_, filter);
+    QString name = dialogs_.saveFile(this, interfaceText(entries::SaveAs), path_, filter);
     if (name.isEmpty()) return;
     if (QFileInfo(name).suffix().isEmpty()) {
         if (name.endsWith(QLatin1Char('.'))) name.chop(1);
         name += extension_;
     }
-    gardarimaxe(name);
+    saveImage(name);
 }
 
 void ImageEditor::release() {
     source_ = GmImage();
     working_ = GmImage();
     shown_ = QImage();
-    if (imaxe_) static_cast<StretchedPicture*>(imaxe_)->setImage(QImage());
+    if (stretchedPicture_) static_cast<StretchedPicture*>(stretchedPicture_)->setImage(QImage());
 }
 
 void ImageEditor::done(int result) {

@@ -21,7 +21,7 @@ class ImageEditor : public QDialog {
   public:
     ImageEditor(DialogProvider& dialogs, QWidget* parent = nullptr);
 
-    // Loads `path` and prepares the window for it (FormShow). A file the library cannot read is
+    // Loads `path` and prepares the window for it (prepareToShow). A file the library cannot read is
     // reported to the author and gives false: the window is then not to be shown.
     bool open(const QString& path);
 
@@ -31,15 +31,15 @@ class ImageEditor : public QDialog {
     // The picture as shown (the working image, before stretching to the current size).
     QImage shownImage() const { return shown_; }
 
-    void imxaChange(const QString& text);
-    void imxlChange(const QString& text);
-    void barraChange(int percent);
-    void btfixarClick();
-    void bttamorgClick();
-    void btgrdClick();
-    void btgrdcClick();
+    void heightEdited(const QString& text);
+    void widthEdited(const QString& text);
+    void zoomChanged(int percent);
+    void applySize();
+    void restoreLoadedSize();
+    void saveOver();
+    void saveUnderNewName();
     // Writes the picture at the current size to `fileName`; a failure is reported. True when written.
-    bool gardarimaxe(const QString& fileName);
+    bool saveImage(const QString& fileName);
 
   protected:
     void done(int result) override;
@@ -61,22 +61,22 @@ class ImageEditor : public QDialog {
     QSize loaded_;
     QSize current_;
 
-    QPushButton* btgrd_ = nullptr;
-    QPushButton* btgrdc_ = nullptr;
-    QPushButton* btccel_ = nullptr;
-    QLabel* editim_ = nullptr;
-    QLabel* imxaLabel_ = nullptr;
-    QLabel* imxlLabel_ = nullptr;
-    QLineEdit* imxa_ = nullptr;
-    QLineEdit* imxl_ = nullptr;
-    QLabel* ltitulo_ = nullptr;
-    QPushButton* bttamorg_ = nullptr;
-    QSlider* barra_ = nullptr;
-    QLineEdit* txtporc_ = nullptr;
-    QPushButton* btfixar_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* saveAsButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QLabel* heading_ = nullptr;
+    QLabel* heightLabel_ = nullptr;
+    QLabel* widthLabel_ = nullptr;
+    QLineEdit* heightEdit_ = nullptr;
+    QLineEdit* widthEdit_ = nullptr;
+    QLabel* titleLabel_ = nullptr;
+    QPushButton* loadedSizeButton_ = nullptr;
+    QSlider* zoomSlider_ = nullptr;
+    QLineEdit* zoomPercent_ = nullptr;
+    QPushButton* applySizeButton_ = nullptr;
     QScrollArea* scroll_ = nullptr;
-    QWidget* panel4_ = nullptr;
-    QWidget* imaxe_ = nullptr; // the stretched picture
+    QWidget* pictureArea_ = nullptr;
+    QWidget* stretchedPicture_ = nullptr; // the stretched picture
 };
 
 } // namespace tabrix

@@ -12,7 +12,7 @@
 namespace tabrix {
 
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
-    setObjectName(QStringLiteral("editorvisual"));
+    setObjectName(QStringLiteral("richText"));
     setFont(QFont(QStringLiteral("verdana"), 14));
     document()->setDefaultFont(font());
     setAcceptRichText(true);
@@ -63,7 +63,7 @@ void RichTextBox::insertFromMimeData(const QMimeData* source) {
 
 void RichTextBox::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    menu.setObjectName(QStringLiteral("menuparartf"));
+    menu.setObjectName(QStringLiteral("richTextMenu"));
     if (extendContextMenu) extendContextMenu(&menu, cursorForPosition(event->pos()));
     QAction* copy = menu.addAction(QStringLiteral("Copiar"), this, &QTextEdit::copy);
     copy->setObjectName(QStringLiteral("itemCopy"));

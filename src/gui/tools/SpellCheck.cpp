@@ -1,6 +1,6 @@
 #include "tools/SpellCheck.h"
 
-#include "app/InterfaceTexts.h"
+#include "shared/InterfaceTexts.h"
 #include "tools/LineEditSpelling.h"
 #include "tools/SpellChecker.h"
 #include "tools/SpellHighlighter.h"

@@ -1,8 +1,8 @@
 #include "tools/SpellChecker.h"
 
-#include "app/InterfaceTexts.h"
 #include "i18n/LanguageSetting.h"
 #include "i18n/Languages.h"
+#include "shared/InterfaceTexts.h"
 #include "util/FileIO.h"
 
 #include <hunspell/hunspell.hxx>

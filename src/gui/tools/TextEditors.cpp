@@ -1,8 +1,8 @@
 #include "tools/TextEditors.h"
 
-#include "editor/HtmlView.h"
-#include "tools/Tfeditor1.h"
-#include "tools/Tfeditortexto.h"
+#include "shared/HtmlView.h"
+#include "tools/PlainTextEditor.h"
+#include "tools/VisualTextEditor.h"
 
 namespace tabrix {
 
@@ -27,12 +27,12 @@ void TextEditors::makeCurrent(HtmlView* pane) {
     html_ = pane->htmlSource();
 }
 
-void TextEditors::abrireditorvisual(HtmlView* pane) {
+void TextEditors::openVisualEditor(HtmlView* pane) {
     makeCurrent(pane);
     visualEditor().open();
 }
 
-void TextEditors::abrireditortexto(HtmlView* pane) {
+void TextEditors::openPlainEditor(HtmlView* pane) {
     makeCurrent(pane);
     plainEditor().open();
 }
@@ -42,13 +42,13 @@ void TextEditors::confirm(const QString& html) {
     if (pane_) pane_->setHtmlSource(html_);
 }
 
-Tfeditor1& TextEditors::visualEditor() {
-    if (!visual_) visual_ = new Tfeditor1(*this, window_);
+VisualTextEditor& TextEditors::visualEditor() {
+    if (!visual_) visual_ = new VisualTextEditor(*this, window_);
     return *visual_;
 }
 
-Tfeditortexto& TextEditors::plainEditor() {
-    if (!plain_) plain_ = new Tfeditortexto(*this, window_);
+PlainTextEditor& TextEditors::plainEditor() {
+    if (!plain_) plain_ = new PlainTextEditor(*this, window_);
     return *plain_;
 }
 

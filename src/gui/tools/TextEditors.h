@@ -8,8 +8,8 @@ class QWidget;
 namespace tabrix {
 
 class HtmlView;
-class Tfeditor1;
-class Tfeditortexto;
+class VisualTextEditor;
+class PlainTextEditor;
 
 // The two text editor windows of a main window and the two values they share: the pane being edited
 // and its HTML. Each opening copies the pane's source and makes it current; each confirmation puts the
@@ -22,9 +22,9 @@ class TextEditors : public QObject {
     static TextEditors& of(QWidget* w);
 
     // A click on a pane: the visual editor on it.
-    void abrireditorvisual(HtmlView* pane);
+    void openVisualEditor(HtmlView* pane);
     // The HTML buttons of the page editors: the plain editor on a pane.
-    void abrireditortexto(HtmlView* pane);
+    void openPlainEditor(HtmlView* pane);
 
     HtmlView* currentPane() const;
     const QString& currentHtml() const { return html_; }
@@ -32,8 +32,8 @@ class TextEditors : public QObject {
     void confirm(const QString& html);
 
     // The windows, made on first call.
-    Tfeditor1& visualEditor();
-    Tfeditortexto& plainEditor();
+    VisualTextEditor& visualEditor();
+    PlainTextEditor& plainEditor();
 
   private:
     explicit TextEditors(QWidget* window);
@@ -42,8 +42,8 @@ class TextEditors : public QObject {
     QWidget* window_;
     QPointer<HtmlView> pane_;
     QString html_;
-    Tfeditor1* visual_ = nullptr;
-    Tfeditortexto* plain_ = nullptr;
+    VisualTextEditor* visual_ = nullptr;
+    PlainTextEditor* plain_ = nullptr;
 };
 
 } // namespace tabrix
