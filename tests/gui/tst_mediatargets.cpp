@@ -111,7 +111,7 @@ void MediaTargetsTest::acceptRules() {
     SheetFixture f;
     f.w().resourceSelection() = s;
     for (const char* name :
-         {"backgroundPicture", "logo", "barImage", "topSkin", "bottomSkin", "backgroundCanvas", "logo"})
+         {"backgroundPicture", "logoPicture", "barImage", "topSkin", "bottomSkin", "backgroundCanvas", "logoFile"})
         QVERIFY2(dragOnto(f.find(name), path) == picture, name);
     for (const char* name : {"backgroundSound", "correctSound", "wrongSound"})
         QVERIFY2(dragOnto(f.find(name), path) == sound, name);
@@ -127,7 +127,7 @@ void MediaTargetsTest::dropsStoreTheSelectedResource() {
         const char* file;
     } drops[] = {
         {"backgroundPicture", "backgroundImage", 1, "back.png"},
-        {"logo", "logo", 1, "logo.png"},
+        {"logoPicture", "logoFile", 1, "logo.png"},
         {"barImage", "barImage", 1, "logo.png"},
         {"topSkin", "topSkin", 1, "back.png"},
         {"bottomSkin", "bottomSkin", 3, "clip.webm"},
@@ -171,8 +171,8 @@ void MediaTargetsTest::onlyDragsFromTheResourceLists() {
 
 void MediaTargetsTest::picturePreviewsFollowTheSettings() {
     SheetFixture f;
-    auto* logo = f.find<MediaPicture>("logo");
-    auto* bar = f.find<MediaPicture>("Image53");
+    auto* logo = f.find<MediaPicture>("logoPicture");
+    auto* bar = f.find<MediaPicture>("barPicture");
     f.pick(1, QStringLiteral("logo.png"));
     dragOnto(logo, f.res + "logo.png");
     QVERIFY(logo->hasPicture());
@@ -180,7 +180,7 @@ void MediaTargetsTest::picturePreviewsFollowTheSettings() {
     f.pick(1, QStringLiteral("broken.png"));
     dragOnto(logo, f.res + "broken.png");
     QVERIFY(!logo->hasPicture());
-    QCOMPARE(f.edit("logo")->reference(), f.res + "broken.png");
+    QCOMPARE(f.edit("logoFile")->reference(), f.res + "broken.png");
     // A video shows the placeholder.
     f.pick(3, QStringLiteral("clip.webm"));
     dragOnto(bar, f.res + "clip.webm");

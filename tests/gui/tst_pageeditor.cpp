@@ -256,7 +256,7 @@ void PageEditorTest::sharedPartAndWordSearchSoundFlag() {
     f.w().showSheet(4 + 6);
     f.find<QCheckBox>("autoPlayPageSound")->setChecked(false);
     f.find<QLineEdit>("pageHeaderText")->setText(QStringLiteral("Header"));
-    f.find<QCheckBox>("passOn")->setChecked(false);
+    f.find<QCheckBox>("mayGoOn")->setChecked(false);
     f.find<QCheckBox>("CheckBox1")->setChecked(true);
     b.at(1, 18) = "/r/clue.png";
     f.w().showSheet(sheet::Transit);

@@ -174,7 +174,7 @@ void PropertiesSheetTest::mediaEditsShowTheNameAndKeepTheReference() {
     sheet.load(book);
     QCOMPARE(sheet.findChild<MediaNameEdit*>(QStringLiteral("helpFile"))->text(),
              QStringLiteral("https://example.org/help"));
-    auto* logo = sheet.findChild<MediaNameEdit*>(QStringLiteral("logo"));
+    auto* logo = sheet.findChild<MediaNameEdit*>(QStringLiteral("logoFile"));
     QCOMPARE(logo->text(), QStringLiteral("logo.png"));
     QVERIFY(logo->isReadOnly());
     sheet.findChild<QToolButton*>(QStringLiteral("remove_logo"))->click();

@@ -81,10 +81,10 @@ QWidget* BookPropertiesSheet::buildMediaGroup() {
     auto* g = group(interfaceText(entries::Resources), "mediaGroup");
     auto* f = new QFormLayout(g);
     f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    auto* logo = new MediaPicture(QStringLiteral("logo"));
+    auto* logo = new MediaPicture(QStringLiteral("logoPicture"));
     logo->setFixedSize(56, 40);
     logo->setFrameShape(QFrame::StyledPanel);
-    f->addRow(interfaceText(entries::Logo), mediaRow("logo", false, logo));
+    f->addRow(interfaceText(entries::Logo), mediaRow("logoFile", false, logo));
     f->addRow(interfaceText(entries::Link), edit("logoLink"));
     f->addRow(interfaceText(entries::BackgroundImage), mediaRow("backgroundImage"));
 
@@ -103,7 +103,7 @@ QWidget* BookPropertiesSheet::buildMediaGroup() {
     f->addRow(QString(), place);
     f->addRow(buildBackgroundCanvas());
 
-    auto* bar = new MediaPicture(QStringLiteral("Image53"));
+    auto* bar = new MediaPicture(QStringLiteral("barPicture"));
     bar->setFixedSize(96, 28);
     bar->setFrameShape(QFrame::StyledPanel);
     f->addRow(captionLabel(QStringLiteral("{bar_image}")), mediaRow("barImage", false, bar));

@@ -56,7 +56,7 @@ BindingRows makeBindings() {
         text("bookMode", &BookSettings::modo),
         text("specialCharacters", &BookSettings::caracteres),
         text("finalLink", &BookSettings::final_),
-        text("logo", &BookSettings::logo, K::Media),
+        text("logoFile", &BookSettings::logo, K::Media),
         text("logoLink", &BookSettings::saltologo),
         text("backgroundImage", &BookSettings::imaxefondo, K::Media),
         text("backgroundX", &BookSettings::fondox),
@@ -248,7 +248,7 @@ void BookPropertiesSheet::placeBackground() {
 void BookPropertiesSheet::followMediaEdits() {
     auto edit = [this](const char* name) { return need<MediaNameEdit>(this, name); };
     auto preview = [this](const char* name) { return need<MediaPicture>(this, name); };
-    for (auto [editName, pictureName] : {std::pair{"logo", "logo"}, std::pair{"barImage", "Image53"}}) {
+    for (auto [editName, pictureName] : {std::pair{"logoFile", "logoPicture"}, std::pair{"barImage", "barPicture"}}) {
         MediaPicture* picture = preview(pictureName);
         connect(edit(editName), &MediaNameEdit::referenceChanged, picture,
                 [picture](const QString& path) { picture->showFile(path); });

@@ -16,7 +16,7 @@ class DialogProvider;
 class MediaPicture;
 class MovableFrame;
 
-// The book-properties sheet (TabSheet1): every book-wide setting with its control. It loads and
+// The book-properties sheet: every book-wide setting with its control. It loads and
 // stores the settings through one binding table, as a page panel loads and stores its page record.
 class BookPropertiesSheet : public QWidget {
     Q_OBJECT

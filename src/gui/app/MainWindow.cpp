@@ -129,7 +129,7 @@ MainWindow::MainWindow(const ProgramFolders& folders, std::unique_ptr<DialogProv
 
     buildSheets();
 
-    // Sound, the resource lists in Panel1, and the book-properties controls that take their items.
+    // Sound, the resource lists in the resources area, and the book-properties controls that take their items.
     sound_ = new SoundPlayer(this);
     resources_ = new ResourcePanel(*this, resourcesArea_, *sound_, properties_->resourceFolderEdit());
     connect(properties_, &BookPropertiesSheet::resourceFolderChosen, resources_,

@@ -35,7 +35,7 @@ class ResourcePanel;
 class SoundPlayer;
 class LanguageSwitcher;
 
-// The main window (Form1): owns the one open book, the page control `tipaxinas` with its sheets, the
+// The main window: owns the one open book, the page control with its sheets, the
 // toolbars and the keyboard routes. Every change of the shown sheet goes through showSheet().
 class MainWindow : public BookWindow {
     Q_OBJECT
@@ -55,7 +55,7 @@ class MainWindow : public BookWindow {
     ResourceSelection& resourceSelection() override { return resourceSelection_; }
     // Sound playback (one sound at a time) for every part of the window.
     SoundPlayer& sound() { return *sound_; }
-    // The resource lists in the resources panel `Panel1`.
+    // The resource lists in the resources area.
     ResourcePanel* resourcePanel() const { return resources_; }
 
     // Shows sheet `index` of the page control: stores the panel it leaves into the book (the current
@@ -112,14 +112,14 @@ class MainWindow : public BookWindow {
     // The window title for a book name.
     static QString captionFor(const QString& bookName, bool modified = false);
 
-    // Interface language (the menu `popm`, the list `comboidiomas`, the captions).
+    // Interface language (the language menu, the start sheet's list, the captions).
     LanguageSwitcher& language() { return *language_; }
     // The user's choice of language 0..11: saved in tabrix.cfg and applied at once.
     void setLanguage(int index);
     // Applies a language 0..11 for this run without saving it.
     void applyLanguage(int index);
-    // The version item of `popm`: stores the shown editor, shows the start sheet, hides the navigation
-    // and the page controls and empties the title bar. The book stays loaded.
+    // The version item of the language menu: stores the shown editor, shows the start sheet, hides the
+    // navigation and the page controls and empties the title bar. The book stays loaded.
     void showStartSheet();
 
   protected:

@@ -145,8 +145,8 @@ void PageEditor::buildSharedControls() {
     setCaption(pagePropertiesButton, QStringLiteral("{31}"), CaptionPart::Hint);
     pagePropertiesButton->setCheckable(true);
     head->addWidget(pagePropertiesButton);
-    head->addWidget(pageOption(header, "passOn", ProgramIcon::PassOn));
-    head->addWidget(pageOption(header, "passOnWarning", ProgramIcon::Warning));
+    head->addWidget(pageOption(header, "mayGoOn", ProgramIcon::PassOn));
+    head->addWidget(pageOption(header, "mayGoBack", ProgramIcon::Warning));
     head->addWidget(edit(header, "pageHeaderText", 77), 1);
 
     QWidget* footer = areas_.footer;
@@ -214,7 +214,7 @@ void PageEditor::buildSharedControls() {
         {slot::Header, "pageHeaderText", K::Text},       {slot::Footer, "pageFooterText", K::Text},
         {slot::MoreText, "moreText", K::Text},           {slot::MoreLink, "moreLink", K::Text},
         {slot::EvalCorrect, "pageCorrectText", K::Text}, {slot::EvalWrong, "pageWrongText", K::Text},
-        {slot::NoPass, "passOn", K::InvertedFlag},       {slot::NoBack, "passOnWarning", K::InvertedFlag},
+        {slot::NoPass, "mayGoOn", K::InvertedFlag},       {slot::NoBack, "mayGoBack", K::InvertedFlag},
     };
     sharedBound_ = resolveRows(&window_, shared_);
     playPageSound_ = play;

@@ -64,7 +64,7 @@ class PageEditor : public QObject {
     // pasar, the shared part.
     void storeShared(int type);
     void showSharedControls(bool show);
-    // The title bar `titular` shows a caption pattern (see CaptionPatterns.h); "" empties it.
+    // The title bar shows a caption pattern (see CaptionPatterns.h); "" empties it.
     void setTitle(const QString& pattern);
 
     // Page list commands.

@@ -190,7 +190,7 @@ void showCards(TypePanel& p) {
     const bool sounds = parts.sounds->isChecked();
     parts.soundPanel->setVisible(sounds);
     for (const BoundRow* row : parts.pictureRows) {
-        row->control->parentWidget()->setVisible(!sounds);
+        row->widget()->parentWidget()->setVisible(!sounds);
         sounds ? p.clearMedia(*row) : p.showMedia(*row);
     }
     for (const BoundRow* row : parts.soundRows)

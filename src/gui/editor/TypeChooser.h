@@ -10,8 +10,8 @@ namespace tabrix {
 
 class PanelButton;
 
-// The page-type chooser inside `paneltipos`: six category buttons and one button per page type, in
-// the alphabetical order of the interface language's names.
+// The page-type chooser inside the chooser area of its sheet: six category buttons and one button per page
+// type, in the alphabetical order of the interface language's names.
 class TypeChooser : public QObject {
     Q_OBJECT
   public:

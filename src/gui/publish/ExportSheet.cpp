@@ -221,7 +221,7 @@ void ExportSheet::prepareSheet() {
     publish::ExportFields f = fields();
     const std::string nameBefore = f.nlibro;
     const std::string current = s(withSlash(window_.folders().WorkingFolder));
-    publish::prepareSheet(f, book, book.relativeResourceFolder, current);
+    publish::TabSheet5Show(f, book, book.relativeResourceFolder, current);
     // A book file name the sheet takes here changes the page name with it, as typing it would.
     if (f.nlibro != nameBefore) publish::nlibroChange(f);
     showFields(f);

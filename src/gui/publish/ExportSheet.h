@@ -20,7 +20,7 @@ class AttachmentList;
 class Book;
 class BookWindow;
 
-// The export sheet (TabSheet5): the publishing options of the book, the publish and preview buttons,
+// The export sheet: the publishing options of the book, the publish and preview buttons,
 // the progress of a run. The fields mirror publish::ExportFields; the core applies their rules and does
 // the export. The attachments and the licence are book settings, bound as the properties sheet binds
 // its own.

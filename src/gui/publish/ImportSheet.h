@@ -8,7 +8,7 @@ namespace tabrix {
 
 class BookWindow;
 
-// The import sheet (TabSheet44): pages first..last of another book go in after the current page.
+// The import sheet: pages first..last of another book go in after the current page.
 // Choosing the file proposes its whole range; the core checks the range and does the import.
 class ImportSheet : public QWidget {
     Q_OBJECT

@@ -20,7 +20,7 @@ struct ResourceSelection;
 
 // The resources folder shown as four lists stacked like an accordion (images, sounds, animations,
 // texts) with a picture preview, sound buttons and the import, refresh and delete buttons. It fills
-// the main window's resources panel `Panel1` and publishes the author's choice through the window's
+// the main window's resources area and publishes the author's choice through the window's
 // resource selection.
 class ResourcePanel : public QWidget {
     Q_OBJECT

@@ -56,7 +56,7 @@ std::vector<CaptionRow> makeTable() {
         {"identifier", Text, &entry<entries::Identification>},
         {"correctText", Text, &entry<entries::Correct>},
         {"wrongText", Text, &entry<entries::Incorrect>},
-        {"logo", Text, &entry<entries::Logo>},
+        {"logoFile", Text, &entry<entries::Logo>},
         {"backgroundImage", Text, &entry<entries::BackgroundImage>},
         {"coloursGroup", Text, &entry<entries::Colours>},
         {"evaluationGroup", Text, &entry<entries::Evaluation>},
