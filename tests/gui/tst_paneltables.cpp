@@ -48,8 +48,7 @@ void newPage(Fixture& f, int type) {
 }
 
 QWidget* sheetOf(Fixture& f, int type) {
-    const auto& sheet = pageTypeInfo(type)->sheet;
-    return f.find(std::string(sheet).c_str());
+    return f.find(TypePanel::objectNameOf(type).toLatin1().constData());
 }
 
 QString q(const std::string& s) {

@@ -4,6 +4,7 @@
 #include "resources/FileKind.h"
 #include "resources/MediaDropTarget.h"
 #include "resources/SoundPlayer.h"
+#include "shared/Binding.h"
 #include "shared/MediaNameEdit.h"
 #include "shared/ResourceSelection.h"
 
@@ -54,9 +55,9 @@ bool fits(const ResourceSelection& selection, DropRule rule, const QString& path
 void installBookMediaTargets(BookPropertiesSheet& sheet, const ResourceSelection& selection,
                              SoundPlayer& sound) {
     for (const Target& t : kTargets) {
-        QWidget* control = sheet.findChild<QWidget*>(QString::fromLatin1(t.control));
-        auto* edit = sheet.findChild<MediaNameEdit*>(QString::fromLatin1(t.edit));
-        if (!control || !edit) continue;
+        // A target the sheet lacks is a fault of this table: it fails here rather than drop nothing.
+        QWidget* control = need<QWidget>(&sheet, t.control);
+        auto* edit = need<MediaNameEdit>(&sheet, t.edit);
         const DropRule rule = t.rule;
         new MediaDropTarget(control, selection, rule, [&selection, edit, rule](const QString& path) {
             if (fits(selection, rule, path)) edit->setReference(path);

@@ -63,8 +63,7 @@ QString partOf(const char* control, int index) {
 
 TypePanel::TypePanel(PageEditor& editor, const PanelTable& table, QWidget* parent)
     : PagePanel(parent), editor_(editor), table_(table) {
-    const PageTypeInfo* info = pageTypeInfo(table.type);
-    setObjectName(QString::fromLatin1(info->sheet.data(), info->sheet.size()));
+    setObjectName(objectNameOf(table.type));
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(10, 8, 10, 8);
     v->setSpacing(8);
@@ -84,6 +83,14 @@ TypePanel::TypePanel(PageEditor& editor, const PanelTable& table, QWidget* paren
 }
 
 TypePanel::~TypePanel() = default;
+
+QString TypePanel::objectNameOf(int type) {
+    const std::string_view id = pageTypeInfo(type)->identifier;
+    QString name =
+        QString::fromLatin1(id.data(), static_cast<qsizetype>(id.size())) + QStringLiteral("Panel");
+    name[0] = name[0].toLower();
+    return name;
+}
 
 Book& TypePanel::book() {
     return editor_.book();

@@ -66,6 +66,9 @@ class TypePanel : public PagePanel {
     void storePage(Book& book, int page) override;
     void releasePage() override;
 
+    // The object name of the panel of page type `type`: "multipleAnswerPanel" for MultipleAnswer.
+    static QString objectNameOf(int type);
+
     int type() const { return table_.type; }
     const PanelTable& table() const { return table_; }
     PageEditor& editor() { return editor_; }

@@ -13,13 +13,6 @@ namespace tabrix {
 
 namespace {
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string s(const QString& q) {
-    return q.toStdString();
-}
-
 bool isMedia(BindingKind kind) {
     return kind == BindingKind::Image || kind == BindingKind::Sound || kind == BindingKind::FileName;
 }
@@ -57,7 +50,7 @@ std::string colourDefault(const char* def, const ColorSwatch* swatch, const Book
     const std::string d = def ? def : "";
     if (d == "@corfondo") return book.settings.corfondo;
     if (d == "@cortexto") return book.settings.cortexto;
-    if (d == "@swatch") return s(swatch->hex());
+    if (d == "@swatch") return swatch->hex().toStdString();
     return d;
 }
 
@@ -90,7 +83,7 @@ void loadButtons(const bound::ButtonGroup& c, const BindingRow& row, const std::
         const bool isNumber = parseInt(value, number);
         index = buttonOf(values, isNumber ? QString::number(number) : QString::fromLatin1(row.def));
     } else {
-        index = buttonOf(values, q(value));
+        index = buttonOf(values, QString::fromStdString(value));
         if (index < 0 && row.def && (value.empty() || !(row.options & EmptyDefault)))
             index = buttonOf(values, QString::fromLatin1(row.def));
     }
@@ -98,7 +91,7 @@ void loadButtons(const bound::ButtonGroup& c, const BindingRow& row, const std::
 }
 
 void loadCommaList(const bound::CommaEdits& c, const std::string& value) {
-    QStringList items = value.empty() ? QStringList() : q(value).split(QLatin1Char(','));
+    QStringList items = value.empty() ? QStringList() : QString::fromStdString(value).split(QLatin1Char(','));
     const int n = static_cast<int>(c.edits.size());
     // Items beyond the edits stay together in the last one, so a store keeps them.
     if (items.size() > n) items = items.mid(0, n - 1) << items.mid(n - 1).join(QLatin1Char(','));
@@ -112,12 +105,12 @@ std::string storeCommaList(const bound::CommaEdits& c) {
         const QString text = c.edits[i]->text();
         if (!text.isEmpty()) out += QLatin1Char(',') + text;
     }
-    return s(out);
+    return out.toStdString();
 }
 
 void loadComboText(const bound::ComboItems& c, const BindingRow& row, std::string& value) {
     if (value.empty() && row.def && (row.options & WriteDefault)) value = row.def;
-    const QString text = q(value.empty() && row.def ? std::string(row.def) : value);
+    const QString text = QString::fromStdString(value.empty() && row.def ? std::string(row.def) : value);
     if (c.combo->isEditable())
         c.combo->setEditText(text);
     else
@@ -131,11 +124,12 @@ QString character(char32_t cp) {
 void loadGridRow(const bound::GridLine& c, const BindingRow& row, std::string& value) {
     const int columns = c.grid->gridColumns();
     const QString empty = row.def ? QString::fromUtf8(row.def) : QString();
-    QList<uint> chars = q(value).toUcs4();
+    QList<uint> chars = QString::fromStdString(value).toUcs4();
     if ((row.options & WriteDefault) && !empty.isEmpty() && chars.size() < columns) {
         while (chars.size() < columns)
             chars << empty.toUcs4().value(0);
-        value = s(QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()), chars.size()));
+        value = QString::fromUcs4(reinterpret_cast<const char32_t*>(chars.constData()), chars.size())
+                    .toStdString();
     }
     for (int col = 0; col < columns; ++col) {
         const QString cell = col < chars.size() ? character(chars[col]) : QString();
@@ -153,10 +147,10 @@ std::string storeGridRow(const bound::GridLine& c, const BindingRow& row, const 
         out += cell.isEmpty() ? empty : character(cell.last());
     }
     // Characters beyond the grid's columns are kept as they were.
-    const QList<uint> before = q(current).toUcs4();
+    const QList<uint> before = QString::fromStdString(current).toUcs4();
     for (int col = columns; col < before.size(); ++col)
         out += character(before[col]);
-    return s(out);
+    return out.toStdString();
 }
 
 // Loads one row that is neither a wide text nor a medium; `value` is its slot.
@@ -166,7 +160,7 @@ void loadSlot(const BoundRow& b, const Book& book, std::string& value) {
                    [&](const bound::ButtonGroup& c) { loadButtons(c, row, value); },
                    [&](const bound::Check& c) {
                        const auto [on, off] = flagValues(row);
-                       const QString v = q(value);
+                       const QString v = QString::fromStdString(value);
                        c.button->setChecked(row.kind == BindingKind::Flag ? v == on : v != off);
                    },
                    [&](const bound::Swatch& c) {
@@ -210,19 +204,19 @@ std::string storedValue(const BoundRow& b, const std::string& current) {
                               for (int i = 0; i < static_cast<int>(c.buttons.size()) && index < 0; ++i)
                                   if (c.buttons[i]->isChecked()) index = i;
                               if (index >= 0 && index < values.size())
-                                  return s(values[index].section(QLatin1Char(','), 0, 0));
+                                  return values[index].section(QLatin1Char(','), 0, 0).toStdString();
                               return row.none ? std::string(row.none) : current;
                           },
                           [&](const bound::Check& c) -> std::string {
                               const auto [on, off] = flagValues(row);
-                              return s(c.button->isChecked() ? on : off);
+                              return (c.button->isChecked() ? on : off).toStdString();
                           },
                           [&](const bound::CommaEdits& c) { return storeCommaList(c); },
                           [&](const bound::GridLine& c) { return storeGridRow(c, row, current); },
                           [&](const bound::ComboItems& c) -> std::string {
                               // A fixed list showing no item keeps what the slot held.
                               if (c.combo->isEditable() || c.combo->currentIndex() >= 0)
-                                  return s(c.combo->currentText());
+                                  return c.combo->currentText().toStdString();
                               return current;
                           },
                           [&](const PlainControl auto& c) { return shown(c); },
