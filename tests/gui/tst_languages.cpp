@@ -340,7 +340,9 @@ void LanguagesTest::aChangeReachesEveryCaptionAtOnce() {
     for (auto it = before.cbegin(); it != before.cend(); ++it)
         if (after.value(it.key()) == it.value() && !it.value().isEmpty()) unchanged << it.key();
     unchanged.sort();
-    QCOMPARE(unchanged, QStringList({"versionLabel", "copyright", "horizontalMenu", "programName"}));
+    // Compared as one text, so that a failure lists the names.
+    QCOMPARE(unchanged.join(QStringLiteral(", ")),
+             QStringLiteral("copyright, horizontalMenu, programName, versionLabel"));
     // The Spanish table has no translator credit.
     QCOMPARE(f.find<QLabel>("translationCredit")->text(), QString());
     QCOMPARE(f.labelOf("bookTitle"), QStringLiteral("Título"));

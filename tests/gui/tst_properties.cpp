@@ -177,7 +177,7 @@ void PropertiesSheetTest::mediaEditsShowTheNameAndKeepTheReference() {
     auto* logo = sheet.findChild<MediaNameEdit*>(QStringLiteral("logoFile"));
     QCOMPARE(logo->text(), QStringLiteral("logo.png"));
     QVERIFY(logo->isReadOnly());
-    sheet.findChild<QToolButton*>(QStringLiteral("remove_logo"))->click();
+    sheet.findChild<QToolButton*>(QStringLiteral("remove_logoFile"))->click();
     QCOMPARE(logo->text(), QString());
     sheet.store(book);
     QCOMPARE(book.settings.logo, std::string());

@@ -116,7 +116,7 @@ std::vector<CaptionRow> makeTable() {
         {"wrongSoundOn", Text, &entry<entries::Incorrect>},
         {"removeAttachment", Hint, &entry<entries::Delete>},
         {"remove_helpFile", Hint, &entry<entries::Delete>},
-        {"remove_logo", Hint, &entry<entries::Delete>},
+        {"remove_logoFile", Hint, &entry<entries::Delete>},
         {"remove_backgroundImage", Hint, &entry<entries::Delete>},
         {"remove_barImage", Hint, &entry<entries::Delete>},
         {"remove_topSkin", Hint, &entry<entries::Delete>},
