@@ -246,7 +246,7 @@ K.first = () => K.show(0);
 K.last = () => K.show(K.order.length - 1);
 K.cover = () => K.show(-1);
 
-// A page number jumps; an address opens beside the book.
+// A page number jumps; an address (a web page, a file of the book) opens beside the book.
 K.salto = target => {
   target = K.decode(target).trim();
   if (!target) return;
@@ -257,7 +257,7 @@ K.salto = target => {
     return K.show(pos < 0 ? number - 1 : pos);
   }
   if (/^[+-]\d+$/.test(target)) return K.show(K.current + parseInt(target, 10));
-  if (!/^javascript:/i.test(target) && /^(https?:|mailto:|www\.|[\w./-]+$)/i.test(target)) window.open(target, "_blank", "noopener");
+  if (/^(https?|mailto):/i.test(target) || !/^[a-z][\w+.-]*:/i.test(target)) window.open(target.replace(/^www\./i, "https://$&"), "_blank", "noopener");
 };
 
 function readPages() {

@@ -72,7 +72,7 @@ ui.clean = (root, keepEmbeds) => {
       }
     }
     if (tag === "font") fixFont(node);
-    if (tag === "a" && /^\s*(https?:|mailto:|www\.)/i.test(node.getAttribute("href"))) {
+    if (tag === "a" && !/^\s*(#|javascript:|$)/i.test(node.getAttribute("href") || "")) {
       ui.set(node, { target: "_blank", rel: "noopener" });
     }
   }
