@@ -65,6 +65,28 @@ describe('the player\'s own words', () => {
         }
     });
 
+    it('says a count of one in the singular, in every language', async () => {
+        const counted = ['cellsWrong', 'wordsWrong'];
+        for (const [code, table] of Object.entries(langs))
+            for (const key of counted) assert.equal(table[key].split('~').length, 2, `${code} ${key}`);
+        const pub = h.publish(ALL_TYPES);
+        const { page } = await h.open(browser.context, pub.url);
+        const said = await page.evaluate((keys) => {
+            const out = {};
+            for (const code of ['ENG', 'ESP']) {
+                KIB.book.idioma = code;
+                out[code] = keys.flatMap((k) => [1, 2].map((n) => KIB.ui.tr(k, n)));
+            }
+            return out;
+        }, counted);
+        assert.deepEqual(said, {
+            ENG: ['1 cell is not right', '2 cells are not right', '1 word is not right', '2 words are not right'],
+            ESP: ['1 casilla no es correcta', '2 casillas no son correctas', '1 palabra no es correcta', '2 palabras no son correctas'],
+        });
+        await page.close();
+        fs.rmSync(pub.dir, { recursive: true, force: true });
+    });
+
     it('is asked only for words it has, and no script writes its own visible words', () => {
         const scripts = fs.readdirSync(SCKIB).filter((f) => f.endsWith('.js') && f !== 'lang.js');
         for (const f of scripts) {

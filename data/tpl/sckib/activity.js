@@ -123,7 +123,8 @@ A.message = function (good) {
 A.feedback = function (good, counts) {
   if (!K.view || this.restored) return;
   var text = this.message(good) || K.t(good ? "right" : "notRight");
-  if (counts) text += " " + K.ui.tr("partOf", counts[0], counts[1]);
+  // Two sentences, each ended, or a screen reader reads "Try again 1 of 6 right" as one.
+  if (counts) text = text.replace(/[^.!?…:]$/, "$&.") + " " + K.ui.tr("partOf", counts[0], counts[1]) + ".";
   K.view.message(text, good, good ? K.book.sonben : K.book.sonmal);
 };
 
