@@ -274,6 +274,30 @@ describe('moving through the book', () => {
     });
 });
 
+describe('names of pictures and sounds', () => {
+    it('names each enlargeable picture and each sound by its item, and every author picture', async () => {
+        const pub = h.publishEdited(ALL_TYPES, (t) => t
+            .replace('<galeria son="bell.ogg" texto="Bell">sun.png</galeria>',
+                     '<galeria son="bell.ogg" texto="Bell">sun.png</galeria>\n<galeria son="low.ogg">fish.png</galeria>')
+            .replace('<menu boton="One"><![CDATA[First]]></menu>',
+                     '<menu boton="One" imaxe="sun.png"><![CDATA[First <img src="recursos/fish.png"> <img src="recursos/tree.png" role="presentation">]]></menu>'));
+        const { page, problems } = await h.open(browser.context, pub.url + '#p27');
+        const names = (q, attr) => page.$$eval(shown + q, (els, a) => els.map((e) => e.getAttribute(a)), attr);
+        assert.deepEqual(await names('.kib-zoom', 'aria-label'),
+                         ['Enlarge: Picture 1', 'Enlarge: Picture 2', 'Enlarge: Picture 3', 'Enlarge: Picture 4']);
+        await page.click(shown + '.kib-zoom >> nth=2');
+        assert.equal(await page.getAttribute('[role="dialog"]', 'aria-label'), 'Picture 3');
+        await page.keyboard.press('Escape');
+        await page.evaluate(() => KIB.show(20));
+        assert.deepEqual(await names('audio', 'aria-label'), ['Sound: Bell', 'Sound 2']);
+        await page.evaluate(() => KIB.show(14));
+        assert.deepEqual(await names('.kib-fragment img', 'alt'), ['fish', '', 'sun']);
+        assert.deepEqual(problems, []);
+        await page.close();
+        fs.rmSync(pub.dir, { recursive: true, force: true });
+    });
+});
+
 describe('results', () => {
     // Book texts "Great job" / "Oops"; page 1 says "1" (the book's) when right and "0" (none) when
     // wrong; page 38 has its own right text; page 5 leaves both to the book.

@@ -115,6 +115,34 @@ describe('the fixture book', () => {
         await page.close();
     });
 
+    it('switches the menu page\'s tabs with the arrows, Home and End, one tab in the tab order', async () => {
+        const { page, problems } = await h.open(browser.context, pub.url + '#p4');
+        const sheet = '.kib-page:not([hidden]) ';
+        const seen = () => page.evaluate(() => {
+            const s = document.querySelector('.kib-page:not([hidden])');
+            const tab = document.activeElement;
+            const panel = document.getElementById(tab.getAttribute('aria-controls'));
+            return { focused: tab.textContent, selected: s.querySelector('[role=tab][aria-selected=true]').textContent,
+                     panel: panel.hidden ? '' : panel.textContent.trim(), tabbable: s.querySelectorAll('[role=tab][tabindex="0"]').length };
+        });
+        await page.focus(sheet + '.kib-page-head');
+        await page.keyboard.press('Tab');
+        assert.deepEqual(await seen(), { focused: 'Sky', selected: 'Sky', panel: 'The sun shines in the sky.', tabbable: 1 });
+        const moves = [['ArrowDown', 'Garden'], ['ArrowDown', 'Sky'], ['ArrowLeft', 'Garden'], ['Home', 'Sky'], ['End', 'Garden'],
+                       ['ArrowRight', 'Sky']];
+        for (const [key, tab] of moves) {
+            await page.keyboard.press(key);
+            const now = await seen();
+            assert.deepEqual([now.focused, now.selected, now.tabbable], [tab, tab, 1], key);
+        }
+        await page.keyboard.press('ArrowUp');
+        assert.match((await seen()).panel, /^Trees grow in the garden\./);
+        // The keys stayed on the tabs: the page did not turn.
+        assert.equal(await page.evaluate(() => location.hash), '#p4');
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
+
     it('shows page header, footer, sound and texts with their escapes undone', async () => {
         const { page, problems } = await h.open(browser.context, pub.url + '#p1');
         await expectShown(page, 1, 'a page address opens that page');

@@ -78,7 +78,7 @@ K.register("identificarimx", {
     var sounds = mode === "3" && cards.every(c => c.snd);
     var els = cards.map((c, i) => {
       var card = ui.card(ui.image(c.pic, nth("picture", i)), null, "kib-identify");
-      if (c.snd && !sounds) ui.add(card, ui.audio(c.snd));
+      if (c.snd && !sounds) ui.add(card, ui.audio(c.snd, "", nth("soundN", i)));
       if (sounds) items.push({ name: "soundN", home: i, extra: label => play(c.snd, label) });
       else if (c.name) items.push({ label: c.name, home: i });
       return card;

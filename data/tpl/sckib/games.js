@@ -292,7 +292,7 @@ function memory(box, p, page) {
   grid.classList.add("kib-mem");
   var hide = add(box, ui.button(K.t("hide"), ask)), again = add(box, ui.button(K.t("showAgain"), show));
   var check = ui.check(act, box, {
-    answered: () => given.some(Boolean),
+    answered: () => given?.some(Boolean),
     check: () => ui.result(act, +(given.join("") === layout.join("")), 1, given.join(""))
   });
   grid.addEventListener("click", e => { turn(grid.cells.indexOf(e.target.closest(".kib-gc"))); });
