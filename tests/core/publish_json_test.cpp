@@ -51,6 +51,9 @@ TEST(JsonBookWriter, EveryPageTypeMatchesTheGoldenFile) {
     for (size_t k = 0; k < json.properties.size(); ++k) {
         std::string why;
         EXPECT_TRUE(StrictJson::valid(json.properties[k], &why)) << "type " << k + 1 << ": " << why;
+        // The type number travels as a JSON number right after the player's type name.
+        const std::string tipo = "\",\"tipo\":" + std::to_string(k + 1) + ",\"id\":";
+        EXPECT_NE(json.properties[k].find(tipo), std::string::npos) << json.properties[k];
         text += json.properties[k] + "\n";
     }
     for (size_t k = 0; k < json.fragments.size(); ++k)
@@ -77,22 +80,24 @@ TEST(JsonBookWriter, EdgeCasesOfPageProperties) {
     book.at(5, 1) = "a \"b\" \\c 'd'\te";
     const JsonBookOptions o = exportOptions();
 
-    EXPECT_EQ(pageProperties(book, 1, o, nullptr), R"({"properties": { "type":"unir","id":"1"}})");
-    EXPECT_EQ(pageProperties(book, 2, o, nullptr),
-              R"({"properties": { "type":"test","id":"2","respuestas":["uno","","tres"],"corr":"1111"}})");
+    EXPECT_EQ(pageProperties(book, 1, o, nullptr), R"({"properties": { "type":"unir","tipo":13,"id":"1"}})");
+    EXPECT_EQ(
+        pageProperties(book, 2, o, nullptr),
+        R"({"properties": { "type":"test","tipo":1,"id":"2","respuestas":["uno","","tres"],"corr":"1111"}})");
     EXPECT_EQ(pageProperties(book, 3, o, nullptr),
-              R"({"properties": { "type":"completar","id":"3","textos":[]}})");
+              R"({"properties": { "type":"completar","tipo":18,"id":"3","textos":[]}})");
     EXPECT_EQ(
         pageProperties(book, 4, o, nullptr),
-        R"({"properties": { "type":"texto","id":"4","imaxe":"recursos/Foto_1.png","ison":"http://sons.org/a.mp3"}})");
-    EXPECT_EQ(pageProperties(book, 5, o, nullptr),
-              R"({"properties": { "type":"ordenar","id":"5","texto":"a \"b\" /c &#39;d&#39;    e"}})");
+        R"({"properties": { "type":"texto","tipo":29,"id":"4","imaxe":"recursos/Foto_1.png","ison":"http://sons.org/a.mp3"}})");
+    EXPECT_EQ(
+        pageProperties(book, 5, o, nullptr),
+        R"({"properties": { "type":"ordenar","tipo":34,"id":"5","texto":"a \"b\" /c &#39;d&#39;    e"}})");
 
     JsonBookOptions preview = o;
     preview.exportMode = false;
     EXPECT_EQ(
         pageProperties(book, 4, preview, nullptr),
-        R"({"properties": { "type":"texto","id":"4","imaxe":"/home/ana/Foto 1.png","ison":"http://sons.org/a.mp3"}})");
+        R"({"properties": { "type":"texto","tipo":29,"id":"4","imaxe":"/home/ana/Foto 1.png","ison":"http://sons.org/a.mp3"}})");
 }
 
 // The player asks for a page's media under the names the export gives the copied files.
@@ -103,12 +108,12 @@ TEST(JsonBookWriter, MediaNamesAreTheNamesOfTheCopiedFiles) {
     book.at(1, slot::Image) = "/home/ana/it's \"my\" ñ.png";
     book.at(1, slot::Sound) = "C:\\sons\\a b.ogg";
     EXPECT_EQ(pageProperties(book, 1, exportOptions(), nullptr),
-              R"({"properties": { "type":"texto","id":"1","imaxe":"recursos/it's_\"my\"_nn.png",)"
+              R"({"properties": { "type":"texto","tipo":29,"id":"1","imaxe":"recursos/it's_\"my\"_nn.png",)"
               R"("ison":"recursos/a_b.ogg"}})");
     JsonBookOptions preview = exportOptions();
     preview.exportMode = false;
     EXPECT_EQ(pageProperties(book, 1, preview, nullptr),
-              R"({"properties": { "type":"texto","id":"1","imaxe":"/home/ana/it's \"my\" ñ.png",)"
+              R"({"properties": { "type":"texto","tipo":29,"id":"1","imaxe":"/home/ana/it's \"my\" ñ.png",)"
               R"("ison":"C:/sons/a b.ogg"}})");
 }
 

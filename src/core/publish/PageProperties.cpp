@@ -75,8 +75,11 @@ std::string pageProperties(const Book& book, int page, const JsonBookOptions& op
     }
 
     typeKeys(k, p);
-    if (const PageTypeInfo* info = pageTypeInfo(p.type))
+    // The player finds a page's renderer by its type number: several types share a player name.
+    if (const PageTypeInfo* info = pageTypeInfo(p.type)) {
+        props.number("tipo", p.type, true);
         props.add("type", std::string(info->playerType), true);
+    }
     if (fragment) *fragment = htmlFragment(p);
     return props.text();
 }

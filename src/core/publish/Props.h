@@ -18,6 +18,10 @@ class Props {
         std::string pair = "\"" + key + "\":\"" + jsonSafe(value) + "\"";
         insert(std::move(pair), first);
     }
+    // A whole number, written as a JSON number (no quotes).
+    void number(std::string key, long long value, bool first = false) {
+        insert("\"" + key + "\":" + std::to_string(value), first);
+    }
     // An array; absent when the list is empty unless `keepEmpty` (item lists are written as "[]").
     void array(std::string key, const std::vector<std::string>& values, bool keepEmpty = false) {
         if (values.empty() && !keepEmpty) return;
