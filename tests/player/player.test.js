@@ -209,12 +209,14 @@ describe('every page type', () => {
                 const seen = await page.evaluate(() => {
                     const s = document.querySelector('.kib-page:not([hidden])');
                     const box = s.querySelector('.kib-activity');
-                    return { type: Number(s.getAttribute('data-type')), parts: box.children.length,
+                    return { type: Number(s.getAttribute('data-type')), tipo: KIB.pages[KIB.order[KIB.current]].props.tipo,
+                             parts: box.children.length,
                              note: !!box.querySelector('.kib-note') && box.textContent.includes('read'),
                              wide: document.documentElement.scrollWidth };
                 });
-                const expected = ALL_TYPES_PAGES[k].shownAs || ALL_TYPES_PAGES[k].type;
-                assert.equal(seen.type, expected, `page ${k + 1}`);
+                // The published data says the type, as a number, and the player shows that type.
+                const expected = ALL_TYPES_PAGES[k].type;
+                assert.deepEqual([seen.tipo, seen.type], [expected, expected], `page ${k + 1}`);
                 assert.ok(seen.parts > 0, `type ${expected} shows nothing`);
                 assert.equal(seen.note, false, `type ${expected} failed to render`);
                 for (const pic of await h.picturesOf(page)) assert.ok(pic.w > 0, `type ${expected}: ${pic.src}`);
@@ -241,9 +243,9 @@ describe('damaged page data', () => {
         // Data the publisher never writes: the published page is damaged after the fact.
         const pub = h.publish(BOOK);
         const damaged = [
-            '{"properties": { "type":"texto","id":"1","txcabe":"Two\nlines","texto":"first\tsecond"}}',
-            '{"properties": { "type":"texto","id":"2","txcabe":"Broken", "texto":',
-            '{"properties": { "type":"nosuchtype","id":"3","txcabe":"Future page"}}',
+            '{"properties": { "type":"texto","tipo":29,"id":"1","txcabe":"Two\nlines","texto":"first\tsecond"}}',
+            '{"properties": { "type":"texto","tipo":29,"id":"2","txcabe":"Broken", "texto":',
+            '{"properties": { "type":"nosuchtype","tipo":52,"id":"3","txcabe":"Future page"}}',
         ];
         let k = 0;
         const html = fs.readFileSync(pub.page, 'utf8').replace(

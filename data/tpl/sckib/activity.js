@@ -1,6 +1,6 @@
 /* What every page shares: state ("open", "failed", "solved"; solved is final), attempts, best
   score, the one report (avben or avmal, estado after), feedback, the clock and the resume.
-  Renderers: K.register(jsonName, {types: [n], variant(props), activity(props) -> scored?,
+  Renderers: K.register(jsonName, {types: [n], activity(props) -> scored?,
   informs(props) -> only shows (no warning), interaction (SCORM type), render(box, props, page),
   showSolved (else render draws a restored solved page)}), `this` the Activity; answers live in
   closures only. A check calls this.right(response) or this.wrong(share, response), share 0..1

@@ -143,15 +143,14 @@ function letterWords(p) {
 
 K.register("letras", {
   types: [43, 50], interaction: "fill-in",
-  variant: p => p.forma === "1" ? 43 : 50,
   activity: p => {
-    if (p.forma !== "1") return letterWords(p).length > 0;
+    if (p.tipo == 50) return letterWords(p).length > 0;
     var set = keyChars(p.letras);
     return [...orthoWords(p).join("").toLocaleLowerCase()].some(ch => set.includes(ch));
   },
   render(box, p) {
     question(box, p);
-    (p.forma === "1" ? orthography : letters)(this, box, p);
+    (p.tipo == 43 ? orthography : letters)(this, box, p);
   }
 });
 

@@ -41,7 +41,6 @@ K.register("imaxetexto", {
 
 K.register("liga", {
   types: [9, 28], activity: false,
-  variant: p => p.modo === "1" ? 28 : 9,
   render(box, p) {
     if (p.texto) box.appendChild(ui.text(p.texto));
     ui.add(box, ui.media(p.forma, ""));
@@ -74,34 +73,30 @@ K.register("galeriaimx", {
 K.register("menu", {
   types: [15], activity: false,
   render(box, p, page) {
-    var list = ui.fragment(page, box)?.querySelector(".clmenu-tab"), tabs = [], panels = [];
-    var bg = K.colour(p.cfondo), fg = K.colour(p.ctexto), id = `kib-tab-${page.index}-`;
+    var list = ui.fragment(page, box)?.querySelector(".clmenu-tab"), id = `kib-tab-${page.index}-`;
     if (!list) return;
-    list.querySelectorAll(".clmenu-bottab").forEach((tab, k) => {
-      var panel = tab.parentNode.querySelector(".clmenu-contenttab") || ui.el("div");
+    var tabs = [...list.querySelectorAll(".clmenu-bottab")], panels = tabs.map((tab, k) => {
       ui.set(tab.parentNode, { role: "presentation" });
       tab.removeAttribute("href");
-      ui.set(tab, { role: "tab", id: id + k, "aria-controls": id + k + "p" });
-      list.parentNode.append(ui.set(panel, { role: "tabpanel", id: id + k + "p", "aria-labelledby": id + k, tabindex: "0" }));
-      if (bg) tab.style.setProperty("--kib-tab", bg);
-      if (fg) tab.style.setProperty("--kib-tab-text", fg);
-      tab.addEventListener("click", () => select(k));
-      tabs.push(tab);
-      panels.push(panel);
+      ui.set(tab, { role: "tab", id: id + k, "aria-controls": id + k + "p" }).onclick = () => select(k);
+      return list.parentNode.appendChild(ui.set(tab.nextElementSibling, { role: "tabpanel", id: id + k + "p", "aria-labelledby": id + k, tabindex: 0 }));
     });
+    var bg = K.colour(p.cfondo), fg = K.colour(p.ctexto);
+    if (bg) list.style.setProperty("--kib-tab", bg);
+    if (fg) list.style.setProperty("--kib-tab-text", fg);
     ui.set(list, { role: "tablist" });
     function select(k, focus) {
       tabs.forEach((t, j) => ui.set(t, { "aria-selected": j === k, tabindex: j === k ? 0 : -1 }));
       panels.forEach((c, j) => { c.hidden = j !== k; });
       if (focus) tabs[k].focus();
     }
-    list.addEventListener("keydown", e => {
+    list.onkeydown = e => {
       var k = tabs.indexOf(e.target), n = tabs.length;
       var to = { ArrowDown: k + 1, ArrowRight: k + 1, ArrowUp: k - 1, ArrowLeft: k - 1, Home: 0, End: n - 1 }[e.key];
       if (k < 0 || to == null) return;
       e.preventDefault();
       select((to + n) % n, true);
-    });
+    };
     if (tabs.length) select(0);
   }
 });
