@@ -187,6 +187,10 @@ TEST(BookReader, OpenReadsAtMost99Pages) {
 
 TEST(BookReader, ImportPagesAfterTheCurrentOne) {
     Book b = bookWithPages(10, 2);
+    // Links to pages of the book follow them past the imported pages.
+    b.at(1, slot::MoreLink) = "3";
+    b.at(10, slot::MoreLink) = "2";
+    b.settings.liga[0].target = "10";
     const ImportResult r = engadir(b, fixture("import_source.kibe"), "3", "5");
     ASSERT_TRUE(r.result.ok) << r.result.message << r.result.detail;
     EXPECT_EQ(r.imported, 3);
@@ -198,6 +202,9 @@ TEST(BookReader, ImportPagesAfterTheCurrentOne) {
     for (int n = 1; n <= 13; ++n)
         EXPECT_EQ(b.at(n, 35), expected[n - 1]) << "page " << n;
     EXPECT_EQ(b.text(4, 0), u"source page 4");
+    EXPECT_EQ(b.at(1, slot::MoreLink), "6");
+    EXPECT_EQ(b.at(13, slot::MoreLink), "2");
+    EXPECT_EQ(b.settings.liga[0].target, "13");
 }
 
 TEST(BookReader, ImportTakesOnlyExistingPagesAndStopsAt99) {

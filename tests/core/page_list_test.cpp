@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 using namespace tabrix;
 
 namespace {
@@ -84,6 +87,171 @@ TEST(PageList, CloneCopiesTheWholePageAfterItAndStopsAtTheLimit) {
     EXPECT_EQ(full.PageCount, 99);
     EXPECT_EQ(full.CurrentPage, 50);
     EXPECT_EQ(full.record(51), before);
+}
+
+namespace {
+
+// Five pages whose links point at each other, and a book menu and final link that do too.
+//   1 Links: buttons to 3, 5 and an address     2 Links-2: rows to 1, +1, 0 (the cover), 4, " 2 "
+//   3 Template: its button to 5                  4 Multiple answer: "more" link to 3, an answer "3"
+//   5 Text: a jump to 3 and a relative one in its formatted text
+// Menu links to 2 and 3, final link to 5, the logo's link "3" (an address beside the book).
+Book linkedBook() {
+    Book b = bookOf(5);
+    const int types[] = {9, 28, 38, 1, 29};
+    for (int k = 1; k <= 5; ++k)
+        b.at(k, slot::Type) = std::to_string(types[k - 1]);
+    b.at(1, 5) = "3";
+    b.at(1, 6) = "5";
+    b.at(1, 7) = "http://example.org/4";
+    b.at(2, 3) = "1";
+    b.at(2, 4) = "+1";
+    b.at(2, 5) = "0";
+    b.at(2, 6) = "4";
+    b.at(2, 7) = " 2 ";
+    b.at(3, 3) = "5";
+    b.at(4, slot::MoreLink) = "3";
+    b.at(4, 5) = "3";
+    b.text(5, 0) =
+        u"<a href=\"javascript:KIB.salto('3')\">back</a> <a href=\"javascript:KIB.salto('+1')\">on</a>";
+    b.settings.liga[0] = {"Start", "2"};
+    b.settings.liga[1] = {"Middle", "3"};
+    b.settings.final_ = "5";
+    b.settings.saltologo = "3";
+    return b;
+}
+
+// The link values of linkedBook() in a fixed order, found by the header each page carries ("Hk" for
+// the page that was page k), so that they can be compared whatever the order of the pages.
+std::vector<std::string> linksOf(const Book& b) {
+    std::map<std::string, int> pageOf;
+    for (int k = 1; k <= b.PageCount; ++k)
+        pageOf[b.at(k, slot::Header)] = k;
+    const auto at = [&](const char* header, int s) {
+        return pageOf.count(header) ? b.at(pageOf[header], s) : std::string("(gone)");
+    };
+    std::string text = "(gone)";
+    if (pageOf.count("H5")) {
+        const std::u16string& t = b.text(pageOf["H5"], 0);
+        text.clear();
+        for (size_t i = t.find(u"salto('"); i != std::u16string::npos; i = t.find(u"salto('", i + 1))
+            text += static_cast<char>(t[i + 7]) == '\'' ? std::string("-")
+                                                        : std::string(1, static_cast<char>(t[i + 7]));
+    }
+    return {at("H1", 5),
+            at("H1", 6),
+            at("H1", 7),
+            at("H2", 3),
+            at("H2", 4),
+            at("H2", 5),
+            at("H2", 6),
+            at("H2", 7),
+            at("H3", 3),
+            at("H4", slot::MoreLink),
+            at("H4", 5),
+            text,
+            b.settings.liga[0].target,
+            b.settings.liga[1].target,
+            b.settings.final_,
+            b.settings.saltologo};
+}
+
+} // namespace
+
+TEST(PageLinks, LinksToPagesFollowThePagesTheyPointAt) {
+    //                  1:5  1:6  1:7 (address)            2:3  2:4   2:5  2:6  2:7    3:3  4:more 4:5 text
+    //                  menu    final logo
+    const std::vector<std::string> before = {
+        "3", "5", "http://example.org/4", "1", "+1", "0", "4", " 2 ", "5", "3", "3", "3+", "2", "3",
+        "5", "3"};
+    struct Case {
+        const char* name;
+        std::function<bool(Book&)> operation;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"insert after page 2",
+         [](Book& b) {
+             b.CurrentPage = 2;
+             return insertPages(b, 2);
+         },
+         {"5", "7", "http://example.org/4", "1", "+1", "0", "6", " 2 ", "7", "5", "3", "5+", "2", "5", "7",
+          "3"}},
+        {"clone page 3",
+         [](Book& b) {
+             b.CurrentPage = 3;
+             return clonePage(b);
+         },
+         {"3", "6", "http://example.org/4", "1", "+1", "0", "5", " 2 ", "6", "3", "3", "3+", "2", "3", "6",
+          "3"}},
+        {"delete page 3",
+         [](Book& b) {
+             b.CurrentPage = 3;
+             return deletePage(b);
+         },
+         {"", "4", "http://example.org/4", "1", "+1", "0", "3", " 2 ", "(gone)", "", "3", "-+", "2", "", "4",
+          "3"}},
+        {"reverse the order",
+         [](Book& b) {
+             return reorderPages(b, {5, 4, 3, 2, 1});
+         },
+         {"3", "1", "http://example.org/4", "5", "+1", "0", "2", "4", "1", "3", "3", "3+", "4", "3", "1",
+          "3"}},
+        {"refused insertion at the limit",
+         [](Book& b) {
+             b.CurrentPage = 2;
+             return !insertPages(b, 95);
+         },
+         before},
+    };
+    ASSERT_EQ(linksOf(linkedBook()), before);
+    for (const Case& c : cases) {
+        Book b = linkedBook();
+        ASSERT_TRUE(c.operation(b)) << c.name;
+        EXPECT_EQ(linksOf(b), c.expected) << c.name;
+    }
+}
+
+TEST(PageLinks, DeletingAPageSaysWhichLinksLostIt) {
+    Book b = linkedBook();
+    b.CurrentPage = 3;
+    std::vector<EmptiedLink> emptied;
+    ASSERT_TRUE(deletePage(b, &emptied));
+    const std::vector<EmptiedLink> expected = {
+        {1, 5},
+        {3, slot::MoreLink},
+        {4, -1, 0},
+        {0, -1, -1, 1},
+    };
+    EXPECT_EQ(emptied, expected);
+
+    // The last page: a button and the final link pointed at it.
+    Book other = linkedBook();
+    other.at(3, 3).clear();
+    other.at(2, 6).clear();
+    other.CurrentPage = 5;
+    emptied = {{9, 9}};
+    ASSERT_TRUE(deletePage(other, &emptied));
+    const std::vector<EmptiedLink> last = {{1, 6}, {0, -1, -1, -1, true}};
+    EXPECT_EQ(emptied, last);
+
+    // A page no link points at empties nothing.
+    other.CurrentPage = 4;
+    ASSERT_TRUE(deletePage(other, &emptied));
+    EXPECT_TRUE(emptied.empty());
+}
+
+TEST(PageLinks, SettingsTargetsComeBackWhole) {
+    Book b = linkedBook();
+    const auto targets = settingsLinkTargets(b.settings);
+    ASSERT_EQ(targets.size(), size_t(kMenuLinkCount + 1));
+    b.CurrentPage = 1;
+    ASSERT_TRUE(deletePage(b));
+    EXPECT_NE(settingsLinkTargets(b.settings), targets);
+    setSettingsLinkTargets(b.settings, targets);
+    EXPECT_EQ(settingsLinkTargets(b.settings), targets);
+    setSettingsLinkTargets(b.settings, {"1"});
+    EXPECT_EQ(settingsLinkTargets(b.settings), targets);
 }
 
 TEST(PageList, JumpsStayInsideTheBook) {

@@ -164,14 +164,21 @@ TEST_F(ExportTest, ScormWithBuiltInFilesAndWithTheProgramsOwn) {
     writeText(fields.edlomes, "<lom/>");
     ASSERT_TRUE(Export(book, fields, env).ok());
     const std::string zip = target + "scorm.zip";
-    auto names = zipNames(zip);
-    ASSERT_GE(names.size(), 3u);
-    EXPECT_EQ(std::vector<std::string>(names.end() - 3, names.end()),
-              (std::vector<std::string>{"scormkib.js", "lom.xml", "imsmanifest.xml"}));
+    // What a student needs and nothing more: no book file, no template.
+    EXPECT_EQ(zipNames(zip), (std::vector<std::string>{
+                                 "recursos/UU.png", "recursos/Mi_foto_nn.jpg", "recursos/guia.txt",
+                                 "recursos/son.mp3", "libro_mar.html", "sckib/img/icon.png", "sckib/kib.css",
+                                 "sckib/kib.js", "scormkib.js", "lom.xml", "imsmanifest.xml"}));
     const std::string manifest = run("unzip -p " + shellQuoted(zip) + " imsmanifest.xml");
     EXPECT_NE(manifest.find("identifier=\"KIB\""), std::string::npos);
     EXPECT_NE(manifest.find("href=\"libro_mar.html\""), std::string::npos);
-    EXPECT_NE(manifest.find("<title>O mar</title>"), std::string::npos);
+    // The platform lists the course by the organization's title, the book's own.
+    EXPECT_NE(manifest.find("<organization identifier=\"TOC1\">\n      <title>O mar</title>"),
+              std::string::npos)
+        << manifest;
+    EXPECT_NE(manifest.find(
+                  "<item identifier=\"ITEM1\" identifierref=\"RESOURCE1\">\n        <title>O mar</title>"),
+              std::string::npos);
     EXPECT_NE(manifest.find("<adlcp:location>lom.xml</adlcp:location>"), std::string::npos);
     EXPECT_NE(manifest.find("<file href=\"recursos/guia.txt\" />\r<file href=\"recursos/son.mp3\" />\r"),
               std::string::npos);

@@ -248,9 +248,9 @@ inline std::vector<BoundSlot> handWrittenBindings() {
           "Image23|imescolle5", "Image24|imescolle6"},
          B::Image);
     add(24, 18, "bcescolle", B::Colour);
-    // 25 Clock: kinds 5 and 6 on the sixth and fifth buttons; modes 0 or 4, 1 or 5, 2 or 3
-    add(25, 3, "txthora1", B::Text);
-    add(25, 2, "txthora2", B::Text);
+    // 25 Clock: the time "hh:mm" in one field, hours in slot 3 and minutes in slot 2 (slot 2 by a hook);
+    // kinds 5 and 6 on the sixth and fifth buttons; modes 0 or 4, 1 or 5, 2 or 3
+    add(25, 3, "clockTime", B::Text);
     add(25, 8, "chhora1|chhora2|chhora3|chhora4|chhora6|chhora5", B::Choice, "1|2|3|4|5|6");
     add(25, 4, "chkhalea", B::Flag, flag);
     add(25, 26, "chhoram1|chhoram2|chhoram3", B::Choice, "4,0|5,1|3,2");

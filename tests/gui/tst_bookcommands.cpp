@@ -35,7 +35,6 @@ class BookCommandsTest : public QObject {
     void everyKindOfChangeMarksTheBook();
     void unsavedChangesAreAskedAbout_data();
     void unsavedChangesAreAskedAbout();
-    void wordSearchCluesOfTheKindNotUsedAreDisabled();
     void saveThatCannotWriteSaysSo();
 
   private:
@@ -290,25 +289,6 @@ void BookCommandsTest::theBookNameComesBackAsTheFileName() {
     f.dialogs->files = {};
     f.w().saveAs();
     QCOMPARE(f.dialogs->asked.back().text, f.path("Zoo.kibe"));
-}
-
-void BookCommandsTest::wordSearchCluesOfTheKindNotUsedAreDisabled() {
-    Fixture f;
-    f.w().newBook();
-    auto* editor = f.w().findChild<PageEditor*>(QStringLiteral("pageEditor"));
-    editor->iniciatipo(4);
-    auto* withImages = f.find<QCheckBox>("CheckBox1");
-    auto* picture = f.find("Image31");
-    auto* clue = f.find("sopae1");
-    QVERIFY(withImages && picture && clue);
-    QVERIFY(!withImages->isChecked());
-    QVERIFY(!picture->isEnabled());
-    QVERIFY(picture->toolTip().contains(QStringLiteral("With images")));
-    QVERIFY(clue->isEnabled());
-    withImages->click();
-    QVERIFY(picture->isEnabled());
-    QVERIFY(!clue->isEnabled());
-    QVERIFY(clue->toolTip().contains(QStringLiteral("not ticked")));
 }
 
 void BookCommandsTest::everyKindOfChangeMarksTheBook() {

@@ -267,9 +267,11 @@ void ExportSheetTest::publishWritesThePageTheBookAndThePackage() {
     QVERIFY(bookFile.contains("CC BY-SA 4.0"));
     QVERIFY(QFileInfo::exists(target + QStringLiteral("/media/gato.png")));
     const QStringList entries = zipEntries(target + QStringLiteral("/farm_animals.zip"));
-    for (const char* name : {"media/gato.png", "farm_animals.kib", "farm_animals.html", "sckib/kib.js",
-                             "scormkib.js", "imsmanifest.xml"})
+    for (const char* name : {"media/gato.png", "farm_animals.html", "sckib/kib.js", "scormkib.js", "imsmanifest.xml"})
         QVERIFY2(entries.contains(QString::fromLatin1(name)), name);
+    // A platform hands the package to students: no book file, no template.
+    for (const char* name : {"farm_animals.kib", "html.tlm"})
+        QVERIFY2(!entries.contains(QString::fromLatin1(name)), name);
 
     // Progress went to the end; the bar gave way to the finished picture.
     QVERIFY(!progress.isEmpty());

@@ -5,8 +5,14 @@
 #include "app/SplashWindow.h"
 #include "app/Version.h"
 
+#include "editor/CharacterGrid.h"
 #include "editor/PageEditor.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
@@ -14,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <unistd.h>
@@ -57,6 +64,7 @@ class MainWindowTest : public QObject {
     void keyboardRule();
     void keysReachTheWindowOnceFromAFocusedControl();
     void pageKeysStayInTheFieldBeingTyped();
+    void pageKeysActOnlyOutsideEveryEditingControlOfEveryPanel();
     void aFunctionKeyRunsItsCommandOnce();
     void shortcutsActWhileTheirButtonIsDisabled();
     void closeAsksFirst();
@@ -311,6 +319,99 @@ void MainWindowTest::pageKeysStayInTheFieldBeingTyped() {
     QCOMPARE(f.page(), 1);
     QTest::keyClick(f.find("SpeedButton13"), Qt::Key_PageUp);
     QCOMPARE(f.page(), 2);
+}
+
+namespace {
+
+// What a control does with the page keys, by its kind: "edits" when the keys move in it (text, lists,
+// numbers, cells), "passes" when they are the window's (buttons, boxes, pictures, text that is only
+// shown), "" for a kind this table does not know yet.
+QString pageKeyRole(const QWidget* w) {
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+        qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+        qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const CharacterGrid*>(w))
+        return QStringLiteral("edits");
+    if (auto* e = qobject_cast<const QTextEdit*>(w))
+        return e->isReadOnly() ? QStringLiteral("passes") : QStringLiteral("edits");
+    if (auto* e = qobject_cast<const QPlainTextEdit*>(w))
+        return e->isReadOnly() ? QStringLiteral("passes") : QStringLiteral("edits");
+    if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w) ||
+        qobject_cast<const QAbstractScrollArea*>(w))
+        return QStringLiteral("passes");
+    return {};
+}
+
+} // namespace
+
+void MainWindowTest::pageKeysActOnlyOutsideEveryEditingControlOfEveryPanel() {
+    Fixture f;
+    const QString book = copySample(f);
+    QVERIFY(!book.isEmpty());
+    f.w().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.w()));
+    f.w().activateWindow();
+    f.w().openBookFile(book);
+    auto* editor = f.w().findChild<PageEditor*>(QStringLiteral("pageEditor"));
+    Book& b = f.w().book();
+    QCOMPARE(int(b.PageCount), 51);
+    f.w().runCommand(Command::Pages);
+    QSet<QString> kindsThatEdit;
+    for (int page = 1; page <= 51; ++page) {
+        editor->saltaapaxina(page);
+        QCOMPARE(int(b.CurrentPage), page);
+        QCOMPARE(f.w().currentSheet(), page + sheet::FirstPageType - 1);
+        // One control of each kind the panel has (and, on the first page, those every page shares).
+        QWidget* panel = f.w().sheetWidget(f.w().currentSheet());
+        QList<QWidget*> controls = panel->findChildren<QWidget*>();
+        if (page == 1)
+            controls += f.w().findChild<QWidget*>(QStringLiteral("pcab"))->findChildren<QWidget*>();
+        QSet<QString> seen;
+        for (QWidget* w : controls) {
+            if (!w->isVisibleTo(&f.w()) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) ||
+                w->focusProxy() || qobject_cast<QComboBox*>(w->parentWidget()) ||
+                qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+                continue;
+            const QString kind = QString::fromLatin1(w->metaObject()->className()) +
+                                 (qobject_cast<QTextEdit*>(w) && static_cast<QTextEdit*>(w)->isReadOnly()
+                                      ? QStringLiteral(" (read-only)")
+                                      : QString());
+            if (seen.contains(kind)) continue;
+            seen.insert(kind);
+            const QString role = pageKeyRole(w);
+            const QByteArray where =
+                QStringLiteral("page %1, %2 %3").arg(page).arg(kind, w->objectName()).toUtf8();
+            QVERIFY2(!role.isEmpty(), "a kind of control the page keys were never tried in: " + where);
+            editor->saltaapaxina(page);
+            w->setFocus();
+            QTRY_VERIFY2(w->hasFocus(), where.constData());
+            if (role == QStringLiteral("edits")) {
+                kindsThatEdit.insert(QString::fromLatin1(w->metaObject()->className()));
+                for (Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown}) {
+                    QTest::keyClick(w, key);
+                    QVERIFY2(int(b.CurrentPage) == page, where.constData());
+                    QVERIFY2(QApplication::focusWidget() == w, where.constData());
+                }
+            } else {
+                QTest::keyClick(w, page > 1 ? Qt::Key_Home : Qt::Key_End);
+                QVERIFY2(int(b.CurrentPage) == (page > 1 ? 1 : 51), where.constData());
+            }
+        }
+    }
+    // The grids of the symmetry and formula pages were among them.
+    QVERIFY(kindsThatEdit.contains(QStringLiteral("tabrix::CharacterGrid")));
+
+    // Typing after Home in a formula cell stays in the grid of that page.
+    editor->saltaapaxina(49);
+    auto* grid = f.w().findChild<CharacterGrid*>(QStringLiteral("datosformula"));
+    QVERIFY(grid);
+    grid->setFocus();
+    QTRY_VERIFY(grid->hasFocus());
+    QTest::keyClick(grid, Qt::Key_End);
+    QTest::keyClick(grid, Qt::Key_Home);
+    QTest::keyClicks(grid, "Z");
+    QCOMPARE(int(b.CurrentPage), 49);
+    QCOMPARE(grid->currentColumn(), 0);
+    QVERIFY(QString::fromStdString(b.at(49, 7 + grid->currentRow())).startsWith(QLatin1Char('Z')));
 }
 
 void MainWindowTest::aFunctionKeyRunsItsCommandOnce() {

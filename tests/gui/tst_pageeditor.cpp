@@ -8,6 +8,7 @@
 #include "editor/ColorSwatch.h"
 #include "editor/HtmlView.h"
 #include "editor/PageEditor.h"
+#include "editor/PageHistory.h"
 #include "editor/PanelButton.h"
 #include "editor/PictureBox.h"
 #include "editor/TypeChooser.h"
@@ -50,6 +51,7 @@ class PageEditorTest : public QObject {
     void imageTextDefaultsAndFrameSizes();
     void tagMarkersGetTheirPlaces();
     void sharedPartAndWordSearchSoundFlag();
+    void wordSearchShowsOneKindOfClueAndAsksBeforeSwitching();
     void deleteAndClone();
     void jumpsAndPagesWithoutType();
     void aHiddenPanelKeepsNoPageText();
@@ -269,6 +271,87 @@ void PageEditorTest::sharedPartAndWordSearchSoundFlag() {
     QCOMPARE(b.at(1, 0), std::string("4"));
     QVERIFY(f.find("pcab")->isHidden());
     QCOMPARE(f.find<QLabel>("titular")->text(), QStringLiteral("Preferences"));
+}
+
+void PageEditorTest::wordSearchShowsOneKindOfClueAndAsksBeforeSwitching() {
+    Fixture f;
+    f.w().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.w()));
+    f.w().newBook();
+    choose(f, 4);
+    Book& b = f.w().book();
+    ResourceSelection& sel = f.w().resourceSelection();
+    QPixmap fish(30, 20);
+    fish.fill(Qt::blue);
+    QVERIFY(fish.save(f.path(QStringLiteral("fish.png"))));
+    auto* withImages = f.find<QCheckBox>("CheckBox1");
+    auto* clue = f.find<QLineEdit>("sopae1");
+    auto* picture = f.find<PictureBox>("Image31");
+    const auto textClues = [&] { return clue->isVisible() && !picture->isVisible(); };
+    const auto pictureClues = [&] { return !clue->isVisible() && picture->isVisible(); };
+    QVERIFY(textClues());
+    // A new page has text clues, and keeps what is typed into them.
+    clue->setText(QStringLiteral("It swims."));
+    f.w().showSheet(sheet::Transit);
+    QCOMPARE(b.at(1, 18), std::string("It swims."));
+    f.w().showSheet(4 + 6);
+    clue->clear();
+
+    // An empty page switches at once, both ways.
+    withImages->click();
+    QVERIFY(pictureClues());
+    withImages->click();
+    QVERIFY(textClues());
+    QCOMPARE(f.dialogs->count("message"), 0);
+
+    // Text clues are there: the switch asks, and No keeps them.
+    f.find<QLineEdit>("sopa1")->setText(QStringLiteral("FISH"));
+    clue->setText(QStringLiteral("It swims in the sea."));
+    f.dialogs->buttons = {QMessageBox::No};
+    withImages->click();
+    QCOMPARE(f.dialogs->count("message"), 1);
+    QVERIFY(f.dialogs->asked.back().text.contains(QStringLiteral("1 text clue")));
+    QVERIFY(!withImages->isChecked());
+    QVERIFY(textClues());
+    QCOMPARE(clue->text(), QStringLiteral("It swims in the sea."));
+
+    // Yes: the clues go, the page holds pictures from now on, and nothing of the texts stays behind.
+    f.dialogs->buttons = {QMessageBox::Yes};
+    withImages->click();
+    QVERIFY(withImages->isChecked());
+    QVERIFY(pictureClues());
+    QCOMPARE(b.at(1, 26), std::string("2"));
+    QCOMPARE(b.at(1, 18), std::string());
+    QVERIFY(drop(picture, ResourceSelection::Images, f.path("fish.png"), sel));
+    QCOMPARE(b.at(1, 18), f.path("fish.png").toStdString());
+
+    // Undone twice: the texts are back as they were.
+    editorOf(f).history().undo();
+    editorOf(f).history().undo();
+    QVERIFY(textClues());
+    QCOMPARE(clue->text(), QStringLiteral("It swims in the sea."));
+    editorOf(f).history().redo();
+    editorOf(f).history().redo();
+    QVERIFY(pictureClues());
+    QCOMPARE(b.at(1, 18), f.path("fish.png").toStdString());
+
+    // Back to texts: the picture goes after a question.
+    f.dialogs->buttons = {QMessageBox::Yes};
+    withImages->click();
+    QVERIFY(f.dialogs->asked.back().text.contains(QStringLiteral("1 picture")));
+    QVERIFY(textClues());
+    QCOMPARE(b.at(1, 18), std::string());
+    QVERIFY(clue->text().isEmpty());
+
+    // Saved with text clues and opened again: no clue is taken for a missing picture.
+    clue->setText(QStringLiteral("It swims in the sea."));
+    f.dialogs->files = {f.path(QStringLiteral("search.kibe"))};
+    QVERIFY(f.w().saveAs());
+    const int asked = f.dialogs->count("message");
+    f.w().openBookFile(f.path(QStringLiteral("search.kibe")));
+    QCOMPARE(f.dialogs->count("message"), asked);
+    QCOMPARE(b.at(1, 18), std::string("It swims in the sea."));
+    QCOMPARE(b.at(1, 26), std::string("1"));
 }
 
 void PageEditorTest::deleteAndClone() {

@@ -88,9 +88,8 @@ std::vector<Bound> boundSlots() {
     for (int k = 1; k <= 6; ++k)
         image(24, 18 + k, keep(QStringLiteral("%1/imescolle%2").arg(QLatin1String(choose[k - 1])).arg(k)));
     colour(24, 18, "bcescolle");
-    // 25 Clock: random on, answer mode 2; the edit turns random off and picks mode 3.
-    text(25, 3, "txthora1");
-    text(25, 2, "txthora2");
+    // 25 Clock: random on, answer mode 2; the edit turns random off and picks mode 3. The time field is
+    // clockTimeIsOneFieldOfHoursAndMinutes's.
     radio(25, 8, "6", "chhora5", "chhora2", "2");
     flag(25, 4, "chkhalea");
     radio(25, 26, "5", "chhoram2", "chhoram3", "2");

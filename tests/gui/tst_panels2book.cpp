@@ -42,8 +42,7 @@ void Panels2BookTest::aTeachersBookOfTheLaterTypes() {
     f.w().newBook();
 
     choose(f, 25);
-    QTest::keyClicks(f.find<QLineEdit>("txthora1"), "10:30");
-    QTest::keyClicks(f.find<QLineEdit>("txthora2"), "half past ten");
+    QTest::keyClicks(f.find<QLineEdit>("clockTime"), "10:30");
     f.find<QCheckBox>("chkhalea")->click();
     f.find<QRadioButton>("chhoram2")->click();
     QTest::keyClicks(f.find<QPlainTextEdit>("Memo3"), "What time is it?");
@@ -92,8 +91,9 @@ void Panels2BookTest::aTeachersBookOfTheLaterTypes() {
     QCOMPARE(int(b.PageCount), 6);
     const std::vector<std::tuple<int, int, std::string>> expected = {
         {1, 0, "25"},
-        {1, 3, "10:30"},
-        {1, 2, "half past ten"},
+        // The clock reads its hours and minutes from two slots.
+        {1, 3, "10"},
+        {1, 2, "30"},
         {1, 26, "5"},
         {2, 0, "39"},
         {2, 26, "2"},
@@ -123,7 +123,7 @@ void Panels2BookTest::aTeachersBookOfTheLaterTypes() {
 
     g.w().runCommand(Command::Pages);
     editorOf(g).saltaapaxina(1);
-    QCOMPARE(g.find<QLineEdit>("txthora1")->text(), QStringLiteral("10:30"));
+    QCOMPARE(g.find<QLineEdit>("clockTime")->text(), QStringLiteral("10:30"));
     // The file keeps the random time in the answer mode alone ("5": move the clock, random).
     QVERIFY(g.find<QCheckBox>("chkhalea")->isChecked());
     QVERIFY(g.find<QRadioButton>("chhoram2")->isChecked());

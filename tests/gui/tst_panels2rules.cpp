@@ -56,6 +56,7 @@ class Panels2RulesTest : public QObject {
     Q_OBJECT
   private slots:
     void clockAndRandomOperations();
+    void clockTimeIsOneFieldOfHoursAndMinutes();
     void operationsFillOnlyTheChosenOperands();
     void symmetryGrid();
     void schemeAndClassify();
@@ -122,6 +123,68 @@ void Panels2RulesTest::clockAndRandomOperations() {
         QVERIFY2(f.find<QRadioButton>(button)->isChecked(), value);
         f.w().showSheet(sheet::Transit);
         QCOMPARE(b.at(2, 8), std::string(value));
+    }
+}
+
+void Panels2RulesTest::clockTimeIsOneFieldOfHoursAndMinutes() {
+    // The published clock reads its hours from slot 3 and its minutes from slot 2.
+    Fixture f;
+    f.w().newBook();
+    Book& b = f.w().book();
+    choose(f, 25);
+    auto* time = f.find<QLineEdit>("clockTime");
+    QVERIFY(time);
+    QVERIFY(!f.find("txthora2"));
+    struct Typed {
+        const char* keys;
+        const char* shown; // what the field holds: the keys it refused are not in it
+        const char* hours;
+        const char* minutes;
+    };
+    const Typed typed[] = {
+        {"9:15", "9:15", "9", "15"},    {"09:05", "09:05", "9", "05"}, {"23:59", "23:59", "23", "59"},
+        {"7", "7", "7", "00"},          {"12:", "12:", "12", "00"},    {"0:00", "0:00", "0", "00"},
+        {"9:75", "9:7", "9", "07"},     {"25", "2", "2", "00"},        {"half past", "", "", ""},
+        {"10h30", "10h30", "10", "30"}, {"8.45", "8.45", "8", "45"},
+    };
+    for (const Typed& t : typed) {
+        f.w().showSheet(25 + 6);
+        time->clear();
+        QTest::keyClicks(time, QString::fromUtf8(t.keys));
+        QCOMPARE(time->text(), QString::fromUtf8(t.shown));
+        f.w().showSheet(sheet::Transit);
+        QVERIFY2(b.at(1, 3) == t.hours && b.at(1, 2) == t.minutes,
+                 qPrintable(QStringLiteral("%1: %2 %3")
+                                .arg(QLatin1String(t.keys), QString::fromStdString(b.at(1, 3)),
+                                     QString::fromStdString(b.at(1, 2)))));
+    }
+    struct Loaded {
+        const char* hours;
+        const char* minutes;
+        const char* shown;
+        const char* storedHours; // after a store without an edit
+        const char* storedMinutes;
+    };
+    const Loaded loaded[] = {
+        {"10", "30", "10:30", "10", "30"},
+        {"9", "5", "9:05", "9", "5"},
+        {"9", "", "9:00", "9", ""},
+        {"", "", "", "", ""},
+        // Hours that hold a whole time, as pages saved while the field held the hours alone may: the
+        // time the teacher meant is shown, and stored where the clock reads it.
+        {"9:15", "half past", "9:15", "9", "15"},
+        // What is no time is shown as it is, and kept while it is only looked at.
+        {"noon", "", "noon", "noon", ""},
+    };
+    for (const Loaded& l : loaded) {
+        f.w().showSheet(sheet::Transit);
+        b.at(1, 3) = l.hours;
+        b.at(1, 2) = l.minutes;
+        f.w().showSheet(25 + 6);
+        QCOMPARE(time->text(), QString::fromUtf8(l.shown));
+        f.w().showSheet(sheet::Transit);
+        QCOMPARE(b.at(1, 3), std::string(l.storedHours));
+        QCOMPARE(b.at(1, 2), std::string(l.storedMinutes));
     }
 }
 

@@ -51,8 +51,7 @@ const Shown kShown[] = {
     {16, "txexterna", "recursos/shells.html"},
     {24, "txtescolle1", "an apple"},
     {24, "txtescolle4", "a boat"},
-    {25, "txthora1", "10"},
-    {25, "txthora2", "30"},
+    {25, "clockTime", "10:30"},
     {26, "txtsuma4", "24"},
     {26, "txtsuma3", "13"},
     {29, "txtcabe", "The sea"},
@@ -127,8 +126,9 @@ void SampleBookTest::everyPageShowsItsPanelFilled() {
         int filled = 0;
         for (const BoundSlot& b : bound[page]) {
             const QStringList names = QString::fromStdString(b.control).split(QLatin1Char('|'));
-            // Type 26 fills only the operand edits of the chosen operation.
-            if (b.kind == Bound::Text && !f.w().book().at(page, b.slot).empty() && page != 26) {
+            // Type 26 fills only the operand edits of the chosen operation; the clock shows its time
+            // from two slots (kShown).
+            if (b.kind == Bound::Text && !f.w().book().at(page, b.slot).empty() && page != 26 && page != 25) {
                 const std::string& stored = f.w().book().at(page, b.slot);
                 const auto* edit = panel->findChild<QWidget*>(names.first());
                 QVERIFY2(edit, qPrintable(QStringLiteral("page %1: %2").arg(page).arg(names.first())));

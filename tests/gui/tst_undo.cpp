@@ -55,6 +55,7 @@ class UndoTest : public QObject {
     Q_OBJECT
   private slots:
     void everyOperationUndoesAndRedoesExactly();
+    void linksFollowTheirPagesAndComeBackWithUndo();
     void typingAfterAStepComesBackWithItsRedo();
     void aHundredSteps();
     void ctrlZInATextFieldUndoesTheTyping();
@@ -117,10 +118,74 @@ void UndoTest::everyOperationUndoesAndRedoesExactly() {
     QCOMPARE(f.dialogs->count("message"), 1); // the delete's question only
 }
 
+void UndoTest::linksFollowTheirPagesAndComeBackWithUndo() {
+    Fixture f;
+    {
+        // Four pages of links: page 1 links to page 3, page 4 to page 2; the book menu goes to page 4
+        // and the final link to page 3.
+        Book b;
+        b.inicializar(5);
+        b.PageCount = 4;
+        for (int k = 1; k <= 4; ++k) {
+            b.at(k, slot::Type) = "9";
+            b.at(k, slot::Header) = "L" + std::to_string(k);
+        }
+        b.at(1, 2) = "On", b.at(1, 5) = "3";
+        b.at(4, 2) = "Back", b.at(4, 5) = "2";
+        b.settings.liga[0] = {"Last", "4"};
+        b.settings.final_ = "3";
+        QVERIFY(gardalocal(b, f.path(QStringLiteral("links.kibe")).toStdString()).ok());
+    }
+    f.w().openBookFile(f.path(QStringLiteral("links.kibe")));
+    Book& b = f.w().book();
+    editorOf(f).saltaapaxina(3);
+    const std::string before = fileNow(f);
+
+    // Page 3 goes: the links to it are emptied and the teacher is told where they were.
+    f.dialogs->buttons = {QMessageBox::Ok, QMessageBox::Ok};
+    f.w().runCommand(Command::DeletePage);
+    QCOMPARE(f.dialogs->count("message"), 2);
+    const QString told = f.dialogs->asked.back().text;
+    QVERIFY2(told.contains(QStringLiteral("Page 1")) && told.contains(QStringLiteral("Final link")),
+             qPrintable(told));
+    QVERIFY(!told.contains(QStringLiteral("Page 3")));
+    QCOMPARE(b.at(1, 5), std::string());
+    QCOMPARE(b.at(3, 5), std::string("2")); // the page that was page 4
+    QCOMPARE(b.settings.liga[0].target, std::string("3"));
+    QCOMPARE(b.settings.final_, std::string());
+    undoButton(f)->click();
+    QCOMPARE(fileNow(f), before);
+
+    // A clone of page 1 moves the pages after it, and the links with them.
+    editorOf(f).saltaapaxina(1);
+    const std::string onPage1 = fileNow(f);
+    f.w().runCommand(Command::Clone);
+    QCOMPARE(int(b.CurrentPage), 2);
+    QCOMPARE(f.find<QLineEdit>("txtenla1")->text(), QStringLiteral("4")); // the clone links where page 1 does
+    QCOMPARE(b.at(5, 5), std::string("3"));
+    QCOMPARE(b.settings.liga[0].target, std::string("5"));
+    undoButton(f)->click();
+    QCOMPARE(fileNow(f), onPage1);
+
+    // Moved in the page order window: page 4 first.
+    f.w().runCommand(Command::PageList);
+    auto* list = f.find<QListWidget>("ListBox1");
+    list->insertItem(0, list->takeItem(list->count() - 1));
+    f.find<QAbstractButton>("SpeedButton168")->click();
+    QCOMPARE(b.at(1, slot::Header), std::string("L4"));
+    QCOMPARE(b.at(1, 5), std::string("3")); // page 2 is page 3 now
+    QCOMPARE(b.at(2, 5), std::string("4")); // page 3 is page 4 now
+    QCOMPARE(b.settings.liga[0].target, std::string("1"));
+    QCOMPARE(b.settings.final_, std::string("4"));
+    undoButton(f)->click();
+    QCOMPARE(fileNow(f), onPage1);
+}
+
 void UndoTest::typingAfterAStepComesBackWithItsRedo() {
     Fixture f;
     f.w().openBookFile(writeBook(f.path(QStringLiteral("mine.kibe")), 2, "A"));
     editorOf(f).saltaapaxina(1);
+    const std::string onPage1 = fileNow(f);
     f.w().runCommand(Command::Clone);
     f.find<QLineEdit>("txtcabe")->setText(QStringLiteral("typed on the clone"));
     const std::string typed = fileNow(f);

@@ -319,6 +319,37 @@ describe('the SCORM script in an LMS', () => {
     });
 });
 
+describe('number pages in an LMS', () => {
+    let site;
+    before(async () => { site = await serve(h.publish(path.join(h.FIXTURES, 'all-types.kibe'), { scorm: true })); });
+    after(() => site.close());
+
+    it('report numeric interactions with numbers as the response', async () => {
+        const lms = await launch(site);
+        const { sco } = lms;
+        const here = '.kib-page:not([hidden]) ';
+        // Page 31: apple (1) and pear (2) into the tray, which must hold 3.
+        await sco.evaluate(() => KIB.salto('31'));
+        await waitShown(sco, 31);
+        await sco.click(here + '[aria-label="Add: apple"]');
+        await sco.click(here + '[aria-label="Add: pear"]');
+        await sco.click(here + '.kib-check');
+        // Page 26: 144 / 12, answered with a decimal comma and a wrong remainder.
+        await sco.evaluate(() => KIB.salto('26'));
+        await waitShown(sco, 26);
+        const fields = await sco.$$(here + '.kib-field');
+        await fields[0].fill('12,0');
+        await fields[1].fill('1');
+        await sco.click(here + '.kib-check');
+        await sco.waitForSelector('.kib-page[data-state="failed"]:not([hidden])');
+        const log = await lms.end();
+        const byId = Object.fromEntries(Object.values(interactions(log)).map((i) => [i.id, i]));
+        assert.deepEqual([byId.Pagina31.type, byId.Pagina31.student_response, byId.Pagina31.result], ['numeric', '3', 'correct']);
+        assert.deepEqual([byId.Pagina26.type, byId.Pagina26.student_response, byId.Pagina26.result], ['numeric', '12;1', 'wrong']);
+        assert.deepEqual(refused(log), []);
+    });
+});
+
 // 99 pages read in a shuffled order: questions, and every tenth page a picture with text.
 function bigBook() {
     let pages = '';

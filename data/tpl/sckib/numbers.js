@@ -17,8 +17,12 @@ function randomNumber(rnd, digits) {
 
 var numField = (label, keypad) => ui.field(label, { cls: "kib-num-field", inputmode: keypad ? "none" : "decimal" });
 
+// A platform takes a numeric response only as numbers: "3.5", not "3,5" or "3 1/2".
+var numbers = values => values.map(v => isFinite(v) ? String(Math.round(v * 1e7) / 1e7) : "").join(";");
+
 // judge() says right or wrong per field; a partial page scores the share.
-var grade = (act, box, fields, judge, partial, expected) => ui.check(act, box, { fields, judge, whole: !partial, expected });
+var grade = (act, box, fields, judge, partial, expected) => ui.check(act, box, { fields, judge, whole: !partial, expected,
+  response: act.interaction === "numeric" ? () => numbers(fields.map(f => num(f.value))) : null });
 
 // Pattern K: digit keys and ⌫ write into the field focused last.
 function keypad(box, fields) {
@@ -314,7 +318,10 @@ K.register("medidas", {
     box.append(tray);
     ui.check(act, box, {
       answered: () => held.length > 0,
-      check: () => ui.result(act, +near(held.reduce((t, one) => t + one.v, 0), target), 1, held.map(one => one.name).join(","))
+      check: () => {
+        var total = held.reduce((t, one) => t + one.v, 0);
+        ui.result(act, +near(total, target), 1, numbers([total]));
+      }
     });
   }
 });

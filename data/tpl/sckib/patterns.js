@@ -85,7 +85,7 @@ ui.check = (act, box, opts) => {
   function checkFields() {
     var oks = opts.judge ? opts.judge() : fields.map((f, i) => K.same(f.value, opts.expected[i], opts.exact));
     fields.forEach((f, i) => ui.mark(f, oks[i]));
-    var firstWrong = fields.find((f, i) => !oks[i]), response = fields.map(f => K.norm(f.value, true)).join(";");
+    var firstWrong = fields.find((f, i) => !oks[i]), response = opts.response ? opts.response() : fields.map(f => K.norm(f.value, true)).join(";");
     if (opts.whole && firstWrong) act.wrong(0, response);
     else ui.result(act, oks.filter(Boolean).length, fields.length, response);
     firstWrong?.focus();

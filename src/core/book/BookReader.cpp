@@ -1,6 +1,7 @@
 #include "book/BookReader.h"
 
 #include "book/MovedMedia.h"
+#include "book/PageList.h"
 #include "book/xmlparser.h"
 #include "text/Utf.h"
 #include "util/FileIO.h"
@@ -195,7 +196,8 @@ ImportResult engadir(Book& book, const std::string& path, const std::string& fir
         mode.fillIndex = book.CurrentPage;
         mode.fillLimit = book.CurrentPage + count;
         mode.fileFolder = std::string(folderOf(path));
-        if (!book.paxinanova(count)) {
+        // The pages after the insertion move, and the links to them with them.
+        if (!insertPages(book, count)) {
             r.refusal = ImportResult::Refusal::BookFull;
             r.result = refusal("No pages imported: the book already has 99 pages.");
             return r;

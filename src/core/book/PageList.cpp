@@ -23,18 +23,45 @@ int shownPageType(Book& book, int page) {
     return book.pageType(page);
 }
 
+namespace {
+
+// newNumber of renumberPageLinks for a book whose pages 1..count stay where they are.
+std::vector<int> unmoved(int count) {
+    std::vector<int> numbers(static_cast<size_t>(count) + 1);
+    for (int k = 0; k <= count; ++k)
+        numbers[k] = k;
+    return numbers;
+}
+
+} // namespace
+
+bool insertPages(Book& book, int n) {
+    const int after = book.CurrentPage;
+    std::vector<int> numbers = unmoved(book.PageCount);
+    if (!book.paxinanova(n)) return false;
+    for (size_t k = static_cast<size_t>(after) + 1; k < numbers.size(); ++k)
+        numbers[k] += n;
+    renumberPageLinks(book, numbers);
+    return true;
+}
+
 bool clonePage(Book& book) {
     const int p = book.CurrentPage;
-    if (p < 1 || !book.paxinanova(1)) return false;
+    // The copy is made after the links moved, so it links where its original does.
+    if (p < 1 || !insertPages(book, 1)) return false;
     book.record(book.CurrentPage) = book.record(p);
     book.texts(book.CurrentPage) = book.texts(p);
     return true;
 }
 
-bool deletePage(Book& book) {
+bool deletePage(Book& book, std::vector<EmptiedLink>* emptied) {
     const int current = book.CurrentPage;
     if (current < 1 || book.PageCount < 1) return false;
     const int count = book.PageCount;
+    std::vector<int> numbers = unmoved(count);
+    numbers[current] = 0;
+    for (int k = current + 1; k <= count; ++k)
+        numbers[k] = k - 1;
     for (int k = current; k < count; ++k) {
         book.record(k) = book.record(k + 1);
         book.texts(k) = book.texts(k + 1);
@@ -49,6 +76,8 @@ bool deletePage(Book& book) {
         book.CurrentPage = 1;
     else
         book.CurrentPage = static_cast<uint8_t>(current - 1);
+    std::vector<EmptiedLink> lost = renumberPageLinks(book, numbers);
+    if (emptied) *emptied = std::move(lost);
     return true;
 }
 
@@ -66,10 +95,13 @@ bool reorderPages(Book& book, const std::vector<int>& order) {
         records.push_back(book.record(k));
         texts.push_back(book.texts(k));
     }
+    std::vector<int> numbers(static_cast<size_t>(count) + 1, 0);
     for (int i = 0; i < count; ++i) {
         book.record(i + 1) = records[order[i] - 1];
         book.texts(i + 1) = texts[order[i] - 1];
+        numbers[order[i]] = i + 1;
     }
+    renumberPageLinks(book, numbers);
     return true;
 }
 

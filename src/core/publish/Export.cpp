@@ -236,6 +236,7 @@ ExportResult Export(Book& book, ExportFields& f, const ExportEnvironment& env) {
                       &*json,
                       std::string(htmlLanguageTag(env.languageCode))};
         job.zip = f.empa ? &zip : nullptr;
+        job.zipTemplate = !f.chscorm;
         if (std::string err = writePlayerPage(job); !err.empty()) {
             fail(err);
         } else {
@@ -253,7 +254,9 @@ ExportResult Export(Book& book, ExportFields& f, const ExportEnvironment& env) {
     progress(copyEnd + 3);
 
     if (f.empa && !f.txthtml.empty()) {
-        zip.addFile(result.bookFile, f.nlibro);
+        // A learning platform hands the package to students, who need neither the book file nor
+        // the template; a plain package keeps everything the folder holds.
+        if (!f.chscorm) zip.addFile(result.bookFile, f.nlibro);
         if (f.chscorm) {
             ScormInfo info{env.programFolder, f.edlomes, book.settings.titulo,
                            f.nlibro,          f.txthtml, pageTitle};

@@ -147,7 +147,8 @@ std::string expandTemplate(std::string_view templateText, const TemplateValues& 
     out.reserve(text.size() + pagesSize + pagesSize / 16);
     const Replacements startMarker{{kBlockStart, ""}};
     size_t from = 0;
-    for (size_t at; (at = ifind(text, kBlockEnd, from)) != std::string_view::npos; from = at + kBlockEnd.size()) {
+    for (size_t at; (at = ifind(text, kBlockEnd, from)) != std::string_view::npos;
+         from = at + kBlockEnd.size()) {
         appendReplaced(out, std::string_view(text).substr(from, at - from), startMarker);
         appendPages(out);
     }
@@ -186,7 +187,7 @@ std::string writePlayerPage(const PlayerPageJob& job) {
 
     if (job.zip) {
         job.zip->addFile(pagePath, job.pageFileName);
-        job.zip->addFile(templatePath, std::string(fileNameOf(templatePath)));
+        if (job.zipTemplate) job.zip->addFile(templatePath, std::string(fileNameOf(templatePath)));
         // The same files the folder received: a template's own player files win over the program's.
         for (const std::string& rel : listFilesRecursive(programPlayer))
             job.zip->addFile(programPlayer + "/" + rel, player + "/" + rel);

@@ -32,6 +32,8 @@ struct PlayerPageJob {
     std::string programFolder;  // holds tpl/, ends in "/"
     TemplateValues values;
     ZipPackage* zip = nullptr; // set when packing
+    // The template goes into the package too, unless the package is for students only (SCORM).
+    bool zipTemplate = true;
 };
 
 // Writes the page, the player folder and the template copy; adds them to the zip when packing.

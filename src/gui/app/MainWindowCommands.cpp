@@ -11,6 +11,7 @@
 #include "i18n/LanguageSetting.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
@@ -189,11 +190,13 @@ bool MainWindow::editsTextOrList(const QWidget* widget) {
     // A cell editor is a line edit inside the table, so the control and every parent count.
     for (const QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
         if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
-            qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w))
+            qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+            qobject_cast<const QAbstractSlider*>(w))
             return true;
-        // Text views that only show text (the HTML preview panes) have nothing to move in.
-        if (auto* e = qobject_cast<const QTextEdit*>(w)) return !e->isReadOnly();
-        if (auto* e = qobject_cast<const QPlainTextEdit*>(w)) return !e->isReadOnly();
+        // Every other control that takes typed text says so (the character grids); text views that
+        // only show text (the HTML preview panes) do not, and have nothing to move in.
+        if (w->testAttribute(Qt::WA_InputMethodEnabled)) return true;
+        if (qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w)) return false;
     }
     return false;
 }

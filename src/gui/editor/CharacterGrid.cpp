@@ -1,5 +1,6 @@
 #include "editor/CharacterGrid.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -10,6 +11,9 @@ CharacterGrid::CharacterGrid(const QString& name, int columns, int rows, QWidget
       colours_(size_t(columns * rows), QColor(Qt::white)) {
     setObjectName(name);
     setFocusPolicy(Qt::StrongFocus);
+    // The grid takes typed text: composed characters reach it, and the window leaves it the keys that
+    // move in a field (Home, End, PageUp, PageDown).
+    setAttribute(Qt::WA_InputMethodEnabled);
     setFixedSize(columns * kCellWidth + 1, rows * kCellHeight + 1);
 }
 
@@ -97,6 +101,19 @@ void CharacterGrid::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down:
         setCurrentCell(column_, row_ + 1);
         return;
+    // As in a table: Home and End go to the ends of the row, PageUp and PageDown to those of the column.
+    case Qt::Key_Home:
+        setCurrentCell(0, row_);
+        return;
+    case Qt::Key_End:
+        setCurrentCell(columns_ - 1, row_);
+        return;
+    case Qt::Key_PageUp:
+        setCurrentCell(column_, 0);
+        return;
+    case Qt::Key_PageDown:
+        setCurrentCell(column_, rows_ - 1);
+        return;
     case Qt::Key_Backspace:
         if (typed) typed(column_, row_, U'\b');
         return;
@@ -114,6 +131,20 @@ void CharacterGrid::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (typed) typed(column_, row_, char32_t(text[0]));
+}
+
+void CharacterGrid::inputMethodEvent(QInputMethodEvent* event) {
+    // A character composed with dead keys or an input method arrives whole here, not as a key.
+    const QList<uint> text = event->commitString().toUcs4();
+    if (!text.isEmpty() && text[0] >= 0x20 && typed) typed(column_, row_, char32_t(text[0]));
+    event->accept();
+}
+
+QVariant CharacterGrid::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImCursorRectangle)
+        return QRect(column_ * kCellWidth, row_ * kCellHeight, kCellWidth, kCellHeight);
+    if (query == Qt::ImEnabled) return true;
+    return QWidget::inputMethodQuery(query);
 }
 
 void CharacterGrid::mousePressEvent(QMouseEvent* event) {

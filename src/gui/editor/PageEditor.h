@@ -1,7 +1,10 @@
 #pragma once
+#include "book/PageLinks.h"
 #include "editor/PageRows.h"
 
 #include <QObject>
+
+#include <vector>
 
 class QAbstractButton;
 class QComboBox;
@@ -79,6 +82,8 @@ class PageEditor : public QObject {
 
     // Says that a book holds at most 99 pages.
     void tellPageLimit();
+    // Says which links lost the page they pointed at, and are now empty.
+    void tellEmptiedLinks(const std::vector<EmptiedLink>& emptied);
 
   private:
     explicit PageEditor(MainWindow& window);

@@ -130,7 +130,7 @@ void PageEditor::iniciatipo(int type) {
     if (type < 1 || type > kPageTypeCount) return;
     history_->record("undo", [this, type] {
         Book& b = book();
-        if (!b.paxinanova(1)) {
+        if (!insertPages(b, 1)) {
             // The page shown before keeps its type and its contents.
             tellPageLimit();
             showCurrentPage();
@@ -161,16 +161,40 @@ void PageEditor::deleteCurrentPage() {
     if (dialogs().message(&window_, QMessageBox::Question, programTitle(), question,
                           QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return;
-    history_->record("undo", [this, &b] {
+    std::vector<EmptiedLink> emptied;
+    history_->record("undo", [this, &b, &emptied] {
         // Leave the panel first: what it stores goes into the page that is about to go.
         transit();
-        deletePage(b);
+        deletePage(b, &emptied);
         refreshJumpList();
         if (b.CurrentPage > 0)
             showCurrentPage();
         else
             newPage();
     });
+    if (!emptied.empty()) tellEmptiedLinks(emptied);
+}
+
+void PageEditor::tellEmptiedLinks(const std::vector<EmptiedLink>& emptied) {
+    QStringList places;
+    for (const EmptiedLink& link : emptied) {
+        QString place;
+        if (link.page > 0) {
+            // The page's header says which page it is more surely than its number.
+            place = programText("link_on_page").arg(link.page);
+            const QString header = QString::fromStdString(book().at(link.page, slot::Header)).trimmed();
+            if (!header.isEmpty()) place += QStringLiteral(": ") + header;
+        } else if (link.menuLink >= 0) {
+            place = programText("link_in_menu").arg(link.menuLink + 1);
+        } else {
+            place = programText("link_final");
+        }
+        // A page with several such links is named once.
+        if (!places.contains(place)) places << place;
+    }
+    dialogs().message(&window_, QMessageBox::Information, programTitle(),
+                      programText("links_emptied") + QLatin1Char('\n') + places.join(QLatin1Char('\n')),
+                      QMessageBox::Ok);
 }
 
 void PageEditor::showPages(const PageSnapshot& pages) {

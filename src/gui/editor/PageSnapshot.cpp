@@ -1,5 +1,7 @@
 #include "editor/PageSnapshot.h"
 
+#include "book/PageLinks.h"
+
 #include <algorithm>
 
 namespace tabrix {
@@ -15,6 +17,7 @@ PageSnapshot PageSnapshot::of(const Book& book) {
         s.records.push_back(book.record(page));
         s.texts.push_back(book.texts(page));
     }
+    s.settingsLinks = settingsLinkTargets(book.settings);
     return s;
 }
 
@@ -25,6 +28,7 @@ void PageSnapshot::applyTo(Book& book) const {
         book.record(static_cast<int>(i) + 1) = records[i];
         book.texts(static_cast<int>(i) + 1) = texts[i];
     }
+    setSettingsLinkTargets(book.settings, settingsLinks);
 }
 
 } // namespace tabrix

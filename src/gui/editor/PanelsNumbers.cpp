@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 namespace tabrix {
 
@@ -13,12 +15,49 @@ using namespace rows;
 
 // ---- type 25: clock ----
 
+namespace {
+
+// The clock's time: the hours in slot 3 and the minutes in slot 2, edited as one "hh:mm" field.
+// "9:15"; "9.15" and "9h15" are read the same way.
+const QRegularExpression kClockTime(QStringLiteral("^([01]?[0-9]|2[0-3])([:.hH]([0-5]?[0-9])?)?$"));
+
+// Whether the hours slot holds a whole time: pages saved while the field took the hours alone.
+bool wholeTimeInHours(const std::string& hours) {
+    const QRegularExpressionMatch m = kClockTime.match(QString::fromStdString(hours).trimmed());
+    return m.hasMatch() && !m.captured(3).isEmpty();
+}
+
+// The time a page's slots stand for, as the field shows it; a whole time in the hours slot shows as
+// that time, and what is no time as it stands.
+QString clockTimeOf(const std::string& hours, const std::string& minutes) {
+    const QString h = QString::fromStdString(hours).trimmed();
+    if (h.isEmpty()) return {};
+    const QRegularExpressionMatch whole = kClockTime.match(h);
+    if (!whole.hasMatch()) return h;
+    if (!whole.captured(3).isEmpty())
+        return whole.captured(1) + QLatin1Char(':') + whole.captured(3).rightJustified(2, QLatin1Char('0'));
+    bool ok = false;
+    const int m = QString::fromStdString(minutes).trimmed().toInt(&ok);
+    return whole.captured(1) + QLatin1Char(':') +
+           QStringLiteral("%1").arg(ok && m >= 0 && m < 60 ? m : 0, 2, 10, QLatin1Char('0'));
+}
+
+struct ClockParts : PanelParts {
+    QLineEdit* time = nullptr;
+    QAbstractButton* random = nullptr;
+    QAbstractButton* modes[3] = {};
+    QString shown;       // what the field showed after the load
+    bool repair = false; // the hours slot held a whole time: store it even unedited
+};
+
+} // namespace
+
 PanelTable clockPanel() {
     PanelTable s;
     s.type = 25;
     s.rows = {
-        txt(3, "txthora1", "146"),
-        txt(2, "txthora2", "147", SameLine),
+        // The time is loaded and stored by the hooks: one field for two slots.
+        txt(3, "clockTime", "146", LoadOnly | StoreOnly),
         // Kinds 5 and 6 sit on the buttons the other way round.
         choice(8, "chhora1|chhora2|chhora3|chhora4|chhora6|chhora5", "1|2|3|4|5|6", "1", nullptr,
                "{152} 1|{152} 2|{152} 3|{152} 4|{152} 5|{152} 6", NumberChoice),
@@ -27,26 +66,45 @@ PanelTable clockPanel() {
         choice(26, "chhoram1|chhoram2|chhoram3", "4,0|5,1|3,2", "0", nullptr, "158|156|155", NumberChoice),
         wide(0, "Memo3", "47"),
     };
-    struct Parts : PanelParts {
-        QAbstractButton* random = nullptr;
-        QAbstractButton* modes[3] = {};
-    };
     s.resolve = [](TypePanel& p) {
-        auto& parts = p.makeParts<Parts>();
+        auto& parts = p.makeParts<ClockParts>();
+        parts.time = p.find<QLineEdit>("clockTime");
+        // Only a time can be typed: hours 0 to 23, then a separator and minutes 0 to 59.
+        parts.time->setValidator(new QRegularExpressionValidator(kClockTime, parts.time));
+        parts.time->setPlaceholderText(QStringLiteral("9:15"));
+        parts.time->setMaximumWidth(parts.time->fontMetrics().horizontalAdvance(QStringLiteral("00:00000")));
         parts.random = p.find<QAbstractButton>("chkhalea");
         for (int k = 0; k < 3; ++k)
             parts.modes[k] = p.find<QAbstractButton>(QStringLiteral("chhoram%1").arg(k + 1));
     };
-    // The book file keeps the random time only in the answer mode's value: a page read from a file has
-    // slot 4 empty, and would lose its random time on the next store without this.
     s.afterLoad = [](TypePanel& p, Book& b, int page) {
+        auto& parts = p.parts<ClockParts>();
+        const QString time = clockTimeOf(b.at(page, 3), b.at(page, 2));
+        parts.time->setText(time);
+        // A whole time in the hours slot goes where the clock reads it at the next store.
+        parts.shown = time;
+        parts.repair = wholeTimeInHours(b.at(page, 3));
+        // The book file keeps the random time only in the answer mode's value: a page read from a file
+        // has slot 4 empty, and would lose its random time on the next store without this.
         if (!b.at(page, 4).empty()) return;
         const std::string& mode = b.at(page, 26);
-        p.parts<Parts>().random->setChecked(mode == "3" || mode == "4" || mode == "5");
+        parts.random->setChecked(mode == "3" || mode == "4" || mode == "5");
     };
     s.afterStore = [](TypePanel& p, Book& b, int page) {
         static const char* fixed[] = {"0", "1", "2"};
-        const auto& parts = p.parts<Parts>();
+        const auto& parts = p.parts<ClockParts>();
+        // A time only looked at stays as the page had it.
+        if (const QString typed = parts.time->text().trimmed(); typed != parts.shown || parts.repair) {
+            const QRegularExpressionMatch m = kClockTime.match(typed);
+            if (typed.isEmpty() || !m.hasMatch()) {
+                b.at(page, 3).clear();
+                b.at(page, 2).clear();
+            } else {
+                b.at(page, 3) = QString::number(m.captured(1).toInt()).toStdString();
+                b.at(page, 2) =
+                    QStringLiteral("%1").arg(m.captured(3).toInt(), 2, 10, QLatin1Char('0')).toStdString();
+            }
+        }
         if (parts.random->isChecked()) return;
         for (int k = 0; k < 3; ++k)
             if (parts.modes[k]->isChecked()) b.at(page, 26) = fixed[k];

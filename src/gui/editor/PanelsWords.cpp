@@ -1,6 +1,10 @@
 // Panel tables of the word family: word search, classify texts, sentences, drag texts and tags.
+#include "app/DialogProvider.h"
 #include "app/InterfaceTexts.h"
+#include "app/MainWindow.h"
 #include "book/Book.h"
+#include "editor/PageEditor.h"
+#include "editor/PageHistory.h"
 #include "editor/PageRowHelpers.h"
 #include "editor/PanelTables.h"
 #include "editor/PictureBox.h"
@@ -20,22 +24,57 @@ using namespace rows;
 
 namespace {
 
+constexpr int kFirstClueSlot = 18;
+constexpr int kClueCount = 8;
+
 struct WordSearchParts : PanelParts {
-    std::array<QLineEdit*, 8> clues{};
-    std::array<QWidget*, 8> pictures{};
-    // The clues share slots 18..25: pictures with "With images" ticked, texts without. The kind the
-    // page does not use is disabled and says why, so nothing typed or dropped there is lost unseen.
+    QCheckBox* withImages = nullptr;
+    std::array<QLineEdit*, kClueCount> clues{};
+    std::array<PictureBox*, kClueCount> pictures{};
+    // The clues share slots 18..25: pictures with "With images" ticked, texts without. Only the kind
+    // the page uses is shown, so nothing can be typed or dropped where it would not be kept.
     void showClueKind(bool withPictures) const {
-        const QString caption = interfaceText(71).trimmed();
-        for (int k = 0; k < 8; ++k)
-            for (auto [w, used] : {std::pair<QWidget*, bool>{pictures[k], withPictures}, {clues[k], !withPictures}}) {
-                w->setEnabled(used);
-                w->setToolTip(used ? QString()
-                                   : programText(withPictures ? "only_without_images" : "only_with_images")
-                                         .arg(caption));
-            }
+        for (int k = 0; k < kClueCount; ++k) {
+            // A clue edit sits beside its caption, a picture in its box with its name and buttons.
+            clues[k]->parentWidget()->setVisible(!withPictures);
+            pictures[k]->parentWidget()->setVisible(withPictures);
+        }
+    }
+    // How many clues of the kind shown the page holds now.
+    int cluesShown(const Book& b, int page) const {
+        int n = 0;
+        for (int k = 0; k < kClueCount; ++k)
+            n += withImages->isChecked() ? !b.at(page, kFirstClueSlot + k).empty()
+                                         : !clues[k]->text().isEmpty();
+        return n;
     }
 };
+
+// The author ticked or unticked "With images": the clues of the other kind go, after a question when
+// there are any, and the switch is one step of the undo history. The slots never hold clues of the
+// kind the page does not show.
+void switchClueKind(TypePanel& p, bool withPictures) {
+    auto& parts = p.parts<WordSearchParts>();
+    const int page = p.currentPage();
+    // Back as it was until the author agrees (the box shows the clues of its state again).
+    parts.withImages->setChecked(!withPictures);
+    if (page < 1) return;
+    if (const int held = parts.cluesShown(p.book(), page); held > 0) {
+        const QString question = programText(withPictures ? "clues_to_pictures" : "clues_to_texts").arg(held);
+        if (p.editor().dialogs().message(&p, QMessageBox::Question, programTitle(), question,
+                                         QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+            return;
+    }
+    PageHistory::run(&p.editor().window(), "undo", [&p, page, withPictures] {
+        Book& b = p.book();
+        // Everything typed is in the page before the slots change; the panel then shows the page anew.
+        p.storePage(b, page);
+        b.at(page, 26) = withPictures ? "2" : "1";
+        for (int k = 0; k < kClueCount; ++k)
+            b.at(page, kFirstClueSlot + k).clear();
+        p.loadPage(b, page);
+    });
+}
 
 } // namespace
 
@@ -48,49 +87,54 @@ PanelTable wordSearchPanel() {
     static const char* pictures[] = {"Image31", "Image32", "Image33", "Image34",
                                      "Image27", "Image28", "Image29", "Image30"};
     s.rows.push_back(flag(26, "CheckBox1", "71", "2|1"));
-    for (int k = 0; k < 8; ++k) {
+    for (int k = 0; k < kClueCount; ++k) {
         s.rows.push_back(txt(1 + k, words[k], "70"));
         // The clue edits load and store by the clue kind of the page (hooks below).
-        s.rows.push_back(txt(18 + k, clues[k], "69", SameLine | LoadOnly | StoreOnly));
+        s.rows.push_back(txt(kFirstClueSlot + k, clues[k], "69", SameLine | LoadOnly | StoreOnly));
     }
     s.rows.push_back(flag(9, "enuncia", "72"));
     s.rows.push_back(flag(10, "colorea", "73"));
     s.rows.push_back(flag(11, "cadro", "74"));
     s.rows.push_back(txt(28, "fondosopa", "40"));
-    for (int k = 0; k < 8; ++k)
-        s.rows.push_back(img(18 + k, pictures[k], nullptr, StoreOnly));
+    // Each picture says whose clue it is.
+    static const char* pictureCaptions[] = {"{70} 1", "{70} 2", "{70} 3", "{70} 4",
+                                            "{70} 5", "{70} 6", "{70} 7", "{70} 8"};
+    for (int k = 0; k < kClueCount; ++k)
+        s.rows.push_back(img(kFirstClueSlot + k, pictures[k], pictureCaptions[k], StoreOnly));
     s.resolve = [](TypePanel& p) {
         auto& parts = p.makeParts<WordSearchParts>();
-        for (int k = 0; k < 8; ++k) {
+        parts.withImages = p.find<QCheckBox>("CheckBox1");
+        for (int k = 0; k < kClueCount; ++k) {
             parts.clues[k] = p.find<QLineEdit>(clues[k]);
-            parts.pictures[k] = p.find(pictures[k]);
+            parts.pictures[k] = p.find<PictureBox>(pictures[k]);
         }
-        // The switch follows the author's clicks between loads.
-        QObject::connect(p.find<QCheckBox>("CheckBox1"), &QCheckBox::toggled, &p,
+        QObject::connect(parts.withImages, &QCheckBox::toggled, &p,
                          [&parts](bool on) { parts.showClueKind(on); });
+        QObject::connect(parts.withImages, &QCheckBox::clicked, &p, [&p](bool on) { switchClueKind(p, on); });
     };
     s.afterLoad = [](TypePanel& p, Book& b, int page) {
         const bool pictureClues = b.at(page, 26) == "2";
         const auto& parts = p.parts<WordSearchParts>();
         parts.showClueKind(pictureClues);
-        for (int k = 0; k < 8; ++k) {
+        for (int k = 0; k < kClueCount; ++k) {
             parts.clues[k]->clear();
-            if (!pictureClues) parts.clues[k]->setText(QString::fromStdString(b.at(page, 18 + k)));
+            if (!pictureClues)
+                parts.clues[k]->setText(QString::fromStdString(b.at(page, kFirstClueSlot + k)));
         }
         for (const BoundRow& row : p.boundRows()) {
             if (row.row->kind != BindingKind::Image) continue;
             if (pictureClues)
                 p.showMedia(row);
             else
-                static_cast<PictureBox*>(row.control)->clearPicture();
+                p.clearMedia(row);
         }
     };
     s.afterStore = [](TypePanel& p, Book& b, int page) {
-        // With picture clues the slots keep the pictures' paths.
-        if (b.at(page, 26) != "1") return;
+        // With picture clues the slots keep the pictures' paths; a new page has text clues.
+        if (b.at(page, 26) == "2") return;
         const auto& parts = p.parts<WordSearchParts>();
-        for (int k = 0; k < 8; ++k)
-            b.at(page, 18 + k) = parts.clues[k]->text().toStdString();
+        for (int k = 0; k < kClueCount; ++k)
+            b.at(page, kFirstClueSlot + k) = parts.clues[k]->text().toStdString();
     };
     return s;
 }
