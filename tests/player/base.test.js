@@ -65,6 +65,28 @@ describe('the player\'s own words', () => {
         }
     });
 
+    it('says a count of one in the singular, in every language', async () => {
+        const counted = ['cellsWrong', 'wordsWrong'];
+        for (const [code, table] of Object.entries(langs))
+            for (const key of counted) assert.equal(table[key].split('~').length, 2, `${code} ${key}`);
+        const pub = h.publish(ALL_TYPES);
+        const { page } = await h.open(browser.context, pub.url);
+        const said = await page.evaluate((keys) => {
+            const out = {};
+            for (const code of ['ENG', 'ESP']) {
+                KIB.book.idioma = code;
+                out[code] = keys.flatMap((k) => [1, 2].map((n) => KIB.ui.tr(k, n)));
+            }
+            return out;
+        }, counted);
+        assert.deepEqual(said, {
+            ENG: ['1 cell is not right', '2 cells are not right', '1 word is not right', '2 words are not right'],
+            ESP: ['1 casilla no es correcta', '2 casillas no son correctas', '1 palabra no es correcta', '2 palabras no son correctas'],
+        });
+        await page.close();
+        fs.rmSync(pub.dir, { recursive: true, force: true });
+    });
+
     it('is asked only for words it has, and no script writes its own visible words', () => {
         const scripts = fs.readdirSync(SCKIB).filter((f) => f.endsWith('.js') && f !== 'lang.js');
         for (const f of scripts) {
@@ -248,6 +270,30 @@ describe('moving through the book', () => {
             assert.deepEqual(problems, []);
             await page.close();
         }
+        fs.rmSync(pub.dir, { recursive: true, force: true });
+    });
+});
+
+describe('names of pictures and sounds', () => {
+    it('names each enlargeable picture and each sound by its item, and every author picture', async () => {
+        const pub = h.publishEdited(ALL_TYPES, (t) => t
+            .replace('<galeria son="bell.ogg" texto="Bell">sun.png</galeria>',
+                     '<galeria son="bell.ogg" texto="Bell">sun.png</galeria>\n<galeria son="low.ogg">fish.png</galeria>')
+            .replace('<menu boton="One"><![CDATA[First]]></menu>',
+                     '<menu boton="One" imaxe="sun.png"><![CDATA[First <img src="recursos/fish.png"> <img src="recursos/tree.png" role="presentation">]]></menu>'));
+        const { page, problems } = await h.open(browser.context, pub.url + '#p27');
+        const names = (q, attr) => page.$$eval(shown + q, (els, a) => els.map((e) => e.getAttribute(a)), attr);
+        assert.deepEqual(await names('.kib-zoom', 'aria-label'),
+                         ['Enlarge: Picture 1', 'Enlarge: Picture 2', 'Enlarge: Picture 3', 'Enlarge: Picture 4']);
+        await page.click(shown + '.kib-zoom >> nth=2');
+        assert.equal(await page.getAttribute('[role="dialog"]', 'aria-label'), 'Picture 3');
+        await page.keyboard.press('Escape');
+        await page.evaluate(() => KIB.show(20));
+        assert.deepEqual(await names('audio', 'aria-label'), ['Sound: Bell', 'Sound 2']);
+        await page.evaluate(() => KIB.show(14));
+        assert.deepEqual(await names('.kib-fragment img', 'alt'), ['fish', '', 'sun']);
+        assert.deepEqual(problems, []);
+        await page.close();
         fs.rmSync(pub.dir, { recursive: true, force: true });
     });
 });

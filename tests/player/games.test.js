@@ -297,7 +297,7 @@ describe('pairs', () => {
         await tap(page, card(0));
         await page.clock.runFor(61000);
         await expectState(page, 'failed');
-        assert.equal(await message(page), 'Try again 0 of 2 right');
+        assert.equal(await message(page), 'Try again. 0 of 2 right.');
         assert.deepEqual(await axeFindings(page), []);
         assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Try again');
         await page.getByRole('button', { name: 'Try again' }).click();
@@ -317,7 +317,7 @@ describe('pairs', () => {
         }
         await page.clock.runFor(61000);
         await expectState(page, 'failed');
-        assert.equal(await message(page), 'Try again 1 of 2 right');
+        assert.equal(await message(page), 'Try again. 1 of 2 right.');
         assert.deepEqual(await reports(page), [['avmal', 17], ['estado', 17]]);
         await page.getByRole('button', { name: 'Try again' }).click();
         await playPairs(page, 17, 'mouse');
@@ -414,7 +414,7 @@ describe('symmetry', () => {
             want[55] = 2;
             await paintGrid(page, want, 'mouse');
             await expectState(page, 'failed');
-            assert.equal(await page.locator(S + '.kib-note').last().textContent(), '1 cells are not right');
+            assert.equal(await page.locator(S + '.kib-note').last().textContent(), '1 cell is not right');
             assert.deepEqual(await axeFindings(page), []);
             await tap(page, cells(page, 1).nth(55));
             assert.equal(await state(page), 'open');

@@ -236,6 +236,29 @@ describe('gaps and letters pages', () => {
         fs.rmSync(edited.dir, { recursive: true, force: true });
     });
 
+    // Letters that the book's alphabet or the teacher's letters lack get keys of their own: a
+    // Spanish word in an English book, and the exact rule, where case counts.
+    const words = [
+        { label: 'ÑANDÚ in an English book', resp: '<resp>ÑANDÚ</resp>', forma: '0',
+          keys: 'ABCDEFGHIJKLMNOPQRSTUVWXYZÑ', press: 'ÑANDU' },
+        { label: 'exact "Cabra 2" with the letters ABC', resp: '<resp texto="ABC">Cabra 2</resp>', forma: '1',
+          keys: 'ABCabr2', press: 'Cabr2' },
+    ];
+    for (const w of words) {
+        it(`offers a key for every letter of the word: ${w.label}`, async () => {
+            const edited = h.publishEdited(path.join(h.FIXTURES, 'all-types.kibe'), (t) => t
+                .replace('<resp texto="FISHTAC">FISH</resp>', w.resp)
+                .replace('<forma>0</forma>\n        </paxina >\n        <paxina id="20" >', `<forma>${w.forma}</forma>\n        </paxina >\n        <paxina id="20" >`));
+            const { page, problems } = await h.openRecording(browser.context, edited.url, 19);
+            assert.equal((await page.locator(shown + '.kib-key-button').allTextContents()).join(''), w.keys);
+            for (const ch of w.press) await page.locator(shown + '.kib-key-button').filter({ hasText: exact(ch) }).click();
+            await waitState(page, 19, 'solved');
+            assert.deepEqual(problems, []);
+            await page.close();
+            fs.rmSync(edited.dir, { recursive: true, force: true });
+        });
+    }
+
     it('gives no answer away before it is solved', async () => {
         const { page } = await openAt(18);
         for (const c of cases.filter((x) => x.leak)) {

@@ -181,14 +181,17 @@ const reports = (page) => page.evaluate(() => window.reports);
 const waitState = (page, k, s) => page.waitForSelector(`.kib-page[data-page="${k}"][data-state="${s}"]`, { state: 'attached' });
 const focusedIs = (page, selector) => page.evaluate((s) => !!document.activeElement && document.activeElement.matches(s), selector);
 
-// axe-core over the whole document: no serious or critical finding.
-async function axe(page, label) {
+// axe-core over the whole document (or the parts that `include` selects): no serious or critical
+// finding. Colours are read once every transition has ended.
+async function axe(page, label, include) {
     if (!(await page.evaluate(() => !!window.axe))) await page.addScriptTag({ path: AXE });
-    const found = await page.evaluate(async () => {
-        const r = await window.axe.run(document, { resultTypes: ['violations'], preload: false });
+    const found = await page.evaluate(async (include) => {
+        await Promise.all(document.getAnimations().filter((a) => a.effect?.getComputedTiming().endTime !== Infinity)
+            .map((a) => a.finished.catch(() => null)));
+        const r = await window.axe.run(include ? { include } : document, { resultTypes: ['violations'], preload: false });
         return r.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
             .map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', '));
-    });
+    }, include);
     assert.deepEqual(found, [], label);
 }
 

@@ -276,6 +276,14 @@ describe('the external activity', () => {
     await page.close();
   });
 
+  it('on a phone, rings its frame when focused and opens beside the book from a finger-sized link', async () => {
+    const { page } = await openAt(16, { width: 360, height: 740 });
+    assert.deepEqual(await h.ringless(page, 3), []);
+    const link = await page.locator(shown + 'a.kib-more').boundingBox();
+    assert.ok(link.height >= 44, `link ${link.height} px tall`);
+    await page.close();
+  });
+
   it('over http is solved once the framed page sets its variable', async () => {
     const server = http.createServer((req, res) => {
       const file = path.join(pub.dir, decodeURIComponent(new URL(req.url, 'http://x').pathname));

@@ -115,6 +115,34 @@ describe('the fixture book', () => {
         await page.close();
     });
 
+    it('switches the menu page\'s tabs with the arrows, Home and End, one tab in the tab order', async () => {
+        const { page, problems } = await h.open(browser.context, pub.url + '#p4');
+        const sheet = '.kib-page:not([hidden]) ';
+        const seen = () => page.evaluate(() => {
+            const s = document.querySelector('.kib-page:not([hidden])');
+            const tab = document.activeElement;
+            const panel = document.getElementById(tab.getAttribute('aria-controls'));
+            return { focused: tab.textContent, selected: s.querySelector('[role=tab][aria-selected=true]').textContent,
+                     panel: panel.hidden ? '' : panel.textContent.trim(), tabbable: s.querySelectorAll('[role=tab][tabindex="0"]').length };
+        });
+        await page.focus(sheet + '.kib-page-head');
+        await page.keyboard.press('Tab');
+        assert.deepEqual(await seen(), { focused: 'Sky', selected: 'Sky', panel: 'The sun shines in the sky.', tabbable: 1 });
+        const moves = [['ArrowDown', 'Garden'], ['ArrowDown', 'Sky'], ['ArrowLeft', 'Garden'], ['Home', 'Sky'], ['End', 'Garden'],
+                       ['ArrowRight', 'Sky']];
+        for (const [key, tab] of moves) {
+            await page.keyboard.press(key);
+            const now = await seen();
+            assert.deepEqual([now.focused, now.selected, now.tabbable], [tab, tab, 1], key);
+        }
+        await page.keyboard.press('ArrowUp');
+        assert.match((await seen()).panel, /^Trees grow in the garden\./);
+        // The keys stayed on the tabs: the page did not turn.
+        assert.equal(await page.evaluate(() => location.hash), '#p4');
+        assert.deepEqual(problems, []);
+        await page.close();
+    });
+
     it('shows page header, footer, sound and texts with their escapes undone', async () => {
         const { page, problems } = await h.open(browser.context, pub.url + '#p1');
         await expectShown(page, 1, 'a page address opens that page');
@@ -181,12 +209,14 @@ describe('every page type', () => {
                 const seen = await page.evaluate(() => {
                     const s = document.querySelector('.kib-page:not([hidden])');
                     const box = s.querySelector('.kib-activity');
-                    return { type: Number(s.getAttribute('data-type')), parts: box.children.length,
+                    return { type: Number(s.getAttribute('data-type')), tipo: KIB.pages[KIB.order[KIB.current]].props.tipo,
+                             parts: box.children.length,
                              note: !!box.querySelector('.kib-note') && box.textContent.includes('read'),
                              wide: document.documentElement.scrollWidth };
                 });
-                const expected = ALL_TYPES_PAGES[k].shownAs || ALL_TYPES_PAGES[k].type;
-                assert.equal(seen.type, expected, `page ${k + 1}`);
+                // The published data says the type, as a number, and the player shows that type.
+                const expected = ALL_TYPES_PAGES[k].type;
+                assert.deepEqual([seen.tipo, seen.type], [expected, expected], `page ${k + 1}`);
                 assert.ok(seen.parts > 0, `type ${expected} shows nothing`);
                 assert.equal(seen.note, false, `type ${expected} failed to render`);
                 for (const pic of await h.picturesOf(page)) assert.ok(pic.w > 0, `type ${expected}: ${pic.src}`);
@@ -213,9 +243,9 @@ describe('damaged page data', () => {
         // Data the publisher never writes: the published page is damaged after the fact.
         const pub = h.publish(BOOK);
         const damaged = [
-            '{"properties": { "type":"texto","id":"1","txcabe":"Two\nlines","texto":"first\tsecond"}}',
-            '{"properties": { "type":"texto","id":"2","txcabe":"Broken", "texto":',
-            '{"properties": { "type":"nosuchtype","id":"3","txcabe":"Future page"}}',
+            '{"properties": { "type":"texto","tipo":29,"id":"1","txcabe":"Two\nlines","texto":"first\tsecond"}}',
+            '{"properties": { "type":"texto","tipo":29,"id":"2","txcabe":"Broken", "texto":',
+            '{"properties": { "type":"nosuchtype","tipo":52,"id":"3","txcabe":"Future page"}}',
         ];
         let k = 0;
         const html = fs.readFileSync(pub.page, 'utf8').replace(

@@ -73,14 +73,15 @@ describe('the sample book published by tabrix-cli', () => {
     });
 });
 
-// The sample book with one page of every type: every page shows without an error, with every
-// picture it names loaded and its external activity framed.
+// The sample book with one page of every type, its resources folder called "media" as `make run`
+// publishes it: every page shows without an error, with every picture it names loaded, its
+// external activity framed and every file a page points to in the published folder.
 describe('the sample book of every page type published by tabrix-cli', () => {
     const EVERYTHING = path.join(h.ROOT, 'data', 'samples', 'everything', 'everything.kibe');
     let browser;
     let pub;
     before(async () => {
-        pub = h.publish(EVERYTHING, { language: 'ENG' });
+        pub = h.publish(EVERYTHING, { language: 'ENG', resources: 'media' });
         browser = await h.launch();
     });
     after(async () => {
@@ -111,6 +112,10 @@ describe('the sample book of every page type published by tabrix-cli', () => {
                 assert.ok(seen.parts > 0, `page ${k + 1} shows nothing`);
                 const pictures = await h.picturesOf(page);
                 for (const pic of pictures) assert.ok(pic.w > 0, `page ${k + 1}: ${pic.src} not loaded`);
+                const files = await page.$$eval('.kib-page:not([hidden]) :is([src], a[href])',
+                    (els) => els.map((e) => e.getAttribute('src') || e.getAttribute('href')));
+                for (const f of files.filter((f) => !/^([a-z]+:|#|$)/i.test(f)))
+                    assert.ok(fs.existsSync(path.join(pub.dir, decodeURI(f.split(/[?#]/)[0]))), `page ${k + 1}: ${f}`);
             }
             // The external activity's page is in the published folder and loads in its frame.
             await page.evaluate(() => KIB.show(15));

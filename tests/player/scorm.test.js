@@ -231,7 +231,7 @@ describe('the SCORM script in an LMS', () => {
             await waitShown(sco, k);
         }
         assert.equal(await lms.cmi('cmi.core.lesson_location'), '9');
-        const declared = await sco.evaluate(() => ['test', 'preguntas'].map((n) => !!KIB.renderers[n].interaction));
+        const declared = await sco.evaluate(() => [1, 10].map((n) => !!KIB.byNumber[n].interaction));
         const log = await lms.end();
 
         const calls = (m) => log.filter((c) => c.m === m).length;

@@ -1,6 +1,6 @@
 /* What every page shares: state ("open", "failed", "solved"; solved is final), attempts, best
   score, the one report (avben or avmal, estado after), feedback, the clock and the resume.
-  Renderers: K.register(jsonName, {types: [n], variant(props), activity(props) -> scored?,
+  Renderers: K.register(jsonName, {types: [n], activity(props) -> scored?,
   informs(props) -> only shows (no warning), interaction (SCORM type), render(box, props, page),
   showSolved (else render draws a restored solved page)}), `this` the Activity; answers live in
   closures only. A check calls this.right(response) or this.wrong(share, response), share 0..1
@@ -123,7 +123,8 @@ A.message = function (good) {
 A.feedback = function (good, counts) {
   if (!K.view || this.restored) return;
   var text = this.message(good) || K.t(good ? "right" : "notRight");
-  if (counts) text += " " + K.ui.tr("partOf", counts[0], counts[1]);
+  // Two sentences, each ended, or a screen reader reads "Try again 1 of 6 right" as one.
+  if (counts) text = text.replace(/[^.!?…:]$/, "$&.") + " " + K.ui.tr("partOf", counts[0], counts[1]) + ".";
   K.view.message(text, good, good ? K.book.sonben : K.book.sonmal);
 };
 

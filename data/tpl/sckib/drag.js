@@ -20,12 +20,13 @@ function play(src, label) {
   return b;
 }
 
+// 6 and 7 give two named boxes and each item's box number; 47 up to four names and each item's name.
 function sorting(p) {
-  var six = Array.isArray(p.txcaixas), groups = list(p.caixas), items = [];
-  var names = (six ? p.txcaixas : K.plain(p.txcaixas || "").split(",")).map(s => K.plain(s).trim());
+  var six = p.tipo != 47, groups = list(p.caixas), items = [];
+  var names = (six ? list(p.txcaixas) : K.plain(p.txcaixas || "").split(",")).map(s => K.plain(s).trim());
   if (!six) names = names.filter(Boolean).slice(0, 4);
   list(p.imaxes || p.textos).forEach((t, i) => {
-    var home = six || p.imaxes ? parseInt(groups[i], 10) - 1 : -1;
+    var home = six ? parseInt(groups[i], 10) - 1 : -1;
     names.forEach((n, b) => { if (home < 0 && !six && K.same(groups[i], n)) home = b; });
     if (t && home >= 0 && home < names.length) items.push(p.imaxes ? { node: pic(t), home } : { label: t, home });
   });
@@ -34,7 +35,6 @@ function sorting(p) {
 
 var classify = {
   types: [6, 47], interaction: "matching",
-  variant: p => Array.isArray(p.txcaixas) ? 6 : 47,
   activity: p => sorting(p).items.length > 0,
   render(box, p, page) {
     var s = sorting(p), bg = list(p.imfondo), see = list(p.trnsimf), colour = K.colour(p.cfondo);
@@ -60,17 +60,13 @@ K.register("clasificarimx", { types: [7], interaction: "matching", activity: cla
 // "picture||name" (11) or "picture||sound||name" (22, 44).
 function cardsOf(p) {
   return list(p.etiquetas).map(e => {
-    var f = K.fields(e), three = f.length > 2;
+    var f = K.fields(e), three = p.tipo != 11;
     return { pic: f[0], snd: three && f[1], name: f[three ? 2 : 1] || "" };
   }).filter(c => c.pic);
 }
 
 K.register("identificarimx", {
   types: [11, 22, 44],
-  variant: p => {
-    if (K.fields(list(p.etiquetas)[0]).length < 3) return 11;
-    return p.modo === "2" && list(p.etiquetas).length <= 3 ? 44 : 22;
-  },
   interaction: p => /^[23]$/.test(p.modo) ? "matching" : "fill-in",
   activity: p => cardsOf(p).some(c => p.modo === "3" ? c.snd : c.name),
   render(box, p, page) {
@@ -78,7 +74,7 @@ K.register("identificarimx", {
     var sounds = mode === "3" && cards.every(c => c.snd);
     var els = cards.map((c, i) => {
       var card = ui.card(ui.image(c.pic, nth("picture", i)), null, "kib-identify");
-      if (c.snd && !sounds) ui.add(card, ui.audio(c.snd));
+      if (c.snd && !sounds) ui.add(card, ui.audio(c.snd, "", nth("soundN", i)));
       if (sounds) items.push({ name: "soundN", home: i, extra: label => play(c.snd, label) });
       else if (c.name) items.push({ label: c.name, home: i });
       return card;

@@ -31,6 +31,10 @@ K.register("externa", {
       var v = String(d[1] || "");
       if (v) frame.style[d[0]] = /^\d+$/.test(v) ? v + "px" : v;
     });
+    // No browser rings a frame whose page holds the focus: the book does.
+    var ring = () => frame.classList.toggle("kib-focus", document.activeElement === frame);
+    addEventListener("blur", ring);
+    addEventListener("focus", ring);
     box.appendChild(ui.link(code, K.t("openNew"), "kib-more"));
     if (!act.scored || act.solved) return;
     // The framed page tells its result in a variable of its window, read every second.

@@ -161,7 +161,7 @@ function pairsOf(p) {
   }
   K.list(p.imaxes).forEach((it, i) => {
     var a = { media: K.fields(it)[0] }, f = K.fields(other[i]);
-    var b = p.modo === "0" ? a : { media: f[0], text: f[1] };
+    var b = p.tipo == 17 ? a : { media: f[0], text: f[1] };
     if (a.media && (b.media || b.text)) out.push([a, b]);
   });
   return out;
@@ -292,7 +292,7 @@ function memory(box, p, page) {
   grid.classList.add("kib-mem");
   var hide = add(box, ui.button(K.t("hide"), ask)), again = add(box, ui.button(K.t("showAgain"), show));
   var check = ui.check(act, box, {
-    answered: () => given.some(Boolean),
+    answered: () => given?.some(Boolean),
     check: () => ui.result(act, +(given.join("") === layout.join("")), 1, given.join(""))
   });
   grid.addEventListener("click", e => { turn(grid.cells.indexOf(e.target.closest(".kib-gc"))); });
@@ -335,8 +335,7 @@ function memory(box, p, page) {
 var reg = (name, types, render, activity, more) => K.register(name, { types, interaction: "performance", render, activity, ...more });
 reg("puzzle", [3], puzzle, p => !!p.imaxe && int(p.filas, 1) * int(p.columnas, 1) > 1, { ownsImage: true });
 reg("sopa", [4], wordGame, p => K.list(p.palabras).some(w => letters(w).length > 1));
-reg("parellas", [17, 39], pairGame, p => pairsOf(p).length > 0,
-  { variant: p => p.modo === "0" ? 17 : 39 });
+reg("parellas", [17, 39], pairGame, p => pairsOf(p).length > 0);
 reg("cuadros", [36], symmetry, p => p.modo !== "1" || K.list(p.cadros).some(r => /[1-8]/.test(r)));
 reg("memoria", [51], memory, p => K.list(p.imaxes).filter(Boolean).length > 1);
 })(KIB);

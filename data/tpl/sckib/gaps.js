@@ -58,13 +58,15 @@ K.register("secreta", {
     var act = this, exact = p.forma === "1";
     question(box, p);
     if (p.imaxe && p.modo !== "1") box.appendChild(ui.media(p.imaxe, p.altim));
-    var word = [...K.plain(p.palabras).trim()];
-    var own = keyChars(p.letras, exact).map(c => exact ? c : c.toLocaleUpperCase());
+    var word = [...K.plain(p.palabras).trim().normalize("NFC")];
+    var own = keyChars(p.letras, exact).map(c => exact ? c : c.toLocaleUpperCase()), chars = own.length ? own : [...K.t("alphabet")];
     // Unless exact, a key also finds the accented forms of its letter in any case.
     function fold(ch) {
       if (exact) return own.length ? ch : ch.toLocaleUpperCase();
       return ch.toLocaleLowerCase().normalize("NFD").replace(/(?![\u0303\u0327])[\u0300-\u036f]/g, "");
     }
+    // A letter of the word that no key finds gets a key of its own: every word can be solved.
+    word.filter(isLetter).forEach(ch => chars.some(k => fold(k) === fold(ch)) || chars.push(exact && own.length ? ch : ch.toLocaleUpperCase()));
     var count = word.filter(isLetter).length, boxes = [], misses = 0, over = false, n = 0, part = null;
     var row = ui.set(add(box, "div", "kib-secret"), { role: "group", "aria-label": K.t("secretWord") });
     word.forEach(ch => {
@@ -83,7 +85,7 @@ K.register("secreta", {
       if (b.n) add(b, "span", "kib-sr", `${tr("letterOf", b.n, count)}: ${shown ? b.ch : K.t("unknownLetter")}`);
     }
     var tally = add(box, "p", "kib-misses");
-    var keys = ui.keys(box, own.length ? own : [...K.t("alphabet")], (ch, key) => {
+    var keys = ui.keys(box, chars, (ch, key) => {
       if (over || act.solved) return;
       if (act.state === "failed") act.touch();
       // Focus stays on the keys, so typing goes on.
@@ -141,15 +143,14 @@ function letterWords(p) {
 
 K.register("letras", {
   types: [43, 50], interaction: "fill-in",
-  variant: p => p.forma === "1" ? 43 : 50,
   activity: p => {
-    if (p.forma !== "1") return letterWords(p).length > 0;
+    if (p.tipo == 50) return letterWords(p).length > 0;
     var set = keyChars(p.letras);
     return [...orthoWords(p).join("").toLocaleLowerCase()].some(ch => set.includes(ch));
   },
   render(box, p) {
     question(box, p);
-    (p.forma === "1" ? orthography : letters)(this, box, p);
+    (p.tipo == 43 ? orthography : letters)(this, box, p);
   }
 });
 

@@ -19,13 +19,13 @@ function fitHeight(container) {
   requestAnimationFrame(fit);
 }
 
-function zoomable(thumb, big, caption) {
-  var fig = ui.media(thumb, caption);
+// Named by its caption, else by its place: "Enlarge: Picture 3" opens the dialog "Picture 3".
+function zoomable(thumb, big, caption, i) {
+  var name = K.plain(caption) || ui.tr("picture", i + 1), fig = ui.media(thumb, name);
   if (!fig || K.mediaKind(thumb) !== "image") return fig;
-  var b = ui.el("button", "kib-zoom", "", { type: "button",
-    "aria-label": K.t("enlarge") + (caption ? ": " + K.decode(caption) : "") });
+  var b = ui.el("button", "kib-zoom", "", { type: "button", "aria-label": `${K.t("enlarge")}: ${name}` });
   b.appendChild(fig);
-  b.addEventListener("click", () => K.view.lightbox(big || thumb, K.decode(caption || "")));
+  b.addEventListener("click", () => K.view.lightbox(big || thumb, name));
   return b;
 }
 
@@ -34,8 +34,6 @@ K.register("imaxetexto", {
   render(box, p, page) {
     var f = ui.fragment(page, box);
     var stage = f?.querySelector(".cltexto-b");
-    var im = f?.querySelector("img");
-    if (im && !im.hasAttribute("alt")) im.alt = K.decode(p.altim || "");
     if (stage) fitHeight(stage);
     else if (p.imaxe) box.appendChild(ui.media(p.imaxe, p.altim));
   }
@@ -43,7 +41,6 @@ K.register("imaxetexto", {
 
 K.register("liga", {
   types: [9, 28], activity: false,
-  variant: p => p.modo === "1" ? 28 : 9,
   render(box, p) {
     if (p.texto) box.appendChild(ui.text(p.texto));
     ui.add(box, ui.media(p.forma, ""));
@@ -54,11 +51,11 @@ K.register("liga", {
   }
 });
 
-// parts(fields) gives an item's media, caption and sound.
+// parts(fields, i) gives item i's media, caption and sound; its sound is named after it.
 function gallery(box, p, cls, parts) {
-  box.appendChild(ui.cardGrid(K.list(p.etiquetas).map(item => {
-    var f = parts(K.fields(item)), card = ui.card(f[0], f[1], cls);
-    ui.add(card, ui.audio(f[2]));
+  box.appendChild(ui.cardGrid(K.list(p.etiquetas).map((item, i) => {
+    var f = parts(K.fields(item), i), card = ui.card(f[0], f[1], cls);
+    ui.add(card, ui.audio(f[2], "", f[1] ? `${K.t("sound")}: ${K.plain(f[1])}` : ui.tr("soundN", i + 1)));
     return card;
   }), "kib-cards kib-gallery-grid"));
 }
@@ -68,35 +65,39 @@ K.register("galeriaimx", {
   types: [12], activity: false,
   render(box, p) {
     gallery(box, p, `kib-gallery${p.ctapa === "0" ? " kib-plain" : ""}`,
-      f => [zoomable(f[0], f[1], f[3]), f[3], f[2]]);
+      (f, i) => [zoomable(f[0], f[1], f[3], i), f[3], f[2]]);
   }
 });
 
+// Tabs: the panels leave the list (a tab list holds tabs only); arrows, Home and End choose.
 K.register("menu", {
   types: [15], activity: false,
   render(box, p, page) {
-    var f = ui.fragment(page, box);
-    if (!f) return;
-    var items = f.querySelectorAll(".clmenu-tab > li");
-    var bg = K.colour(p.cfondo), fg = K.colour(p.ctexto);
-    function select(k) {
-      items.forEach((li, j) => {
-        li.classList.toggle("kib-active", j === k);
-        li.querySelector(".clmenu-bottab")?.setAttribute("aria-selected", String(j === k));
-      });
-    }
-    items.forEach((li, k) => {
-      var tab = li.querySelector(".clmenu-bottab");
-      if (!tab) return;
-      tab.setAttribute("role", "tab");
-      if (bg) tab.style.setProperty("--kib-tab", bg);
-      if (fg) tab.style.setProperty("--kib-tab-text", fg);
-      tab.addEventListener("click", e => {
-        e.preventDefault();
-        select(k);
-      });
+    var list = ui.fragment(page, box)?.querySelector(".clmenu-tab"), id = `kib-tab-${page.index}-`;
+    if (!list) return;
+    var tabs = [...list.querySelectorAll(".clmenu-bottab")], panels = tabs.map((tab, k) => {
+      ui.set(tab.parentNode, { role: "presentation" });
+      tab.removeAttribute("href");
+      ui.set(tab, { role: "tab", id: id + k, "aria-controls": id + k + "p" }).onclick = () => select(k);
+      return list.parentNode.appendChild(ui.set(tab.nextElementSibling, { role: "tabpanel", id: id + k + "p", "aria-labelledby": id + k, tabindex: 0 }));
     });
-    select(0);
+    var bg = K.colour(p.cfondo), fg = K.colour(p.ctexto);
+    if (bg) list.style.setProperty("--kib-tab", bg);
+    if (fg) list.style.setProperty("--kib-tab-text", fg);
+    ui.set(list, { role: "tablist" });
+    function select(k, focus) {
+      tabs.forEach((t, j) => ui.set(t, { "aria-selected": j === k, tabindex: j === k ? 0 : -1 }));
+      panels.forEach((c, j) => { c.hidden = j !== k; });
+      if (focus) tabs[k].focus();
+    }
+    list.onkeydown = e => {
+      var k = tabs.indexOf(e.target), n = tabs.length;
+      var to = { ArrowDown: k + 1, ArrowRight: k + 1, ArrowUp: k - 1, ArrowLeft: k - 1, Home: 0, End: n - 1 }[e.key];
+      if (k < 0 || to == null) return;
+      e.preventDefault();
+      select((to + n) % n, true);
+    };
+    if (tabs.length) select(0);
   }
 });
 
@@ -104,14 +105,14 @@ K.register("menu", {
 K.register("galeriasons", {
   types: [21], activity: false,
   render(box, p) {
-    gallery(box, p, "kib-gallery", f => [ui.media(f[1], f[2]), f[2], f[0]]);
+    gallery(box, p, "kib-gallery", (f, i) => [ui.media(f[1], f[2] || ui.tr("picture", i + 1)), f[2], f[0]]);
   }
 });
 
 K.register("paneldeb", {
   types: [27], activity: false,
   render(box, p) {
-    var cells = K.list(p.etiquetas).map(src => ui.card(zoomable(src, src, ""), null, "kib-panel-cell"));
+    var cells = K.list(p.etiquetas).map((src, i) => ui.card(zoomable(src, src, "", i), null, "kib-panel-cell"));
     box.appendChild(ui.cardGrid(cells, "kib-cards kib-panel"));
   }
 });

@@ -1,14 +1,13 @@
 /* The player of published KIB books: the KIB object, the renderer registry, book data,
   navigation and the bridge to the SCORM script. A classic script: books open from file://,
-  where modules are refused. Renderers are found by type number: one JSON name may stand for
-  several numbers in different families ("frases" is 8 and 48). */
+  where modules are refused. Renderers are found by the page type number the data carries
+  ("tipo"), never guessed: one JSON name may stand for several types ("frases" is 8 and 48). */
 var KIB = (() => {
 "use strict";
 
 var K = {
   version: "1.0",
-  renderers: {}, // by JSON type name
-  byNumber: {}, // by page type number
+  byNumber: {}, // renderers by page type number
   book: {},
   pages: [], // in publishing order
   order: [], // reading order: indexes into pages
@@ -17,26 +16,13 @@ var K = {
   started: false
 };
 
-// JSON names shared by families: the data decides the number.
-var KINDS = { frases: p => p.textos ? 8 : 48 };
-
 K.register = (name, r) => {
   r.name = name;
-  r.types ||= [];
-  K.renderers[name] ||= r;
   for (var n of r.types) K.byNumber[n] = r;
   return r;
 };
 
-K.typeNumber = props => {
-  var name = props?.type;
-  if (!name || !K.renderers.hasOwnProperty(name)) return 0;
-  if (KINDS[name]) return KINDS[name](props);
-  var r = K.renderers[name];
-  return r.variant ? r.variant(props) : r.types[0];
-};
-
-K.rendererFor = props => K.byNumber[K.typeNumber(props)] || null;
+K.rendererFor = props => K.byNumber[props?.tipo] || null;
 
 // A raw line break or tab left in a text slot would make the page unreadable: escaped, parsed
 // again.
@@ -246,7 +232,7 @@ K.first = () => K.show(0);
 K.last = () => K.show(K.order.length - 1);
 K.cover = () => K.show(-1);
 
-// A page number jumps; an address opens beside the book.
+// A page number jumps; an address (a web page, a file of the book) opens beside the book.
 K.salto = target => {
   target = K.decode(target).trim();
   if (!target) return;
@@ -257,7 +243,7 @@ K.salto = target => {
     return K.show(pos < 0 ? number - 1 : pos);
   }
   if (/^[+-]\d+$/.test(target)) return K.show(K.current + parseInt(target, 10));
-  if (!/^javascript:/i.test(target) && /^(https?:|mailto:|www\.|[\w./-]+$)/i.test(target)) window.open(target, "_blank", "noopener");
+  if (/^(https?|mailto):/i.test(target) || !/^[a-z][\w+.-]*:/i.test(target)) window.open(target.replace(/^www\./i, "https://$&"), "_blank", "noopener");
 };
 
 function readPages() {

@@ -3,7 +3,8 @@
 "use strict";
 
 // One line per word: its translations in the order of codes, "|" between them. A place left
-// empty (or missing at the end) takes the word of a close language (from, below).
+// empty (or missing at the end) takes the word of a close language (from, below). A count's
+// words give the singular and the plural, "~" between them (ui.tr picks).
 var codes = ["ENG", "ESP", "GAL", "CAT", "POR", "EUS", "AST", "VAL"];
 var words = {
   cover: "Cover|Portada|||Capa|Azala",
@@ -68,7 +69,7 @@ var words = {
   pairFound: "Pair found|Pareja encontrada|Parella atopada|Parella trobada|Par encontrado|Bikotea aurkituta|Pareya alcontrada",
   timeLeft: "Time left|Tiempo restante|Tempo restante|Temps restant||Geratzen den denbora|Tiempu que queda|Temps que queda",
   lens: "Lens: move it with the arrow keys|Lupa: muévela con las flechas|Lupa: móvea coas frechas|Lupa: mou-la amb les fletxes|Lupa: move-a com as setas|Lupa: mugitu geziekin|Lupa: muévila coles fleches",
-  wordsWrong: "{0} words are not right|{0} palabras no son correctas|{0} palabras non son correctas|{0} paraules no són correctes|{0} palavras não estão certas|{0} hitz ez dira zuzenak|{0} pallabres nun son correutes",
+  wordsWrong: "{0} word is not right~{0} words are not right|{0} palabra no es correcta~{0} palabras no son correctas|{0} palabra non é correcta~{0} palabras non son correctas|{0} paraula no és correcta~{0} paraules no són correctes|{0} palavra não está certa~{0} palavras não estão certas|{0} hitz ez da zuzena~{0} hitz ez dira zuzenak|{0} pallabra nun ye correuta~{0} pallabres nun son correutes",
   play: "Play|Reproducir||Reprodueix|Reproduzir|Erreproduzitu",
   pause: "Pause|Pausa||||Pausatu|Posa",
   restart: "From the start|Desde el principio|Desde o principio|Des del principi|Desde o início|Hasieratik|Dende'l principiu",
@@ -114,7 +115,7 @@ var words = {
   model: "Model|Modelo||Model||Eredua|Modelu",
   yourGrid: "Your drawing|Tu dibujo|O teu debuxo|El teu dibuix|O teu desenho|Zure marrazkia|El to dibuxu",
   palette: "Colour|Color|Cor|||Kolorea",
-  cellsWrong: "{0} cells are not right|{0} casillas no son correctas|{0} caselas non son correctas|{0} caselles no són correctes|{0} casas não estão certas|{0} gelaxka ez daude ondo|{0} caxelles nun tán bien",
+  cellsWrong: "{0} cell is not right~{0} cells are not right|{0} casilla no es correcta~{0} casillas no son correctas|{0} casela non é correcta~{0} caselas non son correctas|{0} casella no és correcta~{0} caselles no són correctes|{0} casa não está certa~{0} casas não estão certas|{0} gelaxka ez dago ondo~{0} gelaxka ez daude ondo|{0} caxella nun ta bien~{0} caxelles nun tán bien",
   hide: "Hide|Ocultar|Agochar|Amaga|Esconder|Ezkutatu|Anubrir",
   showAgain: "Show again|Mostrar de nuevo|Amosar de novo|Torna a mostrar|Mostrar outra vez|Erakutsi berriro|Amosar otra vuelta",
   cellN: "Cell {0}|Casilla {0}|Casela {0}|Casella {0}|Casa {0}|{0}. gelaxka|Caxella {0}",

@@ -173,7 +173,7 @@ function drawOperation(p) {
 
 // Quotient and remainder for a division; null when the data gives none.
 function operation(p) {
-  var o = p.alea === "1" ? drawOperation(p) : { op: String(p.forma || "+"),
+  var o = p.tipo == 33 ? drawOperation(p) : { op: String(p.forma || "+"),
     numbers: K.list(p.numeros).filter(x => K.norm(x, true)).map(num) };
   var n = o.numbers, op = o.op, a = n[0], b = n[1];
   if (n.length < 2 || n.some(isNaN) || !SIGNS[op]) return null;
@@ -252,7 +252,6 @@ function digitBank(act, box, o, fields) {
 
 K.register("operacion", {
   types: [26, 33], interaction: "numeric",
-  variant: p => p.alea === "1" ? 33 : 26,
   activity: p => !!operation(p),
   render(box, p) {
     var o = operation(p), keys = p.modo === "1" || p.modo === "2", fields, shape, n = o.numbers;
@@ -335,7 +334,7 @@ var fraction = (a, b) => put(el("span", "kib-fraction"), [a.nodeType ? a : el("s
 // The author's `resp`, else worked out.
 function fractionTask(p) {
   var n = K.list(p.numeros).map(num), sign = K.decode(p.forma || "+").trim(), r = K.list(p.resp).map(num);
-  if (p.alea === "1") {
+  if (p.tipo == 41) {
     var rnd = K.random(K.seed()), d1 = randomNumber(rnd, n[1]) + 1;
     n = [randomNumber(rnd, n[0]), d1, randomNumber(rnd, n[0]), p.valor === "1" ? d1 : randomNumber(rnd, n[1]) + 1];
     r = [];
@@ -349,7 +348,6 @@ function fractionTask(p) {
 
 K.register("fraccion", {
   types: [40, 41], interaction: "fill-in",
-  variant: p => p.alea === "1" ? 41 : 40,
   activity: p => isFinite(fractionTask(p).value),
   render(box, p) {
     var t = fractionTask(p), keys = p.modo === "1", n = t.n;

@@ -4,7 +4,11 @@
 "use strict";
 var ui = K.ui;
 
-ui.tr = (key, a, b) => K.t(key).replace("{0}", a).replace("{1}", b);
+// A word with a singular and a plural ("one~more") takes the one its count {0} asks for.
+ui.tr = (key, a, b) => {
+  var f = K.t(key).split("~");
+  return f[a != 1 && f[1] ? 1 : 0].replace("{0}", a).replace("{1}", b);
+};
 ui.filled = s => K.norm(s, true) !== "";
 ui.question = (box, p) => { if (ui.filled(p.texto)) box.appendChild(ui.text(p.texto, "kib-question")); };
 ui.range = n => [...Array(n).keys()];

@@ -72,7 +72,11 @@ ui.clean = (root, keepEmbeds) => {
       }
     }
     if (tag === "font") fixFont(node);
-    if (tag === "a" && /^\s*(https?:|mailto:|www\.)/i.test(node.getAttribute("href"))) {
+    // A picture the author gave no text: none when marked as decoration, else its title or the
+    // name of its file.
+    if (tag === "img" && !node.hasAttribute("alt")) node.alt = node.matches("[aria-hidden=true],[role=presentation],[role=none]") ? "" :
+      node.title || (node.getAttribute("src") || "").split(/[?#]/)[0].split("/").pop().replace(/\.\w+$/, "").replace(/_+/g, " ");
+    if (tag === "a" && !/^\s*(#|javascript:|$)/i.test(node.getAttribute("href") || "")) {
       ui.set(node, { target: "_blank", rel: "noopener" });
     }
   }
@@ -102,12 +106,13 @@ ui.image = (src, alt, cls) => {
   return fig;
 };
 
-ui.audio = (src, label) => {
+// label is shown beside the player; name, when given, only tells a screen reader which sound it is.
+ui.audio = (src, label, name) => {
   if (!src) return null;
   var wrap = ui.el("div", "kib-audio");
   if (label) wrap.appendChild(ui.el("span", "kib-audio-label", label));
   wrap.appendChild(ui.el("audio", "", "", { controls: "", preload: "none", src,
-    "aria-label": label ? K.decode(label) : K.t("sound") }));
+    "aria-label": K.plain(name || label || K.t("sound")) }));
   return wrap;
 };
 
@@ -116,7 +121,7 @@ ui.video = src => ui.el("video", "kib-video", "", { controls: "", preload: "meta
 ui.media = (src, alt, cls) => {
   switch (K.mediaKind(src)) {
   case "image": return ui.image(src, alt, cls);
-  case "sound": return ui.audio(src);
+  case "sound": return ui.audio(src, "", alt);
   case "video": return ui.video(src);
   case "": return null;
   default: return ui.link(src, src.split("/").pop(), "kib-file");

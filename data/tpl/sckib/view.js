@@ -188,9 +188,9 @@ function renderPage(page) {
     t.replaceWith(page.fragment = ui.el("div", "kib-fragment"));
     page.fragment.append(document.importNode(ui.clean(t.content), true));
   }
-  var renderer = K.rendererFor(p), sheet = ui.el("article", "kib-sheet"), number = K.typeNumber(p);
+  var renderer = K.rendererFor(p), sheet = ui.el("article", "kib-sheet");
   section.classList.add(`kib-type-${p.type || "none"}`);
-  if (number) section.setAttribute("data-type", number);
+  if (renderer) section.setAttribute("data-type", p.tipo);
   // The heading takes the focus after a page change; "Page k" when the author gave none.
   var head = page.head = sheet.appendChild(ui.el("h2", `kib-page-head${p.txcabe ? "" : " kib-sr"}`,
     p.txcabe || `${K.t("page")} ${page.index + 1}`, { id: `kib-head-${page.index}`, tabindex: "-1" }));

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 
 namespace tabrix::publish {
@@ -184,6 +185,19 @@ ExportResult Export(Book& book, ExportFields& f, const ExportEnvironment& env) {
     }
     for (const std::string& a : f.adxuntos)
         files.copiarec(a);
+    // The player data names resources by typed addresses as well (a framed activity, a link, a
+    // picture in a text): their files are copied with the media.
+    std::optional<JsonBook> json;
+    if (f.sihtml) {
+        JsonBookOptions options;
+        options.exportMode = true;
+        options.resourceFolderName = f.nalmacen;
+        options.languageCode = env.languageCode;
+        options.attachmentNames = exportedAttachments(f.adxuntos);
+        json = buildJsonBook(book, options);
+        for (const std::string& named : json->namedResources)
+            files.copiarec(named);
+    }
 
     // Copy: most of the time goes here, or into the package when packing.
     const double copyEnd = f.empa ? 45 : 95;
@@ -208,13 +222,7 @@ ExportResult Export(Book& book, ExportFields& f, const ExportEnvironment& env) {
     if (std::string err = ExportBookWriter(book, result.bookFile, resourceFolderName); !err.empty())
         fail(err);
 
-    if (f.sihtml) {
-        JsonBookOptions options;
-        options.exportMode = true;
-        options.resourceFolderName = resourceFolderName;
-        options.languageCode = env.languageCode;
-        options.attachmentNames = exportedAttachments(f.adxuntos);
-        const JsonBook json = buildJsonBook(book, options);
+    if (json) {
         PlayerPageJob job;
         job.pageFileName = f.txthtml;
         job.targetFolder = f.donde;
@@ -225,7 +233,7 @@ ExportResult Export(Book& book, ExportFields& f, const ExportEnvironment& env) {
                       book.settings.titulo,
                       book.settings.subtitulo,
                       f.chscorm,
-                      &json,
+                      &*json,
                       std::string(htmlLanguageTag(env.languageCode))};
         job.zip = f.empa ? &zip : nullptr;
         job.zipTemplate = !f.chscorm;

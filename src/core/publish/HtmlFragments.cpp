@@ -56,7 +56,7 @@ std::string imageText(const PageData& p) {
         if (p.set(10)) out += "height:" + p.H(10) + "px ;";
         if (p.set(18) && p.is(slot::OwnBackground, "1")) out += "background-color:#" + p.H(18) + " ;";
         if (p.set(19)) out += "color:#" + p.H(19) + " ;";
-        out += "\">" + htmlText(p.RT[0]) + "</div>";
+        out += "\">" + htmlText(p.html(0)) + "</div>";
     }
     return out + "</div>";
 }
@@ -66,7 +66,7 @@ std::string menu(const PageData& p) {
     for (int j = 1; j <= 6; ++j) {
         if (!p.set(6 + j)) continue;
         out += "<li>  <a href=\"javascript:;\" class=\"clmenu-bottab\">" + p.H(6 + j) + "</a>";
-        out += "<div class=\"clmenu-contenttab\">" + htmlText(p.RT[j - 1]);
+        out += "<div class=\"clmenu-contenttab\">" + htmlText(p.html(j - 1));
         if (p.set(21 + j)) out += mediaBlock("clmenu", p.HM(21 + j), {}, {}, {});
         // The tab's content closes before its item: every item stays a child of the list.
         out += "</div></li>";
@@ -75,7 +75,7 @@ std::string menu(const PageData& p) {
 }
 
 std::string templatePage(const PageData& p) {
-    const std::string x = htmlText(p.RT[0]);
+    const std::string x = htmlText(p.html(0));
     std::string out = " <div class=\"clplan-b\">";
     if (!p.set(slot::Image)) {
         out += "<div class=\"clplan-z5t\" >" + x + "</div>";

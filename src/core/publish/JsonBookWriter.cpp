@@ -38,20 +38,27 @@ void normaliseMessages(BookSettings& st) {
     if (st.chkmal && st.incorrecto.empty()) st.incorrecto = "INCORRECTO";
 }
 
-std::string bookObjectOf(const Book& book, const BookSettings& st, const JsonBookOptions& o);
+std::string bookObjectOf(const Book& book, const BookSettings& st, const JsonBookOptions& o,
+                         ResourceAddresses& addresses);
 
 } // namespace
 
-std::string bookObject(const Book& book, const JsonBookOptions& o) {
-    if (!needsDefaultMessages(book.settings)) return bookObjectOf(book, book.settings, o);
+std::string bookObject(const Book& book, const JsonBookOptions& o, ResourceAddresses* addresses) {
+    ResourceAddresses own(book.BookFolder, book.settings.recursos);
+    ResourceAddresses& a = addresses ? *addresses : own;
+    if (!needsDefaultMessages(book.settings)) return bookObjectOf(book, book.settings, o, a);
     BookSettings st = book.settings;
     normaliseMessages(st);
-    return bookObjectOf(book, st, o);
+    return bookObjectOf(book, st, o, a);
 }
 
 namespace {
 
-std::string bookObjectOf(const Book& book, const BookSettings& st, const JsonBookOptions& o) {
+std::string bookObjectOf(const Book& book, const BookSettings& st, const JsonBookOptions& o,
+                         ResourceAddresses& addresses) {
+    auto target = [&](const std::string& address) {
+        return addresses.published(address, o.exportMode, o.resourceFolderName);
+    };
     auto media = [&](const std::string& ref) {
         return jsonSafe(MediaRef(ref, o.exportMode, o.resourceFolderName));
     };
@@ -93,7 +100,7 @@ std::string bookObjectOf(const Book& book, const BookSettings& st, const JsonBoo
     put("iden", jsonSafe(JText2(st.iden)));
     if (!st.logo.empty()) {
         put("logo", media(st.logo));
-        put("lnklogo", raw(st.saltologo));
+        put("lnklogo", raw(target(st.saltologo)));
     }
     if (!st.imaxefondo.empty()) {
         std::string v = "\"imaxefondo\":{\"nome\":\"";
@@ -131,12 +138,12 @@ std::string bookObjectOf(const Book& book, const BookSettings& st, const JsonBoo
             if (!first) arr += ',';
             first = false;
             std::string item = JText2(l.text);
-            item.append(SEP).append(JText2(l.target));
+            item.append(SEP).append(JText2(target(l.target)));
             arr.append("\"").append(jsonSafe(item)).append("\"");
         }
         lines.push_back(arr + "]");
     }
-    put("final", raw(st.final_));
+    put("final", raw(target(st.final_)));
 
     std::string out;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -148,13 +155,14 @@ std::string bookObjectOf(const Book& book, const BookSettings& st, const JsonBoo
 
 } // namespace
 
-std::string menuHtml(const BookSettings& st) {
+std::string menuHtml(const BookSettings& st, const std::function<std::string(const std::string&)>& address) {
     if (st.liga[0].text.empty()) return {};
     std::string out = "\r<ul>\r";
     for (const MenuLink& l : st.liga) {
         if (l.text.empty()) continue;
         // The target sits in a quoted script string inside an attribute: it can close neither.
-        std::string target = replaceAll(replaceAll(l.target, "\\", "/"), "'", "%27");
+        std::string target =
+            replaceAll(replaceAll(address ? address(l.target) : l.target, "\\", "/"), "'", "%27");
         out += "<li><a href=\"javascript:KIB.salto('" + htmlEscape(target) + "')\">" + htmlEscape(l.text) +
                "</a></li>\r";
     }
@@ -163,16 +171,20 @@ std::string menuHtml(const BookSettings& st) {
 
 JsonBook buildJsonBook(const Book& book, const JsonBookOptions& options) {
     JsonBook out;
-    out.bookObject = bookObject(book, options);
-    out.menuHtml = menuHtml(book.settings);
+    ResourceAddresses addresses(book.BookFolder, book.settings.recursos);
+    out.bookObject = bookObject(book, options, &addresses);
+    out.menuHtml = menuHtml(book.settings, [&](const std::string& target) {
+        return addresses.published(target, options.exportMode, options.resourceFolderName);
+    });
     for (int page = 1; page <= book.PageCount && page <= kMaxPages; ++page) {
         if (book.at(page, slot::Type).empty()) continue;
         // Fragments stay paired with their properties object, so a gap in the page numbers cannot
         // shift a fragment onto the next page.
         std::string fragment;
-        out.properties.push_back(pageProperties(book, page, options, &fragment));
+        out.properties.push_back(pageProperties(book, page, options, &fragment, &addresses));
         out.fragments.push_back(std::move(fragment));
     }
+    out.namedResources = addresses.named();
     return out;
 }
 

@@ -35,11 +35,12 @@ struct Keys {
     // each keeps its places, an empty slot giving an empty text, up to the last place set in any
     // of them, so that item i of one list stays the partner of item i of the others. A list with
     // no slot set is left out. Ranges of one group have the same length.
+    enum Kind { Text, Media, Address };
     struct Range {
         const char* key;
         int from;
         int to;
-        bool media = false;
+        Kind kind = Text;
     };
     void aligned(std::initializer_list<Range> lists) {
         int length = 0;
@@ -50,7 +51,7 @@ struct Keys {
             if (arr(r.from, r.to).empty()) continue;
             std::vector<std::string> out;
             for (int s = r.from; s < r.from + length; ++s)
-                out.push_back(r.media ? p.M(s) : p.S[s]);
+                out.push_back(r.kind == Media ? p.M(s) : r.kind == Address && p.set(s) ? p.A(s) : p.S[s]);
             props.array(r.key, out);
         }
     }

@@ -6,8 +6,9 @@
 
 namespace tabrix::publish {
 
-PageData::PageData(const Book& book, int pg, const JsonBookOptions& options)
-    : type(book.pageType(pg)), page(pg), exportMode(options.exportMode), folder(options.resourceFolderName) {
+PageData::PageData(const Book& book, int pg, const JsonBookOptions& options, ResourceAddresses& addresses)
+    : type(book.pageType(pg)), page(pg), exportMode(options.exportMode), folder(options.resourceFolderName),
+      addresses(&addresses) {
     for (int s = 0; s < kSlotCount; ++s) {
         R[s] = book.at(pg, s);
         S[s] = escapeSlot(R[s]);
@@ -32,9 +33,19 @@ std::string PageData::HM(int n) const {
     return htmlEscape(MediaRef(R[n], exportMode, folder));
 }
 
-std::string pageProperties(const Book& book, int page, const JsonBookOptions& options,
-                           std::string* fragment) {
-    const PageData p(book, page, options);
+std::string PageData::A(int n) const {
+    std::string moved = addresses->published(R[n], exportMode, folder);
+    return moved == R[n] ? S[n] : moved;
+}
+
+std::string PageData::html(int t) const {
+    return addresses->publishedHtml(RT[t], exportMode, folder);
+}
+
+std::string pageProperties(const Book& book, int page, const JsonBookOptions& options, std::string* fragment,
+                           ResourceAddresses* addresses) {
+    ResourceAddresses own(book.BookFolder, book.settings.recursos);
+    const PageData p(book, page, options, addresses ? *addresses : own);
     Props props;
     Keys k{p, props};
 
@@ -43,7 +54,7 @@ std::string pageProperties(const Book& book, int page, const JsonBookOptions& op
     if (p.is(slot::NoPass, "1")) k.add("dpasar", "1");
     k.add("txcabe", p.S[slot::Header]);
     k.add("txpe", p.S[slot::Footer]);
-    if (p.set(slot::MoreText)) k.add("pxliga", p.S[slot::MoreText] + "||" + p.S[slot::MoreLink]);
+    if (p.set(slot::MoreText)) k.add("pxliga", p.S[slot::MoreText] + "||" + p.A(slot::MoreLink));
     k.add("mensaben", p.S[slot::EvalCorrect]);
     k.add("mensamal", p.S[slot::EvalWrong]);
 

@@ -38,7 +38,7 @@ void typeKeys(Keys& k, const PageData& p) {
     case 4:
         if (p.is(26, "2")) {
             k.add("modo", "2");
-            k.aligned({{"enunciados", 18, 25, true}, {"palabras", 1, 8}});
+            k.aligned({{"enunciados", 18, 25, Keys::Media}, {"palabras", 1, 8}});
         } else {
             k.add("modo", "1");
             k.aligned({{"enunciados", 18, 25}, {"palabras", 1, 8}});
@@ -64,9 +64,9 @@ void typeKeys(Keys& k, const PageData& p) {
         if (p.type == 6)
             k.aligned({{"textos", 3, 8}, {"caixas", 19, 24}});
         else
-            k.aligned({{"imaxes", 3, 8, true}, {"caixas", 19, 24}});
+            k.aligned({{"imaxes", 3, 8, Keys::Media}, {"caixas", 19, 24}});
         // Box 1 and box 2: a name, a picture and its opacity each.
-        k.aligned({{"txcaixas", 1, 2}, {"imfondo", 9, 10, true}, {"trnsimf", 27, 28}});
+        k.aligned({{"txcaixas", 1, 2}, {"imfondo", 9, 10, Keys::Media}, {"trnsimf", 27, 28}});
         if (p.type == 7) {
             k.add("cfondo", S(18));
             k.add("cadro", S(11));
@@ -74,12 +74,12 @@ void typeKeys(Keys& k, const PageData& p) {
         k.add("modo", S(26));
         break;
     case 8:
-        k.aligned({{"textos", 4, 6}, {"sons", 7, 9, true}, {"respuestas", 1, 3}});
+        k.aligned({{"textos", 4, 6}, {"sons", 7, 9, Keys::Media}, {"respuestas", 1, 3}});
         break;
     case 9:
         k.add("texto", k.T0());
         k.add("forma", M(8));
-        k.aligned({{"liga", 2, 4}, {"posx", 9, 11}, {"posy", 19, 21}, {"ir", 5, 7}});
+        k.aligned({{"liga", 2, 4}, {"posx", 9, 11}, {"posy", 19, 21}, {"ir", 5, 7, Keys::Address}});
         break;
     case 10:
         k.aligned({{"preguntas", 1, 4}, {"resp", 5, 8}});
@@ -113,11 +113,13 @@ void typeKeys(Keys& k, const PageData& p) {
         k.add("ctexto", S(19));
         break;
     case 16:
-        if (p.set(18)) {
+        // The typed address or code, else the activity file chosen in the editor, which the export
+        // copies like any medium.
+        if (p.set(18) || p.set(1)) {
             k.add("dimx", S(17));
             k.add("dimy", S(6));
             k.add("altimaxe", S(33));
-            k.add("externa", S(18));
+            k.add("externa", p.set(18) ? p.A(18) : M(1));
             k.add("estado", S(2));
             k.add("intentos", S(3));
         }
@@ -202,13 +204,13 @@ void typeKeys(Keys& k, const PageData& p) {
     case 28:
         k.add("texto", k.T0());
         k.add("forma", M(8));
-        k.aligned({{"liga", 20, 29}, {"ir", 3, 12}});
+        k.aligned({{"liga", 20, 29}, {"ir", 3, 12, Keys::Address}});
         k.add("modo", "1");
         break;
     case 29:
         k.add("forma", S(8));
         k.add("modo", S(26));
-        k.add("texto", k.T0());
+        k.add("texto", JText(escapeWideText(p.html(0))));
         if (p.is(30, "1")) k.add("cfondo", S(18));
         k.add("ctexto", S(19));
         break;
@@ -262,12 +264,12 @@ void typeKeys(Keys& k, const PageData& p) {
         k.add("resp", S(2));
         if (p.is(30, "1")) k.add("cfondo", S(18));
         k.add("ctexto", S(19));
-        if (p.set(20)) k.add("boton", S(20) + std::string(SEP) + S(3));
+        if (p.set(20)) k.add("boton", S(20) + std::string(SEP) + p.A(3));
         break;
     case 39:
         k.add("tempo", S(28));
         if (p.is(26, "2")) {
-            k.aligned({{"sons", 1, 12, true}}); // sound i pairs with sound i + 6
+            k.aligned({{"sons", 1, 12, Keys::Media}}); // sound i pairs with sound i + 6
         } else {
             k.items(
                 "imaxes", 1, 6, [&](int i) { return std::vector<std::string>{M(i)}; }, twoSep());
@@ -343,7 +345,7 @@ void typeKeys(Keys& k, const PageData& p) {
         k.add("txcaixas", S(1));
         break;
     case 48:
-        k.aligned({{"imaxes", 19, 23, true}, {"sons", 7, 11, true}, {"respuestas", 1, 5}});
+        k.aligned({{"imaxes", 19, 23, Keys::Media}, {"sons", 7, 11, Keys::Media}, {"respuestas", 1, 5}});
         k.add("modo", flag(p.is(26, "1")));
         break;
     case 49:
@@ -358,12 +360,12 @@ void typeKeys(Keys& k, const PageData& p) {
         break;
     case 50:
         k.add("modo", flag(p.is(26, "1")));
-        k.aligned({{"imaxes", 4, 6, true}, {"sons", 10, 12, true}, {"palabras", 1, 3}});
+        k.aligned({{"imaxes", 4, 6, Keys::Media}, {"sons", 10, 12, Keys::Media}, {"palabras", 1, 3}});
         k.add("letras", S(19));
         break;
     case 51:
         k.add("alea", flag(p.is(26, "1")));
-        k.aligned({{"imaxes", 4, 5, true}}); // picture 1 and picture 2
+        k.aligned({{"imaxes", 4, 5, Keys::Media}}); // picture 1 and picture 2
         k.add("cadro", S(11));
         k.add("numero", S(6));
         k.add("forma", flag(p.is(8, "1")));
